@@ -1,0 +1,90 @@
+#include "alarms/alarms_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "alarms/alarm_codec.h"
+#include "alarms/atomic_file.h"
+#include "i18n/texts.h"
+#include "platform/user_messages.h"
+
+namespace chimeron {
+
+bool IsValidAlarmsFile(const QString& path) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = file.size();
+  return size > 0 && size % kAlarmRecSize == 0;
+}
+
+ReadResult ReadAlarmsFile(const QString& path, AlarmList& list) {
+  if (!QFileInfo::exists(path)) return ReadResult::Missing;
+  if (!IsValidAlarmsFile(path)) return ReadResult::Invalid;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return ReadResult::Unreadable;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError || bytes.isEmpty() || bytes.size() % kAlarmRecSize != 0)
+    return ReadResult::Unreadable;
+  AlarmList records;
+  records.reserve(bytes.size() / kAlarmRecSize);
+  for (qsizetype at = 0; at < bytes.size(); at += kAlarmRecSize)
+    records.push_back(DecodeAlarmRec(bytes.constData() + at));
+  list = std::move(records);
+  return ReadResult::Loaded;
+}
+
+namespace {
+
+bool ReplaceWithRecords(const QString& path, const AlarmList& list) {
+  QByteArray bytes(qsizetype(list.size()) * kAlarmRecSize, '\0');
+  for (std::size_t k = 0; k < list.size(); ++k)
+    EncodeAlarmRec(list[k], bytes.data() + qsizetype(k) * kAlarmRecSize);
+  return ReplaceFileContents(path, bytes);
+}
+
+void RemoveDirIfEmpty(const QString& dir) {
+  const QDir d(dir);
+  if (d.exists() && d.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    QDir().rmdir(dir);
+}
+
+}  // namespace
+
+bool WriteAlarmsFile(const QString& path, const QString& dataDir, const AlarmList& list) {
+  if (!dataDir.isEmpty() && !QDir().mkpath(dataDir)) return false;
+  if (list.empty()) {
+    if (QFileInfo::exists(path) && !QFile::remove(path)) return false;
+  } else if (!ReplaceWithRecords(path, list)) {
+    return false;
+  }
+  if (!dataDir.isEmpty()) RemoveDirIfEmpty(dataDir);
+  return true;
+}
+
+void LoadAlarms(const QString& path, AlarmList& list, UserMessages& messages, const Texts& texts) {
+  switch (ReadAlarmsFile(path, list)) {
+    case ReadResult::Missing:
+    case ReadResult::Loaded:
+      return;
+    case ReadResult::Invalid:
+    case ReadResult::Unreadable:
+      messages.Error(texts.Messages.TextWrongFile);
+      return;
+  }
+}
+
+bool SaveAlarms(const QString& path, const QString& dataDir, const AlarmList& list,
+                UserMessages& messages, const Texts& texts) {
+  if (WriteAlarmsFile(path, dataDir, list)) return true;
+  messages.Error(texts.Messages.TextWriteFileError);
+  return false;
+}
+
+bool MoveDamagedAlarmsFile(const QString& path) {
+  const QString old = path + QStringLiteral(".old");
+  if (!QFileInfo::exists(path) || QFileInfo::exists(old)) return false;
+  return QFile::rename(path, old);
+}
+
+}  // namespace chimeron

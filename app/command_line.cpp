@@ -1,0 +1,10 @@
+#include "app/command_line.h"
+
+namespace chimeron {
+
+bool IsQuitArgument(const QString& argument) {
+  const QString word = argument.toUpper();
+  return word == QLatin1String("QUIT") || word == QLatin1String("/QUIT") || word == QLatin1String("-QUIT");
+}
+
+}  // namespace chimeron

@@ -1,0 +1,54 @@
+#include "app/core.h"
+
+#include "alarms/alarms_file.h"
+#include "app/main_view.h"
+#include "log/log_file.h"
+#include "log/log_line.h"
+#include "platform/clock.h"
+#include "platform/user_messages.h"
+#include "schedule/next_alarm_summary.h"
+
+namespace chimeron {
+
+Core::Core(Clock& c, UserMessages& m, Registry& r, MainView& v)
+    : clock(c), messages(m), registry(r), view(v) {}
+
+TDateTime Core::Now() const { return FromQDateTime(clock.now()); }
+
+void Core::LoadAlarms() { chimeron::LoadAlarms(Values.AlarmsFilePath, Alarms, messages, texts); }
+
+bool Core::SaveAlarms() {
+  return chimeron::SaveAlarms(Values.AlarmsFilePath, Values.DataDir, Alarms, messages, texts);
+}
+
+void Core::SortSaveRefill() {
+  SortAlarmList(Alarms);
+  SaveAlarms();
+  view.RefillAlarmList();
+}
+
+void Core::WriteLog(int index, char mark) {
+  if (index < 0 || index >= int(Alarms.size())) return;
+  if (!AppendLogLine(Values.LogFilePath, Settings.LogFileMaxSize,
+                     AlarmLogLine(clock.now(), mark, Alarms[std::size_t(index)])))
+    messages.Error(texts.Messages.TextWriteFileError);
+}
+
+void Core::WriteLog(char mark, const QString& text) {
+  if (!AppendLogLine(Values.LogFilePath, Settings.LogFileMaxSize, TextLogLine(clock.now(), mark, text)))
+    messages.Error(texts.Messages.TextWriteFileError);
+}
+
+bool Core::SaveSettings() {
+  if (chimeron::SaveSettings(registry, Values.AppVersion, Settings)) return true;
+  messages.Error(texts.Messages.TextWriteFileError);
+  return false;
+}
+
+QString Core::NextAlarmSummary() {
+  const QString text = NextAlarmSummaryText(Alarms, Settings, texts.MainForm, Now());
+  view.SetTrayHint(QStringLiteral("Chimeron\n") + text);
+  return text;
+}
+
+}  // namespace chimeron

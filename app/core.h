@@ -1,0 +1,67 @@
+#pragma once
+
+#include "alarms/alarm_list.h"
+#include "app/settings.h"
+#include "app/startup_values.h"
+#include "i18n/texts.h"
+
+namespace chimeron {
+
+class Clock;
+class MainView;
+class Registry;
+class UserMessages;
+
+enum class AnnouncementKind { None, Alarm, Before, After };
+
+// What the clock tick and the alarm windows share about the announcement being shown.
+struct AnnouncementState {
+  bool AnnouncementBusy = false;
+  AnnouncementKind Kind = AnnouncementKind::None;
+  int CurrentIndex = 0;
+  bool AlarmDeletedInWindow = false;
+  TDateTime LastRefreshDate = 0;
+};
+
+// The editor's change mode and the index of the alarm loaded for changing.
+struct EditorState {
+  bool EditMode = false;
+  int EditIndex = -1;
+};
+
+// The program-wide state, owned by main and handed to the forms, with the operations that
+// every part of the program runs after it changes something.
+class Core {
+ public:
+  Core(Clock& clock, UserMessages& messages, Registry& registry, MainView& view);
+
+  TSettings Settings;
+  AlarmList Alarms;
+  Texts texts;
+  StartupValues Values;
+  AnnouncementState Announcement;
+  EditorState Editor;
+
+  Clock& clock;
+  UserMessages& messages;
+  Registry& registry;
+  MainView& view;
+
+  TDateTime Now() const;
+
+  void LoadAlarms();
+  bool SaveAlarms();
+  // The step after every change of dates: sort, save, redraw.
+  void SortSaveRefill();
+
+  // An alarm event for Alarms[index], or a text event; failures are reported, never thrown.
+  void WriteLog(int index, char mark);
+  void WriteLog(char mark, const QString& text);
+
+  bool SaveSettings();
+
+  // The summary of alarms due today and tomorrow; also sets the tray hint.
+  QString NextAlarmSummary();
+};
+
+}  // namespace chimeron

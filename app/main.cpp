@@ -1,0 +1,62 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "app/command_line.h"
+#include "app/startup_values.h"
+#include "platform/clock.h"
+#include "platform/desktop_shell.h"
+#include "platform/paths.h"
+#include "platform/single_instance.h"
+#include "platform/sqlite_registry.h"
+#include "platform/termination_signals.h"
+#include "ui/main/main_form.h"
+#include "ui/message_boxes.h"
+
+using namespace chimeron;
+
+namespace {
+
+void TellAboutSettingsStore(UserMessages& messages, const SqliteRegistry::Opened& store) {
+  if (store.inMemoryOnly) {
+    messages.Error(QStringLiteral("The settings store %1 cannot be opened. Chimeron starts with "
+                                  "default settings and cannot keep changes to them.")
+                       .arg(RegistryPath()));
+  } else if (!store.movedAsideTo.isEmpty()) {
+    messages.Error(QStringLiteral("The settings store was damaged and has been moved aside to %1. "
+                                  "Chimeron starts with default settings.")
+                       .arg(store.movedAsideTo));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  TerminationSignals::BlockEarly();
+  for (int i = 1; i < argc; ++i)
+    if (IsQuitArgument(QString::fromLocal8Bit(argv[i])) && SingleInstance::SendQuit()) return 0;
+  const int windowsKind = DetermineWindowsKind();
+
+  SingleInstance instance;
+  if (!instance.Acquire()) return 0;
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Chimeron"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chimeron.svg")));
+
+  SystemClock clock;
+  MessageBoxes messages;
+  DesktopShell shell;
+  const SqliteRegistry::Opened store = SqliteRegistry::Open(RegistryPath());
+  TMainForm form(clock, messages, *store.registry, shell, windowsKind);
+
+  instance.Listen();
+  QObject::connect(&instance, &SingleInstance::quitRequested, &form, &TMainForm::QuitFromSecondStart);
+  TerminationSignals terminations;
+  QObject::connect(&terminations, &TerminationSignals::terminationRequested, &form, &TMainForm::EndSession);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, &TMainForm::SetShutdownPending);
+
+  TellAboutSettingsStore(messages, store);
+  form.FormCreate();
+  return QApplication::exec();
+}

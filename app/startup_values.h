@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace chimeron {
+
+struct TSettings;
+
+// Values fixed at start-up that every part of the program reads.
+struct StartupValues {
+  QString AppVersion;
+  QString DataDir;
+  QString AlarmsFilePath;
+  QString LogFilePath;
+  int WindowsKind = 9;
+  QString ProgramDir;  // holds Languages, Themes, Sounds, Help
+};
+
+// The version of the program: "major.minor.release", or with the build number appended.
+QString VersionString(bool withBuild);
+
+// WindowsKind for this platform: no Windows version applies, so always 9.
+int DetermineWindowsKind();
+
+// ProgramDir + "/Sounds/Morning Glass.mp3" when that file exists, else empty.
+QString DefaultSoundFile(const QString& programDir);
+
+// AlarmsFile when AlarmsFileStart is on and AlarmsFile is not empty; otherwise the standard
+// file in DataDir.
+QString AlarmsFilePathFor(const TSettings& settings, const QString& dataDir);
+QString LogFilePathFor(const QString& dataDir);
+
+}  // namespace chimeron

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+#include <optional>
+
+namespace chimeron {
+
+class Registry;
+
+// The main window's placement in "\Window". WindowState: 0 normal, 1 minimised, 2 maximised.
+struct WindowPlacement {
+  int windowState = 0;
+  QRect bounds;  // the current bounds, or the restored (normal) rectangle of a maximised window
+  bool boundsKnown = true;  // false when a maximised window's normal rectangle is unknown
+};
+
+bool SaveWindowPlacement(Registry& registry, const QString& appVersion, const WindowPlacement& placement);
+
+// Empty when the "\Window" key does not exist.
+std::optional<WindowPlacement> ReadWindowPlacement(const Registry& registry, const QString& appVersion);
+
+}  // namespace chimeron

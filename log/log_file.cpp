@@ -1,0 +1,88 @@
+#include "log/log_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <cmath>
+
+#include "alarms/atomic_file.h"
+#include "log/log_line.h"
+
+namespace chimeron {
+namespace {
+
+// Lines end in CR LF, LF or CR, as any text editor may have left them.
+QList<QByteArray> SplitLines(const QByteArray& bytes) {
+  QList<QByteArray> lines;
+  qsizetype start = 0;
+  const qsizetype n = bytes.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    lines.append(bytes.mid(start, i - start));
+    if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) lines.append(bytes.mid(start));
+  return lines;
+}
+
+bool ReadLines(const QString& path, QList<QByteArray>& lines) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  lines = SplitLines(bytes);
+  return true;
+}
+
+bool WriteLines(const QString& path, const QList<QByteArray>& lines) {
+  QByteArray bytes;
+  for (const QByteArray& line : lines) bytes += line + "\r\n";
+  return ReplaceFileContents(path, bytes);
+}
+
+bool HasMark(const QByteArray& line, char mark) {
+  return line.size() > kMarkColumn && line[kMarkColumn] == mark;
+}
+
+qint64 RoundHalfEven(double x) {
+  const double floor = std::floor(x);
+  const double diff = x - floor;
+  if (diff > 0.5) return qint64(floor) + 1;
+  if (diff < 0.5) return qint64(floor);
+  return std::fmod(floor, 2.0) == 0.0 ? qint64(floor) : qint64(floor) + 1;
+}
+
+}  // namespace
+
+bool LogLimitReached(qint64 sizeBytes, int maxSizeKB) {
+  return RoundHalfEven(double(sizeBytes) / 1024.0 + 1.0) >= maxSizeKB;
+}
+
+bool AppendLogLine(const QString& path, int maxSizeKB, const QByteArray& line) {
+  // The first event may come before the first save of the alarms file made the data folder.
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+  QList<QByteArray> lines;
+  if (QFileInfo::exists(path)) {
+    if (!ReadLines(path, lines)) return false;
+    if (LogLimitReached(QFileInfo(path).size(), maxSizeKB) && !lines.isEmpty()) lines.removeFirst();
+  }
+  lines.append(line);
+  return WriteLines(path, lines);
+}
+
+bool PurgeLog(const QString& path, const LogKinds& kept) {
+  if (kept.added && kept.removed && kept.file) return true;
+  if (!QFileInfo::exists(path) || QFileInfo(path).size() == 0) return true;
+  QList<QByteArray> lines;
+  if (!ReadLines(path, lines)) return false;
+  const qsizetype before = lines.size();
+  lines.removeIf([&](const QByteArray& line) {
+    return (!kept.added && HasMark(line, kMarkAdded)) ||
+           (!kept.removed && HasMark(line, kMarkRemoved)) || (!kept.file && HasMark(line, kMarkFile));
+  });
+  return lines.size() == before || WriteLines(path, lines);
+}
+
+}  // namespace chimeron

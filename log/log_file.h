@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace chimeron {
+
+// Whether a log of sizeBytes has reached its limit: the whole number nearest to
+// sizeBytes / 1024 + 1 (a half to the even neighbour) is at least maxSizeKB.
+bool LogLimitReached(qint64 sizeBytes, int maxSizeKB);
+
+// Appends one line, first dropping the oldest line when the limit is reached. The file is
+// replaced atomically; on failure it stays as it was.
+bool AppendLogLine(const QString& path, int maxSizeKB, const QByteArray& line);
+
+struct LogKinds {
+  bool added = true;    // "+"
+  bool removed = true;  // "-"
+  bool file = true;     // "!"
+};
+
+// Removes the lines of the kinds switched off. False only when a needed rewrite failed.
+bool PurgeLog(const QString& path, const LogKinds& kept);
+
+}  // namespace chimeron

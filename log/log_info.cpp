@@ -1,0 +1,32 @@
+#include "log/log_info.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+namespace chimeron {
+namespace {
+
+QString LongDateShortTime(const QDateTime& t) {
+  if (!t.isValid()) return QStringLiteral("-");
+  const QDateTime local = t.toLocalTime();
+  const QLocale locale;
+  return locale.toString(local.date(), QLocale::LongFormat) + u' ' +
+         locale.toString(local.time(), QLocale::ShortFormat);
+}
+
+}  // namespace
+
+LogInfo ReadLogInfo(const QString& path) {
+  const QFileInfo file(path);
+  if (!file.isFile()) return {};
+  LogInfo info;
+  info.exists = true;
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  info.size = locale.toString(double(file.size()) / 1024.0, 'f', 2) + QStringLiteral(" KB");
+  info.created = LongDateShortTime(file.birthTime());
+  info.modified = LongDateShortTime(file.lastModified());
+  return info;
+}
+
+}  // namespace chimeron

@@ -1,0 +1,31 @@
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace chimeron {
+
+QString UserDataDir() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Chimeron");
+}
+
+QString DocumentsDir() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+QString ProgramDir() {
+  const QString exeDir = QCoreApplication::applicationDirPath();
+  if (QDir(exeDir).exists(QStringLiteral("Languages"))) return exeDir;
+  return QDir::cleanPath(exeDir + QStringLiteral("/../share/chimeron"));
+}
+
+QString RegistryPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Tenbrook/registry.sqlite3");
+}
+
+QString RuntimeDir() {
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+}  // namespace chimeron

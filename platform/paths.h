@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace chimeron {
+
+// Where the program finds its own files and keeps the user's.
+
+// The user's application-data folder + "/Chimeron" (usually ~/.local/share/Chimeron).
+QString UserDataDir();
+// The user's documents folder, where the export and import dialogs start.
+QString DocumentsDir();
+// The folder holding Languages, Themes, Sounds and Help: the executable's folder when it holds
+// "Languages" (the build tree), else the installed data folder.
+QString ProgramDir();
+// The settings store file.
+QString RegistryPath();
+// The user's private runtime folder, for the single-instance lock and socket.
+QString RuntimeDir();
+
+}  // namespace chimeron

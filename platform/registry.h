@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+namespace chimeron {
+
+// One named value of a key: text, or a 32-bit number.
+struct RegValue {
+  QString name;
+  std::variant<QString, std::int32_t> data;
+};
+
+// The per-user settings store: keys named by backslash paths, each holding named values in
+// creation order. Key and value names are compared without regard to letter case.
+class Registry {
+ public:
+  virtual ~Registry() = default;
+  virtual bool KeyExists(const QString& key) const = 0;
+  virtual std::vector<RegValue> ReadValues(const QString& key) const = 0;
+  // Creates the key and its parents when missing; writes all values in one transaction.
+  // Overwriting a value keeps its place in the order.
+  virtual bool WriteValues(const QString& key, const std::vector<RegValue>& values) = 0;
+  virtual bool DeleteValue(const QString& key, const QString& name) = 0;
+  // Deletes the key with all its subkeys and their values.
+  virtual bool DeleteKey(const QString& key) = 0;
+};
+
+}  // namespace chimeron

@@ -1,0 +1,185 @@
+#include "platform/sqlite_registry.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace chimeron {
+namespace {
+
+constexpr int kKindText = 1;    // REG_SZ
+constexpr int kKindNumber = 4;  // REG_DWORD
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS reg_keys (path TEXT PRIMARY KEY COLLATE NOCASE);
+CREATE TABLE IF NOT EXISTS reg_values (
+  key  TEXT NOT NULL COLLATE NOCASE,
+  name TEXT NOT NULL COLLATE NOCASE,
+  kind INTEGER NOT NULL,
+  data,
+  PRIMARY KEY (key, name));
+)sql";
+
+// A prepared statement that finalizes itself.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  bool ok() const { return stmt_ != nullptr; }
+  Statement& Bind(int i, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(stmt_, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& Bind(int i, int number) {
+    sqlite3_bind_int(stmt_, i, number);
+    return *this;
+  }
+  int Step() { return ok() ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+  bool Run() { return Step() == SQLITE_DONE; }
+  QString Text(int col) const {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col)),
+                             sqlite3_column_bytes(stmt_, col));
+  }
+  int Int(int col) const { return sqlite3_column_int(stmt_, col); }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Every parent path of a key, the key itself last: "A", "A\B", "A\B\C".
+QStringList KeyAndParents(const QString& key) {
+  QStringList paths;
+  const QStringList parts = key.split(u'\\', Qt::SkipEmptyParts);
+  QString path;
+  for (const QString& part : parts) {
+    path = path.isEmpty() ? part : path + u'\\' + part;
+    paths.append(path);
+  }
+  return paths;
+}
+
+// LIKE pattern for the subkeys of a key, with the pattern characters of the key escaped.
+QString SubkeyPattern(const QString& key) {
+  QString escaped = key;
+  escaped.replace(u'^', QStringLiteral("^^")).replace(u'%', QStringLiteral("^%")).replace(u'_', QStringLiteral("^_"));
+  return escaped + QStringLiteral("\\%");
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteRegistry> SqliteRegistry::TryOpen(const QString& path) {
+  sqlite3* db = nullptr;
+  const QByteArray name = path.toUtf8();
+  if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db, 2000);
+  std::unique_ptr<SqliteRegistry> registry(new SqliteRegistry(db));
+  // A damaged file opens without complaint; the first real reads and writes tell.
+  Statement check(db, "PRAGMA quick_check");
+  if (!check.ok() || check.Step() != SQLITE_ROW || check.Text(0) != QLatin1String("ok")) return nullptr;
+  if (!registry->Exec(kSchema)) return nullptr;
+  return registry;
+}
+
+SqliteRegistry::Opened SqliteRegistry::Open(const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (auto registry = TryOpen(path)) return {std::move(registry), {}, false};
+
+  Opened opened;
+  if (QFileInfo::exists(path)) {
+    const QString aside = path + QStringLiteral(".broken");
+    QFile::remove(aside);
+    if (QFile::rename(path, aside)) {
+      opened.movedAsideTo = aside;
+      QFile::remove(path + QStringLiteral("-journal"));
+      opened.registry = TryOpen(path);
+    }
+  }
+  if (!opened.registry) {
+    opened.registry = TryOpen(QStringLiteral(":memory:"));
+    opened.inMemoryOnly = true;
+  }
+  return opened;
+}
+
+SqliteRegistry::~SqliteRegistry() { sqlite3_close(db_); }
+
+bool SqliteRegistry::Exec(const char* sql) const {
+  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqliteRegistry::InTransaction(const std::function<bool()>& work) {
+  if (!Exec("BEGIN IMMEDIATE")) return false;
+  if (work() && Exec("COMMIT")) return true;
+  Exec("ROLLBACK");
+  return false;
+}
+
+bool SqliteRegistry::CreateKeyWithParents(const QString& key) {
+  for (const QString& path : KeyAndParents(key)) {
+    Statement insert(db_, "INSERT OR IGNORE INTO reg_keys(path) VALUES (?)");
+    if (!insert.Bind(1, path).Run()) return false;
+  }
+  return true;
+}
+
+bool SqliteRegistry::KeyExists(const QString& key) const {
+  Statement query(db_, "SELECT 1 FROM reg_keys WHERE path = ?");
+  return query.Bind(1, key).Step() == SQLITE_ROW;
+}
+
+std::vector<RegValue> SqliteRegistry::ReadValues(const QString& key) const {
+  std::vector<RegValue> values;
+  Statement query(db_, "SELECT name, kind, data FROM reg_values WHERE key = ? ORDER BY rowid");
+  query.Bind(1, key);
+  while (query.Step() == SQLITE_ROW) {
+    if (query.Int(1) == kKindNumber)
+      values.push_back({query.Text(0), std::int32_t(query.Int(2))});
+    else
+      values.push_back({query.Text(0), query.Text(2)});
+  }
+  return values;
+}
+
+bool SqliteRegistry::WriteValues(const QString& key, const std::vector<RegValue>& values) {
+  return InTransaction([&] {
+    if (!CreateKeyWithParents(key)) return false;
+    for (const RegValue& v : values) {
+      // An upsert keeps the row, and so the value's place in creation order.
+      Statement upsert(db_,
+                       "INSERT INTO reg_values(key, name, kind, data) VALUES (?, ?, ?, ?) "
+                       "ON CONFLICT(key, name) DO UPDATE SET kind = excluded.kind, data = excluded.data");
+      upsert.Bind(1, key).Bind(2, v.name);
+      if (const auto* text = std::get_if<QString>(&v.data))
+        upsert.Bind(3, kKindText).Bind(4, *text);
+      else
+        upsert.Bind(3, kKindNumber).Bind(4, std::get<std::int32_t>(v.data));
+      if (!upsert.Run()) return false;
+    }
+    return true;
+  });
+}
+
+bool SqliteRegistry::DeleteValue(const QString& key, const QString& name) {
+  Statement remove(db_, "DELETE FROM reg_values WHERE key = ? AND name = ?");
+  return remove.Bind(1, key).Bind(2, name).Run();
+}
+
+bool SqliteRegistry::DeleteKey(const QString& key) {
+  const QString pattern = SubkeyPattern(key);
+  return InTransaction([&] {
+    Statement values(db_, "DELETE FROM reg_values WHERE key = ? OR key LIKE ? ESCAPE '^'");
+    Statement keys(db_, "DELETE FROM reg_keys WHERE path = ? OR path LIKE ? ESCAPE '^'");
+    return values.Bind(1, key).Bind(2, pattern).Run() && keys.Bind(1, key).Bind(2, pattern).Run();
+  });
+}
+
+}  // namespace chimeron

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/registry.h"
+
+struct sqlite3;
+
+namespace chimeron {
+
+// The settings store as one SQLite file per user.
+class SqliteRegistry final : public Registry {
+ public:
+  struct Opened {
+    std::unique_ptr<SqliteRegistry> registry;
+    // Where a damaged or unreadable store was moved; empty when the store opened normally.
+    QString movedAsideTo;
+    // The store could not be opened or made anew at its path; settings live in memory only.
+    bool inMemoryOnly = false;
+  };
+
+  // Opens or creates the store. A damaged or unreadable file is moved aside to a ".broken" name
+  // and a new store started, so that the program always has one.
+  static Opened Open(const QString& path);
+
+  ~SqliteRegistry() override;
+  SqliteRegistry(const SqliteRegistry&) = delete;
+  SqliteRegistry& operator=(const SqliteRegistry&) = delete;
+
+  bool KeyExists(const QString& key) const override;
+  std::vector<RegValue> ReadValues(const QString& key) const override;
+  bool WriteValues(const QString& key, const std::vector<RegValue>& values) override;
+  bool DeleteValue(const QString& key, const QString& name) override;
+  bool DeleteKey(const QString& key) override;
+
+ private:
+  explicit SqliteRegistry(sqlite3* db) : db_(db) {}
+  static std::unique_ptr<SqliteRegistry> TryOpen(const QString& path);
+  bool Exec(const char* sql) const;
+  bool InTransaction(const std::function<bool()>& work);
+  bool CreateKeyWithParents(const QString& key);
+
+  sqlite3* db_;
+};
+
+}  // namespace chimeron

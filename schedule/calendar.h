@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "alarms/alarm_rec.h"
+
+namespace chimeron {
+
+// Calendar rules of the alarm clock, on day counts in local wall-clock time: adding a day keeps
+// the wall-clock time, whatever daylight saving does.
+
+// A finite date between the years 1 and 9999. A record from a damaged or foreign file may hold
+// anything; the operations that walk day by day leave such a record alone instead of walking
+// for ever.
+bool IsUsableDate(TDateTime t);
+
+TDateTime TruncToMinute(TDateTime t);
+TDateTime DateOnly(TDateTime t);
+// Two date-times are the same moment when they differ by less than one millisecond.
+bool SameMoment(TDateTime a, TDateTime b);
+// a is before b when b is at least one millisecond later.
+bool IsBefore(TDateTime a, TDateTime b);
+bool IsAfter(TDateTime a, TDateTime b);
+
+// One repeat period ('D', 'W', 'M', 'Y') times n (+1 or -1). Months clamp to their last day.
+TDateTime AddPeriod(char repeatKind, TDateTime t, int n);
+
+// Whether the weekday filter allows the weekday of AlarmDate, or of the given date.
+bool IsAllowedDay(const TAlarmRec& rec);
+bool IsAllowedDate(const TAlarmRec& rec, TDateTime date);
+
+// The date of a new alarm under the editor's weekday boxes (Monday first): t itself when no box
+// or t's weekday is set, else the next date after t on the lowest-numbered set weekday.
+TDateTime FirstAllowedDate(TDateTime t, const std::array<bool, 7>& flags);
+
+}  // namespace chimeron

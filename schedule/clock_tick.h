@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+
+#include "app/core.h"
+
+namespace chimeron {
+
+class AnnouncementWindows;
+
+// The once-a-second check of the alarm list: finds due reminders and alarms, sets aside alarms
+// missed long ago and announces one item at a time.
+class ClockTick {
+ public:
+  ClockTick(Core& core, AnnouncementWindows& windows);
+
+  void TimerTimer();
+  // The system clock was set: the status bar and the summary are brought up to date.
+  void TimeChanged();
+
+ private:
+  void CheckBeforeReminders();
+  void CheckMissedAlarms();
+  void CheckAlarms();
+  void CheckAfterReminders();
+  void Announce(int index, AnnouncementKind kind);
+  void ShowAnnouncement(int windowStyle);
+  void SyncShownDate(TAlarmRec& rec);
+  bool ClockJumped(const QDateTime& now);
+
+  Core& core_;
+  AnnouncementWindows& windows_;
+  QDateTime lastTick_;
+};
+
+}  // namespace chimeron

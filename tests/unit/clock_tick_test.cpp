@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "fakes.h"
+#include "schedule/clock_tick.h"
+
+namespace chimeron {
+namespace {
+
+using namespace test;
+
+class Tick : public ::testing::Test, public CoreFixture {
+ protected:
+  void TickAt(const QDateTime& t) {
+    clock.Set(t);
+    tick.TimerTimer();
+  }
+  QStringList ShownContents() const {
+    QStringList names;
+    for (const auto& s : windows.shown) names.append(s.content);
+    return names;
+  }
+  QStringList ShownAlarmDates() const {
+    QStringList dates;
+    for (const auto& s : windows.shown) dates.append(Format(s.alarmDate));
+    return dates;
+  }
+  void AnswerAlways(const std::function<void(Core&)>& answer, int times = 20) {
+    windows.answers.assign(std::size_t(times), answer);
+  }
+
+  ScriptedWindows windows{core};
+  ClockTick tick{core, windows};
+};
+
+TEST_F(Tick, AlarmIsAnnouncedWithinItsMinute) {
+  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("wake"))};
+  TickAt(At(2026, 12, 14, 6, 59, 59, 900));
+  EXPECT_TRUE(windows.shown.empty());
+  TickAt(At(2026, 12, 14, 7, 0, 0, 400));
+  ASSERT_EQ(windows.shown.size(), 1u);
+  EXPECT_EQ(windows.shown[0].kind, AnnouncementKind::Alarm);
+  EXPECT_EQ(windows.shown[0].style, 1);
+  EXPECT_EQ(FileAlarms().at(0).AlarmDone, kFlagOn);
+  EXPECT_FALSE(core.Announcement.AnnouncementBusy);
+  EXPECT_EQ(core.Announcement.Kind, AnnouncementKind::None);
+  EXPECT_FALSE(QFileInfo::exists(LogPath()));  // a one-time alarm marked done logs nothing
+  TickAt(At(2026, 12, 14, 7, 0, 1, 400));
+  EXPECT_EQ(windows.shown.size(), 1u);
+}
+
+TEST_F(Tick, LateOneTimeAlarmIsSetAsideOnlyWhenMoreThanTheFilterHoursLate) {
+  core.Settings.FiltrValue = 1;
+  core.Settings.Filtr0 = true;
+  const TAlarmRec eight = MakeAlarm(At(2026, 12, 14, 8), kRepeatNone, QStringLiteral("eight"));
+
+  core.Alarms = {eight};
+  TickAt(At(2026, 12, 14, 9, 0, 0, 300));  // exactly one hour late: still announced
+  EXPECT_EQ(ShownContents(), QStringList({"eight"}));
+
+  core.Alarms = {eight};
+  windows.shown.clear();
+  TickAt(At(2026, 12, 14, 9, 1));  // more than an hour late: finished without a window
+  EXPECT_TRUE(windows.shown.empty());
+  EXPECT_EQ(FileAlarms().at(0).AlarmDone, kFlagOn);
+}
+
+TEST_F(Tick, MondayDailyAlarmIsCaughtUpOnThursdayOnePeriodPerTick) {
+  core.Alarms = {MakeAlarm(At(2026, 12, 14, 9), kRepeatDaily, QStringLiteral("standup"))};
+  AnswerAlways(Acknowledge);
+
+  TickAt(At(2026, 12, 17, 10));
+  EXPECT_EQ(ShownAlarmDates(), QStringList({"2026-12-15 09:00"}));
+  EXPECT_EQ(Format(FileAlarms().at(0).AlarmDate), "2026-12-16 09:00");
+
+  TickAt(At(2026, 12, 17, 10, 0, 1));
+  EXPECT_EQ(ShownAlarmDates(), QStringList({"2026-12-15 09:00", "2026-12-17 09:00"}));
+  EXPECT_EQ(Format(FileAlarms().at(0).AlarmDate), "2026-12-18 09:00");
+
+  TickAt(At(2026, 12, 17, 10, 0, 2));
+  EXPECT_EQ(windows.shown.size(), 2u);
+  EXPECT_EQ(LogLines(), QStringList({
+                            "-  2026-12-14  09:00  0000000  D  standup",  // set aside
+                            "+  2026-12-15  09:00  0000000  D  standup",
+                            "-  2026-12-15  09:00  0000000  D  standup",  // after its window
+                            "+  2026-12-16  09:00  0000000  D  standup",
+                            "-  2026-12-16  09:00  0000000  D  standup",  // set aside
+                            "+  2026-12-17  09:00  0000000  D  standup",
+                            "-  2026-12-17  09:00  0000000  D  standup",  // after its window
+                            "+  2026-12-18  09:00  0000000  D  standup",
+                        }));
+}
+
+TEST_F(Tick, PausedAlarmFarBehindMovesOnePeriodPerTickAndIsNeverShown) {
+  TAlarmRec paused = MakeAlarm(At(2026, 12, 4, 9), kRepeatDaily);
+  paused.Active = kFlagOff;
+  core.Alarms = {paused};
+  for (int s = 0; s < 15; ++s) TickAt(At(2026, 12, 14, 10, 0, s));
+  EXPECT_TRUE(windows.shown.empty());
+  EXPECT_EQ(Format(FileAlarms().at(0).AlarmDate), "2026-12-14 09:00");
+  EXPECT_EQ(LogLines().size(), 20);  // ten moves, each "-" and "+"
+}
+
+TEST_F(Tick, UnfilteredKindIsNotRewrittenEverySecond) {
+  TAlarmRec paused = MakeAlarm(At(2026, 12, 4, 9), kRepeatMonthly);  // FiltrM is off
+  paused.Active = kFlagOff;
+  core.Alarms = {paused};
+  for (int s = 0; s < 5; ++s) TickAt(At(2026, 12, 14, 10, 0, s));
+  EXPECT_EQ(view.refills, 0);
+  EXPECT_FALSE(QFileInfo::exists(AlarmsPath()));
+}
+
+TEST_F(Tick, SameMinuteAlarmsAreAnnouncedOneAfterTheOther) {
+  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("first")),
+                 MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("second"))};
+  TickAt(At(2026, 12, 14, 7, 0, 0, 5));
+  EXPECT_EQ(ShownContents(), QStringList({"first", "second"}));
+}
+
+TEST_F(Tick, RecordDeletedInTheWindowShortensTheScan) {
+  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("a")),
+                 MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("b")),
+                 MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("c"))};
+  windows.answers = {DeleteAnnounced};
+  TickAt(At(2026, 12, 14, 7));
+  // "b" moved into the deleted record's place and is seen by the next tick.
+  EXPECT_EQ(ShownContents(), QStringList({"a", "c"}));
+  TickAt(At(2026, 12, 14, 7, 0, 1));
+  EXPECT_EQ(ShownContents(), QStringList({"a", "c", "b"}));
+  EXPECT_EQ(FileAlarms().size(), 2u);
+  EXPECT_EQ(LogLines(), QStringList({"-  2026-12-14  07:00  0000000  0  a"}));
+}
+
+TEST_F(Tick, RepeatingAlarmDeletedInItsWindowIsNotMovedOn) {
+  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("gone")),
+                 MakeAlarm(At(2026, 12, 15, 7), kRepeatNone, QStringLiteral("stays"))};
+  windows.answers = {DeleteAnnounced};
+  TickAt(At(2026, 12, 14, 7));
+  ASSERT_EQ(FileAlarms().size(), 1u);
+  EXPECT_EQ(Format(FileAlarms()[0].AlarmDate), "2026-12-15 07:00");
+  EXPECT_EQ(LogLines().size(), 1);
+}
+
+TEST_F(Tick, UnknownRepeatKindShowsNothingAndBlocksNothing) {
+  TAlarmRec foreign = MakeAlarm(At(2026, 12, 14, 6), 'Q', QStringLiteral("foreign"));
+  core.Alarms = {foreign, MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("mine"))};
+  TickAt(At(2026, 12, 14, 7));
+  EXPECT_EQ(ShownContents(), QStringList({"mine"}));
+  const int refills = view.refills;
+  TickAt(At(2026, 12, 14, 7, 0, 1));
+  TickAt(At(2026, 12, 14, 7, 0, 2));
+  EXPECT_EQ(view.refills, refills);
+  EXPECT_EQ(core.Alarms[0].RepeatKind, 'Q');
+  EXPECT_FALSE(core.Announcement.AnnouncementBusy);
+}
+
+TEST_F(Tick, LockShowsNothing) {
+  core.Settings.AlarmsNo = true;
+  TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily);
+  rec.RemindBefore = kFlagOn;
+  rec.RemindAfter = kFlagOn;
+  core.Alarms = {rec};
+  for (const QTime t : {QTime(6, 45), QTime(7, 0), QTime(7, 15)}) TickAt(QDateTime(QDate(2026, 12, 14), t));
+  EXPECT_TRUE(windows.shown.empty());
+  EXPECT_EQ(view.trayHint, "Chimeron\nLock is activated");
+}
+
+TEST_F(Tick, WindowStyleWithoutAWindowMarksAndMovesAsIfClosedAtOnce) {
+  core.Settings.WindowStyle = 3;
+  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("daily")),
+                 MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("once"))};
+  TickAt(At(2026, 12, 14, 7));
+  // The one-time alarm sorted into the place already scanned; the next tick finishes it.
+  TickAt(At(2026, 12, 14, 7, 0, 1));
+  EXPECT_TRUE(windows.shown.empty());
+  const AlarmList saved = FileAlarms();
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(ContentText(saved[0]), "once");
+  EXPECT_EQ(saved[0].AlarmDone, kFlagOn);
+  EXPECT_EQ(Format(saved[1].AlarmDate), "2026-12-15 07:00");
+  EXPECT_FALSE(core.Announcement.AnnouncementBusy);
+}
+
+TEST_F(Tick, BeforeReminderThenAlarmThenAfterReminder) {
+  TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("dentist"));
+  rec.RemindBefore = kFlagOn;
+  rec.BeforeMinutes = 15;
+  core.Alarms = {rec};
+  windows.answers = {nullptr, [](Core& c) { RemindAfter(c, 10); }, Acknowledge};
+
+  TickAt(At(2026, 12, 14, 6, 45, 0, 300));
+  EXPECT_EQ(FileAlarms()[0].BeforeDone, kFlagOn);
+  TickAt(At(2026, 12, 14, 6, 45, 1));  // shown once only
+  TickAt(At(2026, 12, 14, 7, 0, 40));
+  EXPECT_EQ(FileAlarms()[0].BeforeDone, kFlagOff);
+  EXPECT_EQ(FileAlarms()[0].AlarmDone, kFlagOn);
+  TickAt(At(2026, 12, 14, 7, 9, 59));
+  TickAt(At(2026, 12, 14, 7, 10));
+  TickAt(At(2026, 12, 14, 7, 10, 1));
+
+  ASSERT_EQ(windows.shown.size(), 3u);
+  EXPECT_EQ(windows.shown[0].kind, AnnouncementKind::Before);
+  EXPECT_EQ(windows.shown[1].kind, AnnouncementKind::Alarm);
+  EXPECT_EQ(windows.shown[2].kind, AnnouncementKind::After);
+  EXPECT_EQ(FileAlarms()[0].AfterDone, kFlagOn);
+  EXPECT_EQ(FileAlarms()[0].RemindAfter, kFlagOff);
+  EXPECT_EQ(FileAlarms()[0].SyncShownDate, kFlagOn);
+}
+
+TEST_F(Tick, ReminderMinutesThatPassUnseenAreNeverShown) {
+  TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 7), kRepeatNone);
+  rec.RemindBefore = kFlagOn;
+  core.Alarms = {rec};
+  core.Settings.PreAlarmsNo = true;
+  TickAt(At(2026, 12, 14, 6, 45));
+  core.Settings.PreAlarmsNo = false;
+  core.Editor.EditMode = true;
+  TickAt(At(2026, 12, 14, 6, 46));
+  core.Editor.EditMode = false;
+  TickAt(At(2026, 12, 14, 6, 47));
+  TickAt(At(2026, 12, 14, 7, 5));  // the alarm itself is due from its minute on
+  ASSERT_EQ(windows.shown.size(), 1u);
+  EXPECT_EQ(windows.shown[0].kind, AnnouncementKind::Alarm);
+}
+
+TEST_F(Tick, TicksDuringAnOpenWindowCheckNothing) {
+  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("one")),
+                 MakeAlarm(At(2026, 12, 14, 7, 1), kRepeatNone, QStringLiteral("two"))};
+  int nestedShown = -1;
+  windows.answers = {[&](Core&) {
+    // The window stays open into the next minute; the timer keeps ticking meanwhile.
+    clock.Set(At(2026, 12, 14, 7, 1, 5));
+    tick.TimerTimer();
+    nestedShown = int(windows.shown.size());
+  }};
+  TickAt(At(2026, 12, 14, 7));
+  EXPECT_EQ(nestedShown, 1);
+  EXPECT_EQ(view.clockText, "07:01");
+  EXPECT_EQ(ShownContents(), QStringList({"one"}));
+  TickAt(At(2026, 12, 14, 7, 1, 6));
+  EXPECT_EQ(ShownContents(), QStringList({"one", "two"}));
+}
+
+TEST_F(Tick, FinishedOneTimeAlarmStillGetsItsAfterReminder) {
+  TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 7));
+  rec.AlarmDone = kFlagOn;
+  rec.RemindAfter = kFlagOn;
+  rec.AfterDate = Days(2026, 12, 14, 7, 30);
+  core.Alarms = {rec};
+  TickAt(At(2026, 12, 14, 7, 30));
+  ASSERT_EQ(windows.shown.size(), 1u);
+  EXPECT_EQ(windows.shown[0].kind, AnnouncementKind::After);
+}
+
+TEST_F(Tick, DaylightSavingKeepsTheWallClockTime) {
+  core.Alarms = {MakeAlarm(At(2026, 3, 28, 7), kRepeatDaily)};
+  TickAt(At(2026, 3, 28, 7, 0, 0, 400));
+  TickAt(At(2026, 3, 29, 6, 59, 59));
+  TickAt(At(2026, 3, 29, 7, 0, 0, 400));  // first day of summer time
+  EXPECT_EQ(ShownAlarmDates(), QStringList({"2026-03-28 07:00", "2026-03-29 07:00"}));
+  EXPECT_EQ(Format(FileAlarms()[0].AlarmDate), "2026-03-30 07:00");
+}
+
+TEST_F(Tick, DateChangeAndClockJumpsRefreshTheSummary) {
+  TickAt(At(2026, 12, 14, 23, 59, 58));
+  EXPECT_EQ(view.statusRefreshes, 1);  // the first tick refreshes
+  TickAt(At(2026, 12, 14, 23, 59, 59));
+  EXPECT_EQ(view.statusRefreshes, 1);
+  TickAt(At(2026, 12, 15, 0, 0, 0));
+  EXPECT_EQ(view.statusRefreshes, 2);
+  TickAt(At(2026, 12, 15, 3, 0, 0));  // the clock was set forward
+  EXPECT_EQ(view.statusRefreshes, 3);
+  TickAt(At(2026, 12, 14, 12, 0, 0));  // and back to an earlier day: only the jump counts
+  EXPECT_EQ(view.statusRefreshes, 4);
+  EXPECT_EQ(view.clockText, "12:00");
+}
+
+}  // namespace
+}  // namespace chimeron

@@ -1,0 +1,121 @@
+#include "fakes.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "alarms/alarms_file.h"
+#include "log/log_line.h"
+#include "schedule/calendar.h"
+
+namespace chimeron::test {
+
+void ScriptedWindows::ShowModal(int windowStyle) {
+  const TAlarmRec& rec = core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)];
+  shown.push_back({windowStyle, core_.Announcement.Kind, ContentText(rec), rec.AlarmDate, rec.ShownDate});
+  if (shown.size() <= answers.size() && answers[shown.size() - 1]) answers[shown.size() - 1](core_);
+}
+
+CoreFixture::CoreFixture()
+    : registry(SqliteRegistry::Open(dir_.path() + QStringLiteral("/registry.sqlite3")).registry),
+      core(clock, messages, *registry, view) {
+  core.Values.AppVersion = QStringLiteral("2.0.0");
+  core.Values.DataDir = DataDir();
+  core.Values.AlarmsFilePath = DataDir() + QStringLiteral("/My Alarms.Chimeron");
+  core.Values.LogFilePath = DataDir() + QStringLiteral("/Chimeron.log");
+}
+
+QStringList CoreFixture::LogLines() const {
+  QStringList lines;
+  const QString text = QString::fromUtf8(ReadFile(LogPath()));
+  for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) lines.append(line.mid(kMarkColumn));
+  return lines;
+}
+
+AlarmList CoreFixture::FileAlarms() const {
+  AlarmList list;
+  ReadAlarmsFile(AlarmsPath(), list);
+  return list;
+}
+
+TAlarmRec MakeAlarm(const QDateTime& when, char repeatKind, const QString& text) {
+  TAlarmRec rec;
+  rec.AlarmDate = FromQDateTime(when);
+  rec.ShownDate = rec.AlarmDate;
+  rec.AfterDate = rec.AlarmDate + rec.AfterMinutes * kOneMinute;
+  rec.RepeatKind = repeatKind;
+  SetContentText(rec, text);
+  return rec;
+}
+
+QDateTime At(int year, int month, int day, int hour, int minute, int second, int msec) {
+  return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec));
+}
+
+TDateTime Days(int year, int month, int day, int hour, int minute) {
+  return EncodeDateTime({year, month, day, hour, minute, 0, 0});
+}
+
+QString Format(TDateTime t) { return ToQDateTime(t).toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Names(const std::vector<RegValue>& values) {
+  QStringList names;
+  for (const RegValue& v : values) names.append(v.name);
+  return names;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(bytes);
+}
+
+FileSizeLimit::FileSizeLimit(long bytes) {
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  oldSoft_ = limit.rlim_cur;
+  limit.rlim_cur = rlim_t(bytes);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  // Past the limit a write fails with EFBIG instead of ending the process.
+  oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = rlim_t(oldSoft_);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, oldHandler_);
+}
+
+void Acknowledge(Core& core) {
+  TAlarmRec& rec = core.Alarms[std::size_t(core.Announcement.CurrentIndex)];
+  rec.RemindAfter = kFlagOff;
+  rec.SyncShownDate = kFlagOn;
+}
+
+void DeleteAnnounced(Core& core) {
+  const int i = core.Announcement.CurrentIndex;
+  if (core.Settings.LogEvent2) core.WriteLog(i, kMarkRemoved);
+  core.Alarms.erase(core.Alarms.begin() + i);
+  core.Announcement.AlarmDeletedInWindow = true;
+}
+
+void RemindAfter(Core& core, int minutes) {
+  TAlarmRec& rec = core.Alarms[std::size_t(core.Announcement.CurrentIndex)];
+  rec.AfterMinutes = minutes;
+  rec.RemindAfter = kFlagOn;
+  rec.AfterDone = kFlagOff;
+  rec.AfterDate = TruncToMinute(core.Now()) + minutes * kOneMinute;
+}
+
+}  // namespace chimeron::test

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "alarms/alarm_rec.h"
+#include "app/core.h"
+#include "app/main_view.h"
+#include "platform/clock.h"
+#include "platform/sqlite_registry.h"
+#include "platform/user_messages.h"
+#include "schedule/announcement_windows.h"
+
+namespace chimeron::test {
+
+class FakeClock final : public Clock {
+ public:
+  QDateTime now() const override { return now_; }
+  void Set(const QDateTime& t) { now_ = t; }
+  void Advance(qint64 ms) { now_ = now_.addMSecs(ms); }
+
+ private:
+  QDateTime now_ = QDateTime(QDate(2026, 3, 2), QTime(8, 0));
+};
+
+// Records every message and answers questions as told.
+class RecordingMessages final : public UserMessages {
+ public:
+  void Error(const QString& text) override { log.append(QStringLiteral("error: ") + text); }
+  void Notice(const QString& caption, const QString& text) override {
+    log.append(QStringLiteral("notice: ") + caption + QStringLiteral(": ") + text);
+  }
+  bool Question(const QString&, const QString& text) override {
+    log.append(QStringLiteral("question: ") + text);
+    return answer;
+  }
+  bool Confirm(const QString&, const QString& text) override {
+    log.append(QStringLiteral("confirm: ") + text);
+    return answer;
+  }
+
+  QStringList log;
+  bool answer = true;
+};
+
+class RecordingView final : public MainView {
+ public:
+  void RefillAlarmList() override { ++refills; }
+  void RefreshStatusBar() override { ++statusRefreshes; }
+  void SetTrayHint(const QString& hint) override { trayHint = hint; }
+  void SetClockText(const QString& text) override { clockText = text; }
+
+  int refills = 0;
+  int statusRefreshes = 0;
+  QString trayHint;
+  QString clockText;
+};
+
+// An alarm window that answers as a user would: each opening runs the next scripted answer
+// (or does nothing) and records what was announced.
+class ScriptedWindows final : public AnnouncementWindows {
+ public:
+  explicit ScriptedWindows(Core& core) : core_(core) {}
+  void ShowModal(int windowStyle) override;
+
+  struct Shown {
+    int style;
+    AnnouncementKind kind;
+    QString content;
+    TDateTime alarmDate;
+    TDateTime shownDate;
+  };
+  std::vector<Shown> shown;
+  std::vector<std::function<void(Core&)>> answers;
+
+ private:
+  Core& core_;
+};
+
+// A core on a throwaway data folder and settings store, with a fake clock.
+class CoreFixture {
+ public:
+  CoreFixture();
+
+  QString DataDir() const { return dir_.path() + QStringLiteral("/Chimeron"); }
+  QString AlarmsPath() const { return core.Values.AlarmsFilePath; }
+  QString LogPath() const { return core.Values.LogFilePath; }
+  // Log lines without their 22-character timestamp, as "M  rest".
+  QStringList LogLines() const;
+  // The records in the alarms file on disk.
+  AlarmList FileAlarms() const;
+
+  QTemporaryDir dir_;
+  FakeClock clock;
+  RecordingMessages messages;
+  RecordingView view;
+  std::unique_ptr<SqliteRegistry> registry;
+  Core core;
+};
+
+TAlarmRec MakeAlarm(const QDateTime& when, char repeatKind = kRepeatNone, const QString& text = QStringLiteral("alarm"));
+QDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int msec = 0);
+TDateTime Days(int year, int month, int day, int hour = 0, int minute = 0);
+QString Format(TDateTime t);  // "yyyy-MM-dd HH:mm"
+QByteArray ReadFile(const QString& path);
+QStringList Names(const std::vector<RegValue>& values);
+void WriteFile(const QString& path, const QByteArray& bytes);
+
+// While it lives, no file can grow past the given size, as on a full disk (root included).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long oldSoft_;
+  void (*oldHandler_)(int);
+};
+
+// The user's answers in an alarm window.
+void Acknowledge(Core& core);
+void DeleteAnnounced(Core& core);
+void RemindAfter(Core& core, int minutes);
+
+}  // namespace chimeron::test

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include "fakes.h"
+#include "schedule/calendar.h"
+#include "schedule/occurrences.h"
+
+namespace chimeron {
+namespace {
+
+using namespace test;
+
+class Occurrences : public ::testing::Test, public CoreFixture {
+ protected:
+  TAlarmRec& Only() { return core.Alarms.at(0); }
+};
+
+TEST_F(Occurrences, AdvanceMovesOnePeriodThenToAnAllowedWeekday) {
+  const struct {
+    char kind;
+    const char* onlyOn;
+    QDateTime start;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {'D', "1111100", At(2026, 12, 18, 7), "2026-12-21 07:00", "2026-12-22 07:00"},  // Friday to Monday
+      {'W', "0010000", At(2026, 12, 14, 8), "2026-12-23 08:00", "2026-12-30 08:00"},  // Monday to Wednesday
+      {'M', "1000000", At(2026, 6, 1, 9), "2026-07-06 09:00", "2026-08-10 09:00"},    // the day drifts
+      {'M', "0000000", At(2027, 1, 31, 9), "2027-02-28 09:00", "2027-03-28 09:00"},
+      {'Y', "0000000", At(2024, 2, 29, 6), "2025-02-28 06:00", "2026-02-28 06:00"},
+  };
+  for (const auto& c : cases) {
+    TAlarmRec rec = MakeAlarm(c.start, c.kind);
+    std::copy_n(c.onlyOn, 7, rec.OnlyOn.begin());
+    core.Alarms = {rec};
+    AdvanceOccurrence(core, 0);
+    EXPECT_EQ(Format(Only().AlarmDate), c.first);
+    AdvanceOccurrence(core, 0);
+    EXPECT_EQ(Format(Only().AlarmDate), c.second);
+    EXPECT_EQ(Only().AfterDate, rec.AfterDate);
+    EXPECT_EQ(Only().ShownDate, rec.ShownDate);
+  }
+}
+
+TEST_F(Occurrences, AdvanceLogsTheOldAndTheNewOccurrence) {
+  core.Alarms = {MakeAlarm(At(2026, 12, 18, 7), kRepeatDaily, QStringLiteral("gym"))};
+  AdvanceOccurrence(core, 0);
+  EXPECT_EQ(LogLines(), QStringList({"-  2026-12-18  07:00  0000000  D  gym", "+  2026-12-19  07:00  0000000  D  gym"}));
+
+  core.Settings.LogEvent2 = false;
+  AdvanceOccurrence(core, 0);
+  EXPECT_EQ(LogLines().size(), 3);
+  EXPECT_TRUE(LogLines().last().startsWith("+  2026-12-20"));
+}
+
+TEST_F(Occurrences, SkipComingAlarmFromABeforeReminderClampsMonthsAndMovesTheAfterReminder) {
+  TAlarmRec rec = MakeAlarm(At(2027, 1, 31, 9), kRepeatMonthly);
+  rec.RemindBefore = rec.BeforeDone = kFlagOn;
+  rec.SyncShownDate = kFlagOn;
+  rec.AfterDate = Days(2027, 1, 31, 9, 15);
+  core.Alarms = {rec};
+  clock.Set(At(2027, 1, 31, 8, 45));
+  core.Announcement.Kind = AnnouncementKind::Before;
+  core.Announcement.CurrentIndex = 0;
+
+  SkipComingAlarm(core);
+
+  EXPECT_EQ(Format(Only().AlarmDate), "2027-02-28 09:00");
+  EXPECT_EQ(Format(Only().AfterDate), "2027-02-28 09:15");
+  EXPECT_EQ(Only().ShownDate, Only().AlarmDate);
+  EXPECT_EQ(Only().BeforeDone, kFlagOff);
+  EXPECT_EQ(Only().SyncShownDate, kFlagOff);
+  EXPECT_EQ(LogLines().size(), 2);
+}
+
+TEST_F(Occurrences, SkipComingAlarmEndsAfterNowOnAnAllowedDay) {
+  TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 9), kRepeatDaily);  // several days behind
+  rec.OnlyOn = {'1', '0', '0', '0', '0', '0', '0'};
+  core.Alarms = {rec};
+  clock.Set(At(2026, 12, 17, 8, 45));
+  core.Announcement.Kind = AnnouncementKind::Before;
+  SkipComingAlarm(core);
+  EXPECT_EQ(Format(Only().AlarmDate), "2026-12-21 09:00");
+}
+
+TEST_F(Occurrences, SkipComingAlarmOfAOneTimeAlarmFinishesIt) {
+  core.Alarms = {MakeAlarm(At(2026, 12, 14, 9))};
+  core.Announcement.Kind = AnnouncementKind::Before;
+  SkipComingAlarm(core);
+  EXPECT_EQ(Only().AlarmDone, kFlagOn);
+  EXPECT_FALSE(QFileInfo::exists(LogPath()));
+}
+
+TEST_F(Occurrences, SkipComingAlarmOutsideABeforeReminderOnlySyncs) {
+  TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 9), kRepeatDaily);
+  rec.ShownDate = Days(2026, 12, 13, 9);
+  rec.SyncShownDate = kFlagOn;
+  core.Alarms = {rec};
+  core.Announcement.Kind = AnnouncementKind::After;
+  SkipComingAlarm(core);
+  EXPECT_EQ(Only().AlarmDate, rec.AlarmDate);
+  EXPECT_EQ(Only().ShownDate, rec.AlarmDate);
+  EXPECT_EQ(Only().SyncShownDate, kFlagOff);
+}
+
+TEST_F(Occurrences, SkipSelectedMovesOnePeriodEvenWhenStillLate) {
+  TAlarmRec late = MakeAlarm(At(2026, 12, 11, 7), kRepeatDaily, QStringLiteral("late"));
+  late.RemindBefore = late.BeforeDone = kFlagOn;
+  core.Alarms = {late, MakeAlarm(At(2026, 12, 20, 7), kRepeatNone, QStringLiteral("once")),
+                 MakeAlarm(At(2026, 12, 21, 7), kRepeatWeekly, QStringLiteral("untouched"))};
+  clock.Set(At(2026, 12, 14, 12));
+
+  SkipSelectedAlarms(core, {0, 1});
+
+  EXPECT_EQ(Format(core.Alarms[0].AlarmDate), "2026-12-12 07:00");
+  EXPECT_EQ(core.Alarms[0].BeforeDone, kFlagOff);
+  EXPECT_EQ(core.Alarms[1].AlarmDone, kFlagOn);
+  EXPECT_EQ(Format(core.Alarms[2].AlarmDate), "2026-12-21 07:00");
+  EXPECT_EQ(FileAlarms(), core.Alarms);
+  EXPECT_EQ(LogLines().size(), 2);
+  EXPECT_EQ(view.refills, 1);
+  EXPECT_FALSE(view.trayHint.isEmpty());
+}
+
+TEST_F(Occurrences, SkipSelectedDoesNothingWhileEditingOrWithoutSelection) {
+  core.Alarms = {MakeAlarm(At(2026, 12, 11, 7), kRepeatDaily)};
+  core.Editor.EditMode = true;
+  SkipSelectedAlarms(core, {0});
+  core.Editor.EditMode = false;
+  SkipSelectedAlarms(core, {});
+  EXPECT_EQ(Format(Only().AlarmDate), "2026-12-11 07:00");
+  EXPECT_EQ(view.refills, 0);
+}
+
+TEST_F(Occurrences, NextAlarmText) {
+  const auto longDate = [](int y, int m, int d) { return QLocale().toString(QDate(y, m, d), QLocale::LongFormat); };
+  core.Announcement.CurrentIndex = 0;
+
+  // During the alarm of a weekly alarm: next week.
+  core.Alarms = {MakeAlarm(At(2026, 12, 14, 9), kRepeatWeekly)};
+  clock.Set(At(2026, 12, 14, 9));
+  core.Announcement.Kind = AnnouncementKind::Alarm;
+  EXPECT_EQ(NextAlarmText(core), longDate(2026, 12, 21));
+
+  // During its after-reminder the alarm has already moved on: still next week, not the week after.
+  Only().AlarmDate = Days(2026, 12, 21, 9);
+  clock.Set(At(2026, 12, 14, 9, 15));
+  core.Announcement.Kind = AnnouncementKind::After;
+  EXPECT_EQ(NextAlarmText(core), longDate(2026, 12, 21));
+
+  core.Alarms = {MakeAlarm(At(2026, 12, 14, 9))};
+  EXPECT_TRUE(NextAlarmText(core).isEmpty());
+}
+
+}  // namespace
+}  // namespace chimeron

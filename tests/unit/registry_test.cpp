@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "fakes.h"
+#include "platform/sqlite_registry.h"
+
+namespace chimeron {
+namespace {
+
+using test::Names;
+using test::WriteFile;
+
+class Registry : public ::testing::Test {
+ protected:
+  QString Path() const { return dir_.path() + QStringLiteral("/Tenbrook/registry.sqlite3"); }
+  QTemporaryDir dir_;
+};
+
+TEST_F(Registry, KeysAndValuesIgnoreLetterCaseAndKeepCreationOrder) {
+  auto store = SqliteRegistry::Open(Path());
+  ASSERT_TRUE(store.registry);
+  EXPECT_TRUE(store.movedAsideTo.isEmpty());
+  SqliteRegistry& r = *store.registry;
+
+  ASSERT_TRUE(r.WriteValues("A\\B\\C", {{"Zeta", 1}, {"alpha", QStringLiteral("x")}}));
+  ASSERT_TRUE(r.WriteValues("a\\b\\c", {{"ZETA", 2}, {"Middle", 3}}));
+  EXPECT_TRUE(r.KeyExists("A"));
+  EXPECT_TRUE(r.KeyExists("a\\B"));
+  EXPECT_FALSE(r.KeyExists("A\\B\\C\\D"));
+
+  const std::vector<RegValue> values = r.ReadValues("A\\B\\C");
+  EXPECT_EQ(Names(values), QStringList({"Zeta", "alpha", "Middle"}));
+  EXPECT_EQ(std::get<std::int32_t>(values[0].data), 2);
+  EXPECT_EQ(std::get<QString>(values[1].data), QStringLiteral("x"));
+}
+
+TEST_F(Registry, DeletingAKeyTakesItsSubkeysButNotItsNeighbours) {
+  auto store = SqliteRegistry::Open(Path());
+  SqliteRegistry& r = *store.registry;
+  r.WriteValues("Base\\Options", {{"v", 1}});
+  r.WriteValues("Base\\Window", {{"v", 1}});
+  r.WriteValues("Base_x\\Options", {{"v", 1}});  // '_' must not act as a wildcard
+  r.WriteValues("Basement", {{"v", 1}});
+  ASSERT_TRUE(r.DeleteKey("base"));
+  EXPECT_FALSE(r.KeyExists("Base"));
+  EXPECT_FALSE(r.KeyExists("Base\\Options"));
+  EXPECT_TRUE(r.ReadValues("Base\\Window").empty());
+  EXPECT_TRUE(r.KeyExists("Base_x\\Options"));
+  EXPECT_EQ(r.ReadValues("Basement").size(), 1u);
+}
+
+TEST_F(Registry, ValuesSurviveReopening) {
+  SqliteRegistry::Open(Path()).registry->WriteValues("K", {{"n", 42}});
+  EXPECT_EQ(std::get<std::int32_t>(SqliteRegistry::Open(Path()).registry->ReadValues("K")[0].data), 42);
+}
+
+TEST_F(Registry, DamagedStoreIsMovedAsideAndANewOneStarted) {
+  WriteFile(Path(), QByteArray(4096, 'j'));
+  auto store = SqliteRegistry::Open(Path());
+  ASSERT_TRUE(store.registry);
+  EXPECT_FALSE(store.inMemoryOnly);
+  EXPECT_EQ(store.movedAsideTo, Path() + ".broken");
+  EXPECT_EQ(QFileInfo(Path() + ".broken").size(), 4096);
+  EXPECT_TRUE(store.registry->WriteValues("K", {{"n", 1}}));
+  EXPECT_TRUE(SqliteRegistry::Open(Path()).movedAsideTo.isEmpty());
+}
+
+TEST_F(Registry, StoreThatCannotBeMadeRunsInMemory) {
+  WriteFile(dir_.path() + "/blocker", "x");
+  auto store = SqliteRegistry::Open(dir_.path() + "/blocker/registry.sqlite3");
+  ASSERT_TRUE(store.registry);
+  EXPECT_TRUE(store.inMemoryOnly);
+  EXPECT_TRUE(store.registry->WriteValues("K", {{"n", 1}}));
+}
+
+}  // namespace
+}  // namespace chimeron

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "app/restore_defaults.h"
+#include "app/settings.h"
+#include "app/window_placement.h"
+#include "fakes.h"
+
+namespace chimeron {
+namespace {
+
+using namespace test;
+
+class Settings : public ::testing::Test, public CoreFixture {
+ protected:
+  const QString version = QStringLiteral("2.0.0");
+};
+
+TEST_F(Settings, FirstStartTakesDefaultsAndSavesAll45InOrder) {
+  const TSettings defaults = DefaultSettings(QStringLiteral("/p/Sounds/Morning Glass.mp3"), 0);
+  TSettings s;
+  EXPECT_FALSE(LoadSettings(*registry, version, defaults, s));
+  EXPECT_EQ(s, defaults);
+  ASSERT_TRUE(SaveSettings(*registry, version, s));
+
+  const std::vector<RegValue> values = registry->ReadValues("Software\\Tenbrook\\Chimeron 2.0.0\\Options");
+  ASSERT_EQ(values.size(), 45u);
+  const QStringList expectedOrder = {
+      "AlarmsFile", "AlarmsFileStart", "AlarmsNo", "PauseMedia", "PreAlarmsNo", "Sound", "SoundFile1",
+      "SoundFile2", "SoundFile3", "SoundPlay1", "SoundPlay2", "SoundPlay3", "SoundRepeat1", "SoundRepeat2",
+      "SoundRepeat3", "SoundVolume1", "SoundVolume2", "SoundVolume3", "FastPaste", "Stick", "Theme",
+      "Shortcut", "WindowStayOnTop", "Filtr", "FiltrValue", "Filtr0", "FiltrD", "FiltrW", "FiltrM",
+      "FiltrY", "History", "HistoryValue", "Graphic", "Graphic0", "Graphic1", "Graphic2", "Language",
+      "ListColorize", "LogEvent1", "LogEvent2", "LogEvent3", "LogFileMaxSize", "WindowTitle",
+      "WindowBGColors", "WindowStyle"};
+  const std::vector<std::variant<QString, std::int32_t>> expectedData = {
+      QString(), 0, 0, 1, 0, 1, "/p/Sounds/Morning Glass.mp3", "/p/Sounds/Morning Glass.mp3",
+      "/p/Sounds/Morning Glass.mp3", 1, 1, 1, 1, 1, 1, 1000, 1000, 1000, 0, 1, QString(), 1, 1, 1, 24,
+      0, 1, 1, 0, 0, 0, 50, 1, QString(), QString(), QString(), 0, 0, 1, 1, 1, 256, 1, 1, 1};
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    EXPECT_EQ(values[k].name, expectedOrder[qsizetype(k)]);
+    EXPECT_EQ(values[k].data, expectedData[k]) << values[k].name.toStdString();
+  }
+}
+
+TEST_F(Settings, WithoutADefaultSoundNothingIsPlayed) {
+  const TSettings d = DefaultSettings(QString(), 0);
+  EXPECT_FALSE(d.SoundPlay1 || d.SoundPlay2 || d.SoundPlay3);
+  EXPECT_TRUE(d.SoundFile1.isEmpty());
+}
+
+TEST_F(Settings, EveryFieldRoundTripsFromItsOwnValue) {
+  TSettings s = DefaultSettings(QString(), 0);
+  s.AlarmsFile = "/x/a.Chimeron";
+  s.SoundFile2 = "two.wav";
+  s.SoundFile3 = "three.mid";
+  s.LogEvent2 = false;
+  s.LogEvent3 = true;
+  s.Sound = 2;
+  s.WindowStyle = 2;
+  s.FiltrValue = 168;
+  s.Language = 3;
+  s.Theme = QStringLiteral(u"Zürich");
+  ASSERT_TRUE(SaveSettings(*registry, version, s));
+  TSettings back;
+  EXPECT_TRUE(LoadSettings(*registry, version, DefaultSettings(QString(), 0), back));
+  EXPECT_EQ(back, s);
+}
+
+TEST_F(Settings, MissingOrMistypedValuesFallBackSensibly) {
+  const QString key = "Software\\Tenbrook\\Chimeron 2.0.0\\Options";
+  registry->WriteValues(key, {{"FiltrValue", QStringLiteral("twelve")}, {"stick", 0}, {"Theme", 7}});
+  TSettings s;
+  const TSettings defaults = DefaultSettings(QStringLiteral("snd"), 0);
+  EXPECT_TRUE(LoadSettings(*registry, version, defaults, s));
+  EXPECT_EQ(s.FiltrValue, 24);           // wrong kind: the default stays
+  EXPECT_FALSE(s.Stick);                 // names ignore letter case
+  EXPECT_TRUE(s.Theme.isEmpty());        // a text of another kind reads as empty
+  EXPECT_TRUE(s.SoundFile1.isEmpty());   // a missing text reads as empty
+  EXPECT_TRUE(s.PauseMedia);             // a missing flag keeps its default
+}
+
+TEST_F(Settings, RestoreDefaultsKeepsLanguageAndLogSettingsAndClearsTheStore) {
+  core.Settings.Language = 2;
+  core.Settings.LogEvent1 = false;
+  core.Settings.LogEvent3 = false;
+  core.Settings.LogFileMaxSize = 64;
+  core.Settings.FiltrValue = 5;
+  core.Settings.AlarmsNo = true;
+  core.SaveSettings();
+  SaveWindowPlacement(*registry, version, {0, QRect(1, 2, 3, 4), true});
+  registry->WriteValues(HistoryKey(version), {{"1", QStringLiteral("text")}});
+  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+  core.SaveAlarms();
+  const QByteArray alarmsBefore = ReadFile(AlarmsPath());
+
+  RestoreDefaults(core, DefaultSettings(QString(), 0));
+
+  EXPECT_EQ(core.Settings.Language, 2);
+  EXPECT_FALSE(core.Settings.LogEvent1);
+  EXPECT_TRUE(core.Settings.LogEvent2);
+  EXPECT_FALSE(core.Settings.LogEvent3);
+  EXPECT_EQ(core.Settings.LogFileMaxSize, 64);
+  EXPECT_EQ(core.Settings.FiltrValue, 24);
+  EXPECT_FALSE(core.Settings.AlarmsNo);
+  EXPECT_FALSE(registry->KeyExists(OptionsKey(version)));
+  EXPECT_FALSE(registry->KeyExists(WindowKey(version)));
+  EXPECT_FALSE(registry->KeyExists(HistoryKey(version)));
+  EXPECT_EQ(ReadFile(AlarmsPath()), alarmsBefore);
+  EXPECT_EQ(messages.log, QStringList({"notice: Information: Default settings have been restored."}));
+}
+
+TEST_F(Settings, MaximisedWindowIsSavedWithItsNormalRectangle) {
+  EXPECT_FALSE(ReadWindowPlacement(*registry, version));
+  SaveWindowPlacement(*registry, version, {2, QRect(40, 30, 600, 450), true});
+  const auto p = ReadWindowPlacement(*registry, version);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->windowState, 2);
+  EXPECT_EQ(p->bounds, QRect(40, 30, 600, 450));
+
+  // Without a known normal rectangle, only the state changes.
+  SaveWindowPlacement(*registry, version, {0, QRect(), false});
+  EXPECT_EQ(ReadWindowPlacement(*registry, version)->windowState, 0);
+  EXPECT_EQ(ReadWindowPlacement(*registry, version)->bounds, QRect(40, 30, 600, 450));
+  EXPECT_EQ(Names(registry->ReadValues(WindowKey(version))),
+            QStringList({"WindowState", "Top", "Left", "Width", "Height"}));
+}
+
+}  // namespace
+}  // namespace chimeron

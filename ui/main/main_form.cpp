@@ -1,0 +1,173 @@
+#include "ui/main/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "alarms/alarms_file.h"
+#include "app/window_placement.h"
+#include "i18n/apply_language.h"
+#include "platform/desktop_shell.h"
+#include "platform/paths.h"
+#include "platform/user_messages.h"
+
+namespace chimeron {
+namespace {
+
+constexpr QSize kDesignClientSize(580, 426);
+constexpr int kBalloonTimeoutMs = 10000;
+// At login the tray may appear a little after the program.
+constexpr int kTrayWaitTries = 5;
+constexpr int kTrayWaitStepMs = 1000;
+
+}  // namespace
+
+TMainForm::TMainForm(Clock& clock, UserMessages& messages, Registry& registry, Shell& shell,
+                     int windowsKind)
+    : core_(clock, messages, registry, *this),
+      shell_(shell),
+      alarmWindows_(core_),
+      tick_(core_, alarmWindows_),
+      timer_(clock) {
+  core_.Values.WindowsKind = windowsKind;
+  setWindowTitle(QStringLiteral("Chimeron"));
+  resize(kDesignClientSize);
+  BuildMenu();
+  connect(&tray_, &MainTray::showRequested, this, &TMainForm::ShowFromTray);
+  connect(&tray_, &MainTray::closeRequested, this, &QWidget::close);
+  connect(&tray_, &MainTray::finishRequested, this, &TMainForm::Finish);
+  connect(&timer_, &SecondTimer::tick, this, [this] { tick_.TimerTimer(); });
+}
+
+void TMainForm::BuildMenu() {
+  QMenu* program = menuBar()->addMenu(QStringLiteral("Program"));
+  QAction* TClose = program->addAction(QStringLiteral("Close"));
+  program->addSeparator();
+  QAction* TFinish = program->addAction(QStringLiteral("Finish"));
+  TFinish->setShortcut(Qt::Key_F10);
+  connect(TClose, &QAction::triggered, this, &QWidget::close);
+  connect(TFinish, &QAction::triggered, this, &TMainForm::Finish);
+}
+
+void TMainForm::FormCreate() {
+  // 1. The run-time flags start cleared with the core.
+  // 2. The global hot key Ctrl+F12 comes with the tray behaviour.
+  core_.Values.AppVersion = VersionString(false);
+  // 4. No font fix-up: WindowsKind is never 2, 3 or 4 here.
+  core_.Values.DataDir = UserDataDir();
+  core_.Values.ProgramDir = ProgramDir();
+  const TSettings defaults = DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir), 0);
+  if (!LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings)) {
+    const QString quickHelp = core_.Values.ProgramDir + QStringLiteral("/Quick Help/index.html");
+    if (QFileInfo::exists(quickHelp)) shell_.Open(quickHelp);
+  }
+  // 7, 8. The editor's minute-box colours and time format come with the editor.
+  // 9. The Language menu comes with the language files.
+  ApplyLanguage(core_, core_.Settings.Language);
+  // 11, 12. The Language menu check, minute boxes and content history come with their parts.
+  tray_.SetTexts(core_.texts.MainForm);
+  tray_.OfferShow(true);
+  if (!RestoreWindowPlacement())
+    tray_.ShowBalloon(core_.texts.MainForm.HintNewAppTitle, core_.texts.MainForm.HintNewAppText,
+                      kBalloonTimeoutMs);
+  core_.Values.AlarmsFilePath = AlarmsFilePathFor(core_.Settings, core_.Values.DataDir);
+  core_.Values.LogFilePath = LogFilePathFor(core_.Values.DataDir);
+  CheckAndLoadAlarmsFile();
+  timer_.Start();
+  core_.NextAlarmSummary();
+  // 20. The content box's style comes with the content history.
+  ShowTrayOrWindow();
+}
+
+void TMainForm::CheckAndLoadAlarmsFile() {
+  if (!IsValidAlarmsFile(core_.Values.AlarmsFilePath)) MoveDamagedAlarmsFile(core_.Values.AlarmsFilePath);
+  core_.LoadAlarms();
+}
+
+void TMainForm::ShowTrayOrWindow() {
+  tray_.Show();
+  // Without any tray the window is the only way in, so it is shown rather than left unreachable.
+  auto tries = std::make_shared<int>(0);
+  auto check = std::make_shared<std::function<void()>>();
+  *check = [this, tries, check] {
+    if (tray_.Available()) return;
+    if (++*tries < kTrayWaitTries) {
+      QTimer::singleShot(kTrayWaitStepMs, this, *check);
+      return;
+    }
+    ShowFromTray();
+  };
+  (*check)();
+}
+
+void TMainForm::RefillAlarmList() {
+  // The alarm list view comes with the main window's list; nothing to redraw yet.
+}
+
+void TMainForm::RefreshStatusBar() {
+  // The status bar comes with the main window's list; nothing to repaint yet.
+}
+
+void TMainForm::SetTrayHint(const QString& hint) { tray_.SetHint(hint); }
+
+void TMainForm::SetClockText(const QString&) {
+  // The clock panel comes with the status bar.
+}
+
+void TMainForm::ShowFromTray() {
+  show();
+  raise();
+  activateWindow();
+  tray_.OfferShow(false);
+}
+
+void TMainForm::Finish() {
+  const MessagesTexts& texts = core_.texts.Messages;
+  if (!core_.messages.Confirm(texts.TitleInformation, texts.TextAppExit)) return;
+  SaveWindowPlacement();
+  QApplication::quit();
+}
+
+void TMainForm::QuitFromSecondStart() { QApplication::quit(); }
+
+void TMainForm::SetShutdownPending() { ShutdownPending = true; }
+
+void TMainForm::EndSession() {
+  SetShutdownPending();
+  close();
+  QApplication::quit();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  SaveWindowPlacement();
+  if (ShutdownPending) {
+    event->accept();
+  } else {
+    // Closing only hides the window; the program goes on in the tray.
+    event->ignore();
+    hide();
+    tray_.Show();
+  }
+  tray_.OfferShow(true);
+}
+
+void TMainForm::SaveWindowPlacement() {
+  WindowPlacement p;
+  p.windowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+  p.bounds = isMaximized() ? normalGeometry() : geometry();
+  p.boundsKnown = !isMaximized() || normalGeometry().isValid();
+  chimeron::SaveWindowPlacement(core_.registry, core_.Values.AppVersion, p);
+}
+
+bool TMainForm::RestoreWindowPlacement() {
+  const std::optional<WindowPlacement> p = ReadWindowPlacement(core_.registry, core_.Values.AppVersion);
+  if (!p) return false;
+  if (p->bounds.width() > 0 && p->bounds.height() > 0) setGeometry(p->bounds);
+  if (p->windowState == 2) setWindowState(Qt::WindowMaximized);
+  if (p->windowState == 1) setWindowState(Qt::WindowMinimized);
+  return true;
+}
+
+}  // namespace chimeron

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "app/core.h"
+#include "app/main_view.h"
+#include "schedule/clock_tick.h"
+#include "schedule/second_timer.h"
+#include "ui/alarm/alarm_windows.h"
+#include "ui/main/main_tray.h"
+
+namespace chimeron {
+
+class Shell;
+
+// The main window. It lives for the whole run, mostly hidden, with the tray icon showing.
+class TMainForm : public QMainWindow, public MainView {
+  Q_OBJECT
+
+ public:
+  TMainForm(Clock& clock, UserMessages& messages, Registry& registry, Shell& shell, int windowsKind);
+
+  // The creation step: settings, language, placement, alarms file, clock.
+  void FormCreate();
+
+  void RefillAlarmList() override;
+  void RefreshStatusBar() override;
+  void SetTrayHint(const QString& hint) override;
+  void SetClockText(const QString& text) override;
+
+  // "Finish": ends the program after the user confirms.
+  void Finish();
+  // A later start asked this copy to quit: leave at once, saving nothing more.
+  void QuitFromSecondStart();
+  // The session is ending (log-off, shutdown, a termination signal): close for real.
+  void EndSession();
+  void SetShutdownPending();
+  void ShowFromTray();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void SaveWindowPlacement();
+  bool RestoreWindowPlacement();
+  void CheckAndLoadAlarmsFile();
+  void ShowTrayOrWindow();
+
+  Core core_;
+  Shell& shell_;
+  AlarmWindows alarmWindows_;
+  ClockTick tick_;
+  SecondTimer timer_;
+  MainTray tray_;
+  bool ShutdownPending = false;
+};
+
+}  // namespace chimeron
