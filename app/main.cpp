@@ -48,7 +48,8 @@ int main(int argc, char* argv[]) {
   MessageBoxes messages;
   DesktopShell shell;
   const SqliteRegistry::Opened store = SqliteRegistry::Open(RegistryPath());
-  TMainForm form(clock, messages, *store.registry, shell, windowsKind);
+  TMainForm form(clock, messages, *store.registry, shell, windowsKind, ProgramDir());
+  QObject::connect(&form, &TMainForm::quitRequested, &app, &QApplication::quit);
 
   instance.Listen();
   QObject::connect(&instance, &SingleInstance::quitRequested, &form, &TMainForm::QuitFromSecondStart);

@@ -34,7 +34,10 @@ void AlarmWindows::ShowModal(int) {
   window.setWindowFlag(Qt::WindowStaysOnTopHint, core_.Settings.WindowStayOnTop);
   window.setWindowTitle(core_.Settings.WindowTitle ? KindName(core_) : QString());
   auto* layout = new QVBoxLayout(&window);
-  auto* when = new QLabel(QLocale().toString(ToQDateTime(rec.ShownDate), QLocale::LongFormat));
+  const QDateTime shown = ToQDateTime(rec.ShownDate);
+  const QLocale locale;
+  auto* when = new QLabel(locale.toString(shown.date(), QLocale::LongFormat) + QStringLiteral("  ") +
+                          locale.toString(shown.time(), QLocale::ShortFormat));
   QFont bold = when->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.4);

@@ -1,6 +1,5 @@
 #include "ui/main/main_form.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -25,13 +24,14 @@ constexpr int kTrayWaitStepMs = 1000;
 }  // namespace
 
 TMainForm::TMainForm(Clock& clock, UserMessages& messages, Registry& registry, Shell& shell,
-                     int windowsKind)
+                     int windowsKind, const QString& programDir)
     : core_(clock, messages, registry, *this),
       shell_(shell),
       alarmWindows_(core_),
       tick_(core_, alarmWindows_),
       timer_(clock) {
   core_.Values.WindowsKind = windowsKind;
+  core_.Values.ProgramDir = programDir;
   setWindowTitle(QStringLiteral("Chimeron"));
   resize(kDesignClientSize);
   BuildMenu();
@@ -57,7 +57,6 @@ void TMainForm::FormCreate() {
   core_.Values.AppVersion = VersionString(false);
   // 4. No font fix-up: WindowsKind is never 2, 3 or 4 here.
   core_.Values.DataDir = UserDataDir();
-  core_.Values.ProgramDir = ProgramDir();
   const TSettings defaults = DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir), 0);
   if (!LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings)) {
     const QString quickHelp = core_.Values.ProgramDir + QStringLiteral("/Quick Help/index.html");
@@ -127,17 +126,17 @@ void TMainForm::Finish() {
   const MessagesTexts& texts = core_.texts.Messages;
   if (!core_.messages.Confirm(texts.TitleInformation, texts.TextAppExit)) return;
   SaveWindowPlacement();
-  QApplication::quit();
+  emit quitRequested();
 }
 
-void TMainForm::QuitFromSecondStart() { QApplication::quit(); }
+void TMainForm::QuitFromSecondStart() { emit quitRequested(); }
 
 void TMainForm::SetShutdownPending() { ShutdownPending = true; }
 
 void TMainForm::EndSession() {
   SetShutdownPending();
   close();
-  QApplication::quit();
+  emit quitRequested();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -18,7 +18,10 @@ class TMainForm : public QMainWindow, public MainView {
   Q_OBJECT
 
  public:
-  TMainForm(Clock& clock, UserMessages& messages, Registry& registry, Shell& shell, int windowsKind);
+  TMainForm(Clock& clock, UserMessages& messages, Registry& registry, Shell& shell, int windowsKind,
+            const QString& programDir);
+
+  Core& core() { return core_; }
 
   // The creation step: settings, language, placement, alarms file, clock.
   void FormCreate();
@@ -36,6 +39,10 @@ class TMainForm : public QMainWindow, public MainView {
   void EndSession();
   void SetShutdownPending();
   void ShowFromTray();
+
+ signals:
+  // The program is to end now; main leaves the event loop.
+  void quitRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,157 @@
+// Speed of the core operations on a large alarm list.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "alarms/alarms_file.h"
+#include "app/core.h"
+#include "app/main_view.h"
+#include "log/log_line.h"
+#include "platform/clock.h"
+#include "platform/sqlite_registry.h"
+#include "platform/user_messages.h"
+#include "schedule/announcement_windows.h"
+#include "schedule/calendar.h"
+#include "schedule/clock_tick.h"
+
+using namespace chimeron;
+
+namespace {
+
+class FixedClock final : public Clock {
+ public:
+  QDateTime now() const override { return QDateTime(QDate(2026, 12, 14), QTime(12, 0, 30)); }
+};
+class SilentMessages final : public UserMessages {
+ public:
+  void Error(const QString&) override {}
+  void Notice(const QString&, const QString&) override {}
+  bool Question(const QString&, const QString&) override { return true; }
+  bool Confirm(const QString&, const QString&) override { return true; }
+};
+class NoView final : public MainView {
+ public:
+  void RefillAlarmList() override {}
+  void RefreshStatusBar() override {}
+  void SetTrayHint(const QString&) override {}
+  void SetClockText(const QString&) override {}
+};
+class NoWindows final : public AnnouncementWindows {
+ public:
+  void ShowModal(int) override {}
+};
+
+// n alarms in date order, one a day from tomorrow on, with reminders and mixed repeat kinds.
+AlarmList SortedAlarms(int n) {
+  static const char kinds[] = {kRepeatNone, kRepeatDaily, kRepeatWeekly, kRepeatMonthly, kRepeatYearly};
+  AlarmList list;
+  list.reserve(std::size_t(n) + 1);
+  const TDateTime start = EncodeDateTime({2026, 12, 15, 7, 30, 0, 0});
+  for (int i = 0; i < n; ++i) {
+    TAlarmRec rec;
+    rec.AlarmDate = start + i * 0.25;
+    rec.ShownDate = rec.AlarmDate;
+    rec.AfterDate = rec.AlarmDate + 15 * kOneMinute;
+    rec.RemindBefore = kFlagOn;
+    rec.RemindAfter = kFlagOn;
+    rec.RepeatKind = kinds[i % 5];
+    SetContentText(rec, QStringLiteral("Alarm number %1 with a text of ordinary length").arg(i));
+    list.push_back(rec);
+  }
+  return list;
+}
+
+struct Bench {
+  QTemporaryDir dir;
+  QString DataDir() const { return dir.path() + QStringLiteral("/Chimeron"); }
+  QString AlarmsPath() const { return DataDir() + QStringLiteral("/My Alarms.Chimeron"); }
+};
+
+void BM_LoadAlarms(benchmark::State& state) {
+  Bench b;
+  WriteAlarmsFile(b.AlarmsPath(), b.DataDir(), SortedAlarms(int(state.range(0))));
+  for (auto _ : state) {
+    AlarmList list;
+    ReadAlarmsFile(b.AlarmsPath(), list);
+    benchmark::DoNotOptimize(list.data());
+  }
+}
+BENCHMARK(BM_LoadAlarms)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAlarms(benchmark::State& state) {
+  Bench b;
+  const AlarmList list = SortedAlarms(int(state.range(0)));
+  for (auto _ : state) WriteAlarmsFile(b.AlarmsPath(), b.DataDir(), list);
+}
+BENCHMARK(BM_SaveAlarms)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_SortAfterOneAppended(benchmark::State& state) {
+  AlarmList sorted = SortedAlarms(int(state.range(0)));
+  TAlarmRec added = sorted[sorted.size() / 2];
+  added.AlarmDate += 1.0 / 48;
+  sorted.push_back(added);
+  for (auto _ : state) {
+    state.PauseTiming();
+    AlarmList list = sorted;
+    state.ResumeTiming();
+    SortAlarmList(list);
+    benchmark::DoNotOptimize(list.data());
+  }
+}
+BENCHMARK(BM_SortAfterOneAppended)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_WriteLogAtLimit(benchmark::State& state) {
+  Bench b;
+  FixedClock clock;
+  SilentMessages messages;
+  NoView view;
+  auto registry = SqliteRegistry::Open(QStringLiteral(":memory:")).registry;
+  Core core(clock, messages, *registry, view);
+  core.Values.LogFilePath = b.dir.path() + QStringLiteral("/Chimeron.log");
+  core.Alarms = SortedAlarms(1);
+  QByteArray bytes;
+  while (bytes.size() < 256 * 1024) bytes += AlarmLogLine(clock.now(), kMarkAdded, core.Alarms[0]) + "\r\n";
+  QFile file(core.Values.LogFilePath);
+  file.open(QIODevice::WriteOnly);
+  file.write(bytes);
+  file.close();
+  for (auto _ : state) core.WriteLog(0, kMarkAdded);
+}
+BENCHMARK(BM_WriteLogAtLimit)->Unit(benchmark::kMillisecond);
+
+void BM_TickNothingDue(benchmark::State& state) {
+  FixedClock clock;
+  SilentMessages messages;
+  NoView view;
+  NoWindows windows;
+  auto registry = SqliteRegistry::Open(QStringLiteral(":memory:")).registry;
+  Core core(clock, messages, *registry, view);
+  core.Alarms = SortedAlarms(int(state.range(0)));
+  ClockTick tick(core, windows);
+  tick.TimerTimer();  // the first tick of a day also refreshes the summary
+  for (auto _ : state) tick.TimerTimer();
+}
+BENCHMARK(BM_TickNothingDue)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_NextAlarmSummary(benchmark::State& state) {
+  FixedClock clock;
+  SilentMessages messages;
+  NoView view;
+  auto registry = SqliteRegistry::Open(QStringLiteral(":memory:")).registry;
+  Core core(clock, messages, *registry, view);
+  core.Alarms = SortedAlarms(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(core.NextAlarmSummary());
+}
+BENCHMARK(BM_NextAlarmSummary)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

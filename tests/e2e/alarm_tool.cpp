@@ -1,0 +1,39 @@
+// Plants and reads alarms files for the end-to-end tests, through the program's own record code.
+//   alarm_tool plant <file> <minutes from now> <repeat kind> <text>   (appends one alarm)
+//   alarm_tool dump <file>      one line per record: date, repeat kind, flags, text
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTextStream>
+
+#include "alarms/alarms_file.h"
+#include "schedule/calendar.h"
+
+using namespace chimeron;
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  QTextStream out(stdout);
+  if (args.size() == 6 && args[1] == QLatin1String("plant")) {
+    AlarmList list;
+    ReadAlarmsFile(args[2], list);
+    TAlarmRec rec;
+    rec.AlarmDate = TruncToMinute(FromQDateTime(QDateTime::currentDateTime())) + args[3].toInt() * kOneMinute;
+    rec.ShownDate = rec.AlarmDate;
+    rec.AfterDate = rec.AlarmDate + rec.AfterMinutes * kOneMinute;
+    rec.RepeatKind = args[4].at(0).toLatin1();
+    SetContentText(rec, args[5]);
+    list.push_back(rec);
+    return WriteAlarmsFile(args[2], QString(), list) ? 0 : 1;
+  }
+  if (args.size() == 3 && args[1] == QLatin1String("dump")) {
+    AlarmList list;
+    if (ReadAlarmsFile(args[2], list) != ReadResult::Loaded) return 1;
+    for (const TAlarmRec& rec : list)
+      out << ToQDateTime(rec.AlarmDate).toString(QStringLiteral("yyyy-MM-dd HH:mm")) << ' ' << rec.RepeatKind
+            << " active=" << rec.Active << " done=" << rec.AlarmDone << ' ' << ContentText(rec) << '\n';
+    return 0;
+  }
+  out << "usage: alarm_tool plant <file> <minutes> <kind> <text> | dump <file>\n";
+  return 2;
+}

@@ -1,0 +1,73 @@
+# Shared set-up for the end-to-end cases: a throwaway home, an X server and a session bus of our
+# own, and helpers that wait for a condition (generously: timing never decides a case).
+
+set -euo pipefail
+
+E2E_ROOT=$(mktemp -d)
+export HOME=$E2E_ROOT/home
+export XDG_CONFIG_HOME=$HOME/.config
+export XDG_DATA_HOME=$HOME/.local/share
+export XDG_RUNTIME_DIR=$E2E_ROOT/runtime
+export SDL_AUDIODRIVER=dummy
+export QT_QPA_PLATFORM=xcb
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+DATA_DIR=$XDG_DATA_HOME/Chimeron
+ALARMS_FILE="$DATA_DIR/My Alarms.Chimeron"
+REGISTRY=$XDG_CONFIG_HOME/Tenbrook/registry.sqlite3
+SOCKET=$XDG_RUNTIME_DIR/TENBROOK_CHIMERON
+E2E_PIDS=()
+
+cleanup() {
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$E2E_ROOT"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# wait_for <seconds> <command...>: polls until the command succeeds.
+wait_for() {
+  local deadline=$((SECONDS + $1)); shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+start_display() {
+  local fifo=$E2E_ROOT/displayfd
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  local number
+  read -r number <"$fifo"
+  export DISPLAY=:$number
+  eval "$(dbus-launch --sh-syntax)"
+  E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
+}
+
+# start_chimeron: the real program in the background; CHIMERON_PID holds its process.
+start_chimeron() {
+  "$CHIMERON" >"$E2E_ROOT/chimeron.log" 2>&1 &
+  CHIMERON_PID=$!
+  E2E_PIDS+=("$CHIMERON_PID")
+  wait_for 30 test -S "$SOCKET" || fail "the program did not start"
+  # The settings are saved during the creation step; after that the program is up.
+  wait_for 30 options_saved || fail "the creation step did not finish"
+}
+
+options_saved() {
+  [ -f "$REGISTRY" ] && [ "$(sqlite3 "$REGISTRY" "select count(*) from reg_values where key like '%\\Options'" 2>/dev/null)" = 45 ]
+}
+
+running() { kill -0 "$1" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
+ended() { ! running "$1"; }
+
+# There is no window manager: focus the window directly, then type.
+press_return_in() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  xdotool key Return
+}

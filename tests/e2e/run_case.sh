@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# run_case.sh <case> <chimeron> <alarm_tool>
+CASE=$1
+CHIMERON=$2
+ALARM_TOOL=$3
+source "$(dirname "$0")/lib.sh"
+start_display
+
+case_second_start() {
+  start_chimeron
+  local started=$SECONDS
+  "$CHIMERON"
+  [ $? -eq 0 ] || fail "a second start did not exit 0"
+  [ $((SECONDS - started)) -lt 20 ] || fail "a second start did not end at once"
+  running "$CHIMERON_PID" || fail "the first copy ended"
+}
+
+case_quit_from_second_start() {
+  start_chimeron
+  "$CHIMERON" /Quit || fail "the quitting start did not exit 0"
+  wait_for 30 ended "$CHIMERON_PID" || fail "the first copy is still running"
+  wait "$CHIMERON_PID" || fail "the first copy did not exit cleanly"
+  # With no copy running, QUIT starts the program normally.
+  start_chimeron
+  "$CHIMERON" quit
+  wait_for 30 ended "$CHIMERON_PID" || fail "the second copy is still running"
+}
+
+case_damaged_alarms_file() {
+  mkdir -p "$DATA_DIR"
+  head -c 304 /dev/zero >"$ALARMS_FILE"
+  start_chimeron
+  wait_for 30 test -f "$ALARMS_FILE.old" || fail "the damaged file was not moved aside"
+  [ ! -e "$ALARMS_FILE" ] || fail "the damaged file is still in place"
+  [ "$(stat -c %s "$ALARMS_FILE.old")" = 304 ] || fail "the moved file changed"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+case_first_start() {
+  start_chimeron
+  local names
+  names=$(sqlite3 "$REGISTRY" "select name from reg_values where key = 'Software\\Tenbrook\\Chimeron 2.0.0\\Options' order by rowid" | tr '\n' ' ')
+  [ "${names%% *}" = AlarmsFile ] || fail "the first value is not AlarmsFile: $names"
+  [[ "$names" == *" WindowStyle " ]] || fail "the last value is not WindowStyle: $names"
+  [ "$(sqlite3 "$REGISTRY" "select data from reg_values where name = 'FiltrValue'")" = 24 ] || fail "FiltrValue is not 24"
+}
+
+case_termination_signal() {
+  start_chimeron
+  kill -TERM "$CHIMERON_PID"
+  wait_for 30 ended "$CHIMERON_PID" || fail "SIGTERM did not end the program"
+  wait "$CHIMERON_PID" || fail "the program did not exit cleanly after SIGTERM"
+  [ "$(sqlite3 "$REGISTRY" "select count(*) from reg_values where key like '%\\Window'")" = 5 ] ||
+    fail "the window placement was not saved on the way out"
+}
+
+case_broken_settings_store() {
+  mkdir -p "$(dirname "$REGISTRY")"
+  head -c 8192 /dev/urandom >"$REGISTRY"
+  "$CHIMERON" >"$E2E_ROOT/chimeron.log" 2>&1 &
+  CHIMERON_PID=$!
+  E2E_PIDS+=("$CHIMERON_PID")
+  wait_for 30 test -f "$REGISTRY.broken" || fail "the broken store was not moved aside"
+  # The user is told once, in a message box, before anything else.
+  wait_for 60 xdotool search --name '^Chimeron$' >/dev/null || fail "no message about the store"
+  press_return_in "$(xdotool search --name '^Chimeron$' | head -1)"
+  wait_for 30 options_saved || fail "the program did not go on with defaults"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+case_alarm_window() {
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Take the cake out"
+  start_chimeron
+  wait_for 90 xdotool search --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
+  local window
+  window=$(xdotool search --name '^Alarm$' | head -1)
+  press_return_in "$window"
+  wait_for 30 sh -c "\"$ALARM_TOOL\" dump \"$ALARMS_FILE\" | grep -q 'done=1 Take the cake out'" ||
+    fail "the announced alarm was not saved as done: $("$ALARM_TOOL" dump "$ALARMS_FILE")"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+"case_$CASE"
+echo "e2e $CASE: passed"
