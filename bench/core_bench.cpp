@@ -64,6 +64,15 @@ AlarmList SortedAlarms(int n) {
   return list;
 }
 
+// A core with nothing attached, on a throwaway store.
+struct BenchCore {
+  FixedClock clock;
+  SilentMessages messages;
+  NoView view;
+  std::unique_ptr<SqliteRegistry> registry = SqliteRegistry::Open(QStringLiteral(":memory:")).registry;
+  Core core{clock, messages, *registry, view};
+};
+
 struct Bench {
   QTemporaryDir dir;
   QString DataDir() const { return dir.path() + QStringLiteral("/Chimeron"); }
@@ -105,15 +114,12 @@ BENCHMARK(BM_SortAfterOneAppended)->Arg(1000)->Arg(10000)->Unit(benchmark::kMill
 
 void BM_WriteLogAtLimit(benchmark::State& state) {
   Bench b;
-  FixedClock clock;
-  SilentMessages messages;
-  NoView view;
-  auto registry = SqliteRegistry::Open(QStringLiteral(":memory:")).registry;
-  Core core(clock, messages, *registry, view);
+  BenchCore bc;
+  Core& core = bc.core;
   core.Values.LogFilePath = b.dir.path() + QStringLiteral("/Chimeron.log");
   core.Alarms = SortedAlarms(1);
   QByteArray bytes;
-  while (bytes.size() < 256 * 1024) bytes += AlarmLogLine(clock.now(), kMarkAdded, core.Alarms[0]) + "\r\n";
+  while (bytes.size() < 256 * 1024) bytes += AlarmLogLine(bc.clock.now(), kMarkAdded, core.Alarms[0]) + "\r\n";
   QFile file(core.Values.LogFilePath);
   file.open(QIODevice::WriteOnly);
   file.write(bytes);
@@ -123,27 +129,19 @@ void BM_WriteLogAtLimit(benchmark::State& state) {
 BENCHMARK(BM_WriteLogAtLimit)->Unit(benchmark::kMillisecond);
 
 void BM_TickNothingDue(benchmark::State& state) {
-  FixedClock clock;
-  SilentMessages messages;
-  NoView view;
+  BenchCore bc;
   NoWindows windows;
-  auto registry = SqliteRegistry::Open(QStringLiteral(":memory:")).registry;
-  Core core(clock, messages, *registry, view);
-  core.Alarms = SortedAlarms(int(state.range(0)));
-  ClockTick tick(core, windows);
+  bc.core.Alarms = SortedAlarms(int(state.range(0)));
+  ClockTick tick(bc.core, windows);
   tick.TimerTimer();  // the first tick of a day also refreshes the summary
   for (auto _ : state) tick.TimerTimer();
 }
 BENCHMARK(BM_TickNothingDue)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_NextAlarmSummary(benchmark::State& state) {
-  FixedClock clock;
-  SilentMessages messages;
-  NoView view;
-  auto registry = SqliteRegistry::Open(QStringLiteral(":memory:")).registry;
-  Core core(clock, messages, *registry, view);
-  core.Alarms = SortedAlarms(int(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(core.NextAlarmSummary());
+  BenchCore bc;
+  bc.core.Alarms = SortedAlarms(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(bc.core.NextAlarmSummary());
 }
 BENCHMARK(BM_NextAlarmSummary)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -88,16 +88,29 @@ void ClockTick::ShowAnnouncement(int windowStyle) {
 }
 
 void ClockTick::CheckBeforeReminders() {
+  AnnounceDueReminders(AnnouncementKind::Before, &TAlarmRec::BeforeDone, [](const TAlarmRec& rec, TDateTime now) {
+    return rec.Active == kFlagOn && rec.RemindBefore == kFlagOn && rec.AlarmDone == kFlagOff &&
+           rec.BeforeDone == kFlagOff && SameMoment(rec.AlarmDate - rec.BeforeMinutes * kOneMinute, now);
+  });
+}
+
+void ClockTick::CheckAfterReminders() {
+  // A finished one-time alarm still gets its after-reminder.
+  AnnounceDueReminders(AnnouncementKind::After, &TAlarmRec::AfterDone, [](const TAlarmRec& rec, TDateTime now) {
+    return rec.Active == kFlagOn && rec.RemindAfter == kFlagOn && rec.AfterDone == kFlagOff &&
+           SameMoment(now, rec.AfterDate);
+  });
+}
+
+void ClockTick::AnnounceDueReminders(AnnouncementKind kind, char TAlarmRec::*doneFlag,
+                                     const std::function<bool(const TAlarmRec&, TDateTime)>& isDue) {
   if (core_.Settings.AlarmsNo || core_.Settings.PreAlarmsNo) return;
   const TDateTime now = TruncToMinute(core_.Now());
   for (int i = 0; i < int(core_.Alarms.size()); ++i) {
     TAlarmRec& rec = core_.Alarms[std::size_t(i)];
-    const bool due = rec.Active == kFlagOn && rec.RemindBefore == kFlagOn &&
-                     rec.AlarmDone == kFlagOff && rec.BeforeDone == kFlagOff &&
-                     SameMoment(rec.AlarmDate - rec.BeforeMinutes * kOneMinute, now);
-    if (!due) continue;
-    rec.BeforeDone = kFlagOn;
-    Announce(i, AnnouncementKind::Before);
+    if (!isDue(rec, now)) continue;
+    rec.*doneFlag = kFlagOn;
+    Announce(i, kind);
     core_.SortSaveRefill();
   }
 }
@@ -150,20 +163,6 @@ void ClockTick::CheckAlarms() {
     }
     core_.SortSaveRefill();
     core_.NextAlarmSummary();
-  }
-}
-
-void ClockTick::CheckAfterReminders() {
-  if (core_.Settings.AlarmsNo || core_.Settings.PreAlarmsNo) return;
-  const TDateTime now = TruncToMinute(core_.Now());
-  for (int i = 0; i < int(core_.Alarms.size()); ++i) {
-    TAlarmRec& rec = core_.Alarms[std::size_t(i)];
-    const bool due = rec.Active == kFlagOn && rec.RemindAfter == kFlagOn &&
-                     rec.AfterDone == kFlagOff && SameMoment(now, rec.AfterDate);
-    if (!due) continue;
-    rec.AfterDone = kFlagOn;
-    Announce(i, AnnouncementKind::After);
-    core_.SortSaveRefill();
   }
 }
 

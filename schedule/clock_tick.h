@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <functional>
 
 #include "app/core.h"
 
@@ -23,6 +24,9 @@ class ClockTick {
   void CheckMissedAlarms();
   void CheckAlarms();
   void CheckAfterReminders();
+  // The before- and after-reminder scans: each due reminder is marked shown and announced.
+  void AnnounceDueReminders(AnnouncementKind kind, char TAlarmRec::*doneFlag,
+                            const std::function<bool(const TAlarmRec&, TDateTime)>& isDue);
   void Announce(int index, AnnouncementKind kind);
   void ShowAnnouncement(int windowStyle);
   void SyncShownDate(TAlarmRec& rec);
