@@ -4,6 +4,9 @@
 #include "app/command_line.h"
 #include "app/startup_values.h"
 #include "platform/clock.h"
+#include "platform/dbus_screen_saver.h"
+#include "platform/mpris_players.h"
+#include "platform/sdl_audio_output.h"
 #include "platform/desktop_shell.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
@@ -48,7 +51,11 @@ int main(int argc, char* argv[]) {
   MessageBoxes messages;
   DesktopShell shell;
   const SqliteRegistry::Opened store = SqliteRegistry::Open(RegistryPath());
-  TMainForm form(clock, messages, *store.registry, shell, windowsKind, ProgramDir());
+  SdlAudioOutput audio;
+  MprisPlayers players;
+  DBusScreenSaver screenSaver;
+  const Services services{clock, messages, *store.registry, shell, audio, players, screenSaver};
+  TMainForm form(services, windowsKind, ProgramDir());
   QObject::connect(&form, &TMainForm::quitRequested, &app, &QApplication::quit);
 
   instance.Listen();

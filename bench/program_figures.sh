@@ -39,9 +39,10 @@ first_minute=$(( ($(date +%s) / 60 + 1) * 60 ))
 start_chimeron
 "$BUILD/bench/map_watch" Alarm >"$E2E_ROOT/maps" &
 E2E_PIDS+=($!)
+maps_seen_more_than() { [ "$(grep -c '^[0-9]' "$E2E_ROOT/maps")" -gt "$1" ]; }
 latencies=()
 for m in $(seq 0 $((SAMPLES - 1))); do
-  wait_for 90 test "$(grep -c '^[0-9]' "$E2E_ROOT/maps")" -gt "$m" || fail "no window for sample $m"
+  wait_for 90 maps_seen_more_than "$m" || fail "no window for sample $m"
   mapped=$(grep '^[0-9]' "$E2E_ROOT/maps" | sed -n "$((m + 1))p")
   latencies+=("$(awk -v t="$mapped" -v s=$((first_minute + 60 * m)) 'BEGIN {printf "%.1f", (t - s) * 1000}')")
   press_return_in "$(xdotool search --name '^Alarm$' | head -1)"

@@ -3,6 +3,7 @@
 //   alarm_tool dump <file>      one line per record: date, repeat kind, flags, text
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "alarms/alarms_file.h"
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
     rec.RepeatKind = args[4].at(0).toLatin1();
     SetContentText(rec, args[5]);
     list.push_back(rec);
-    return WriteAlarmsFile(args[2], QString(), list) ? 0 : 1;
+    return WriteAlarmsFile(args[2], QFileInfo(args[2]).absolutePath(), list) ? 0 : 1;
   }
   if (args.size() == 3 && args[1] == QLatin1String("dump")) {
     AlarmList list;

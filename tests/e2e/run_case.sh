@@ -75,9 +75,11 @@ case_alarm_window() {
   wait_for 90 xdotool search --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
   local window
   window=$(xdotool search --name '^Alarm$' | head -1)
-  press_return_in "$window"
-  wait_for 30 sh -c "\"$ALARM_TOOL\" dump \"$ALARMS_FILE\" | grep -q 'done=1 Take the cake out'" ||
-    fail "the announced alarm was not saved as done: $("$ALARM_TOOL" dump "$ALARMS_FILE")"
+  # Tick "Delete", then OK (positions inside the 369 x 299 window).
+  xdotool mousemove --window "$window" 110 241 click 1
+  xdotool mousemove --window "$window" 317 279 click 1
+  wait_for 30 test ! -e "$ALARMS_FILE" || fail "the deleted alarm is still in the file: $("$ALARM_TOOL" dump "$ALARMS_FILE")"
+  grep -q -- '-  .*Take the cake out' "$DATA_DIR/Chimeron.log" || fail "the deletion was not logged"
   running "$CHIMERON_PID" || fail "the program ended"
 }
 

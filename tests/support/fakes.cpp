@@ -97,25 +97,4 @@ FileSizeLimit::~FileSizeLimit() {
   signal(SIGXFSZ, oldHandler_);
 }
 
-void Acknowledge(Core& core) {
-  TAlarmRec& rec = core.Alarms[std::size_t(core.Announcement.CurrentIndex)];
-  rec.RemindAfter = kFlagOff;
-  rec.SyncShownDate = kFlagOn;
-}
-
-void DeleteAnnounced(Core& core) {
-  const int i = core.Announcement.CurrentIndex;
-  if (core.Settings.LogEvent2) core.WriteLog(i, kMarkRemoved);
-  core.Alarms.erase(core.Alarms.begin() + i);
-  core.Announcement.AlarmDeletedInWindow = true;
-}
-
-void RemindAfter(Core& core, int minutes) {
-  TAlarmRec& rec = core.Alarms[std::size_t(core.Announcement.CurrentIndex)];
-  rec.AfterMinutes = minutes;
-  rec.RemindAfter = kFlagOn;
-  rec.AfterDone = kFlagOff;
-  rec.AfterDate = TruncToMinute(core.Now()) + minutes * kOneMinute;
-}
-
 }  // namespace chimeron::test

@@ -10,7 +10,11 @@
 #include "alarms/alarm_rec.h"
 #include "app/core.h"
 #include "app/main_view.h"
+#include "platform/audio_output.h"
 #include "platform/clock.h"
+#include "platform/desktop_shell.h"
+#include "platform/media_players.h"
+#include "platform/screen_saver.h"
 #include "platform/sqlite_registry.h"
 #include "platform/user_messages.h"
 #include "schedule/announcement_windows.h"
@@ -45,6 +49,60 @@ class RecordingMessages final : public UserMessages {
 
   QStringList log;
   bool answer = true;
+};
+
+// Records what is asked of the sound output; a test ends a play with Finish.
+class RecordingAudio final : public AudioOutput {
+ public:
+  bool Open(const QString& path, QString& error) override {
+    calls.append(QStringLiteral("open ") + path);
+    if (!openError.isEmpty()) error = openError;
+    return openError.isEmpty();
+  }
+  void Play() override { calls.append(QStringLiteral("play")); }
+  void Close() override { calls.append(QStringLiteral("close")); }
+  std::uint32_t VolumeWord() const override { return volume; }
+  void SetVolumeWord(std::uint32_t word) override {
+    volume = word;
+    calls.append(QStringLiteral("volume %1").arg(word & 0xFFFF));
+  }
+  void Tone(int hz, int ms) override { calls.append(QStringLiteral("tone %1 %2").arg(hz).arg(ms)); }
+  void Finish(Notice notice = Notice::Successful) { onNotice(notice); }
+
+  QStringList calls;
+  std::uint32_t volume = 0x12341234;
+  QString openError;
+};
+
+// Players by name with their playback status, as MPRIS reports them.
+class FakePlayers final : public MediaPlayers {
+ public:
+  QStringList PausePlaying() override {
+    QStringList paused;
+    for (auto& [name, status] : players)
+      if (status == QLatin1String("Playing")) {
+        status = QStringLiteral("Paused");
+        paused.append(name);
+      }
+    return paused;
+  }
+  void ResumeStillPaused(const QStringList& names) override {
+    for (auto& [name, status] : players)
+      if (names.contains(name) && status == QLatin1String("Paused")) status = QStringLiteral("Playing");
+  }
+  std::vector<std::pair<QString, QString>> players;
+};
+
+class CountingScreenSaver final : public ScreenSaver {
+ public:
+  void InhibitForTheRun() override { ++calls; }
+  int calls = 0;
+};
+
+class RecordingShell final : public Shell {
+ public:
+  void Open(const QString& pathOrUrl) override { opened.append(pathOrUrl); }
+  QStringList opened;
 };
 
 class RecordingView final : public MainView {
@@ -123,9 +181,6 @@ class FileSizeLimit {
   void (*oldHandler_)(int);
 };
 
-// The user's answers in an alarm window.
-void Acknowledge(Core& core);
-void DeleteAnnounced(Core& core);
-void RemindAfter(Core& core, int minutes);
+
 
 }  // namespace chimeron::test

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "app/announcement_answers.h"
 #include "fakes.h"
 #include "schedule/clock_tick.h"
 
@@ -9,6 +10,9 @@ namespace chimeron {
 namespace {
 
 using namespace test;
+
+// "Delete" ticked and OK in the alarm window.
+void DeleteInWindow(Core& core) { AnswerAlarmForm(core, true, false, 15); }
 
 class Tick : public ::testing::Test, public CoreFixture {
  protected:
@@ -68,7 +72,7 @@ TEST_F(Tick, LateOneTimeAlarmIsSetAsideOnlyWhenMoreThanTheFilterHoursLate) {
 
 TEST_F(Tick, MondayDailyAlarmIsCaughtUpOnThursdayOnePeriodPerTick) {
   core.Alarms = {MakeAlarm(At(2026, 12, 14, 9), kRepeatDaily, QStringLiteral("standup"))};
-  AnswerAlways(Acknowledge);
+  AnswerAlways(DismissWithoutReminder);
 
   TickAt(At(2026, 12, 17, 10));
   EXPECT_EQ(ShownAlarmDates(), QStringList({"2026-12-15 09:00"}));
@@ -122,7 +126,7 @@ TEST_F(Tick, RecordDeletedInTheWindowShortensTheScan) {
   core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("a")),
                  MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("b")),
                  MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("c"))};
-  windows.answers = {DeleteAnnounced};
+  windows.answers = {DeleteInWindow};
   TickAt(At(2026, 12, 14, 7));
   // "b" moved into the deleted record's place and is seen by the next tick.
   EXPECT_EQ(ShownContents(), QStringList({"a", "c"}));
@@ -135,7 +139,7 @@ TEST_F(Tick, RecordDeletedInTheWindowShortensTheScan) {
 TEST_F(Tick, RepeatingAlarmDeletedInItsWindowIsNotMovedOn) {
   core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("gone")),
                  MakeAlarm(At(2026, 12, 15, 7), kRepeatNone, QStringLiteral("stays"))};
-  windows.answers = {DeleteAnnounced};
+  windows.answers = {DeleteInWindow};
   TickAt(At(2026, 12, 14, 7));
   ASSERT_EQ(FileAlarms().size(), 1u);
   EXPECT_EQ(Format(FileAlarms()[0].AlarmDate), "2026-12-15 07:00");
@@ -187,7 +191,7 @@ TEST_F(Tick, BeforeReminderThenAlarmThenAfterReminder) {
   rec.RemindBefore = kFlagOn;
   rec.BeforeMinutes = 15;
   core.Alarms = {rec};
-  windows.answers = {nullptr, [](Core& c) { RemindAfter(c, 10); }, Acknowledge};
+  windows.answers = {nullptr, [](Core& c) { SetReminder(c, 10); }, DismissWithoutReminder};
 
   TickAt(At(2026, 12, 14, 6, 45, 0, 300));
   EXPECT_EQ(FileAlarms()[0].BeforeDone, kFlagOn);

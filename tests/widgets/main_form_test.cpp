@@ -15,16 +15,6 @@
 using namespace chimeron;
 using namespace chimeron::test;
 
-namespace {
-
-class RecordingShell final : public Shell {
- public:
-  void Open(const QString& pathOrUrl) override { opened.append(pathOrUrl); }
-  QStringList opened;
-};
-
-}  // namespace
-
 class MainFormTest : public QObject {
   Q_OBJECT
 
@@ -123,7 +113,8 @@ class MainFormTest : public QObject {
 
  private:
   std::unique_ptr<TMainForm> MakeForm() {
-    return std::make_unique<TMainForm>(clock_, messages_, *store_, shell_, 9, programDir_);
+    const Services services{clock_, messages_, *store_, shell_, audio_, players_, screenSaver_};
+    return std::make_unique<TMainForm>(services, 9, programDir_);
   }
 
   std::unique_ptr<QTemporaryDir> home_;
@@ -132,6 +123,9 @@ class MainFormTest : public QObject {
   FakeClock clock_;
   RecordingMessages messages_;
   RecordingShell shell_;
+  RecordingAudio audio_;
+  FakePlayers players_;
+  CountingScreenSaver screenSaver_;
 };
 
 int main(int argc, char** argv) {

@@ -4,18 +4,22 @@
 
 namespace chimeron {
 
+class AnnouncementSound;
 class Core;
+class ScreenSaver;
 
-// Opens the alarm window for the announcement the core holds. Until the standard and compact
-// windows exist, both styles show one plain always-on-top window with the occurrence and its
-// text, answered with OK.
+// Opens the standard (1) or the compact (2) alarm window for the announcement the core holds.
+// From the first window on, the screen saver is kept away for the rest of the run.
 class AlarmWindows final : public AnnouncementWindows {
  public:
-  explicit AlarmWindows(Core& core) : core_(core) {}
+  AlarmWindows(Core& core, AnnouncementSound& sound, ScreenSaver& screenSaver)
+      : core_(core), sound_(sound), screenSaver_(screenSaver) {}
   void ShowModal(int windowStyle) override;
 
  private:
   Core& core_;
+  AnnouncementSound& sound_;
+  ScreenSaver& screenSaver_;
 };
 
 }  // namespace chimeron

@@ -23,13 +23,13 @@ constexpr int kTrayWaitStepMs = 1000;
 
 }  // namespace
 
-TMainForm::TMainForm(Clock& clock, UserMessages& messages, Registry& registry, Shell& shell,
-                     int windowsKind, const QString& programDir)
-    : core_(clock, messages, registry, *this),
-      shell_(shell),
-      alarmWindows_(core_),
+TMainForm::TMainForm(const Services& services, int windowsKind, const QString& programDir)
+    : core_(services.clock, services.messages, services.registry, *this),
+      shell_(services.shell),
+      sound_(core_, services.audio, services.players),
+      alarmWindows_(core_, sound_, services.screenSaver),
       tick_(core_, alarmWindows_),
-      timer_(clock) {
+      timer_(services.clock) {
   core_.Values.WindowsKind = windowsKind;
   core_.Values.ProgramDir = programDir;
   setWindowTitle(QStringLiteral("Chimeron"));

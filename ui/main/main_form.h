@@ -2,8 +2,10 @@
 
 #include <QMainWindow>
 
+#include "app/announcement_sound.h"
 #include "app/core.h"
 #include "app/main_view.h"
+#include "platform/services.h"
 #include "schedule/clock_tick.h"
 #include "schedule/second_timer.h"
 #include "ui/alarm/alarm_windows.h"
@@ -11,15 +13,13 @@
 
 namespace chimeron {
 
-class Shell;
 
 // The main window. It lives for the whole run, mostly hidden, with the tray icon showing.
 class TMainForm : public QMainWindow, public MainView {
   Q_OBJECT
 
  public:
-  TMainForm(Clock& clock, UserMessages& messages, Registry& registry, Shell& shell, int windowsKind,
-            const QString& programDir);
+  TMainForm(const Services& services, int windowsKind, const QString& programDir);
 
   Core& core() { return core_; }
 
@@ -56,6 +56,7 @@ class TMainForm : public QMainWindow, public MainView {
 
   Core core_;
   Shell& shell_;
+  AnnouncementSound sound_;
   AlarmWindows alarmWindows_;
   ClockTick tick_;
   SecondTimer timer_;

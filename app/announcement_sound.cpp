@@ -1,0 +1,91 @@
+#include "app/announcement_sound.h"
+
+#include <QFileInfo>
+
+#include "platform/media_players.h"
+#include "platform/user_messages.h"
+
+namespace chimeron {
+namespace {
+
+constexpr int kBeepHz = 300;
+constexpr int kBeepMs = 100;
+
+}  // namespace
+
+AnnouncementSound::AnnouncementSound(Core& core, AudioOutput& audio, MediaPlayers& players)
+    : core_(core), audio_(audio), players_(players) {
+  audio_.onNotice = [this](AudioOutput::Notice notice) { MediaPlayerNotify(notice); };
+}
+
+std::uint32_t AnnouncementSound::VolumeWord(int level) {
+  const std::uint32_t v = std::uint32_t(std::clamp(level, 0, 100)) * 655u;
+  return v + v * 65536u;
+}
+
+AnnouncementSound::Row AnnouncementSound::RowFor(AnnouncementKind kind) const {
+  const TSettings& s = core_.Settings;
+  switch (kind) {
+    case AnnouncementKind::Alarm:
+      return {s.SoundPlay1, s.SoundFile1, s.SoundRepeat1, s.SoundVolume1};
+    case AnnouncementKind::Before:
+      return {s.SoundPlay2, s.SoundFile2, s.SoundRepeat2, s.SoundVolume2};
+    case AnnouncementKind::After:
+      return {s.SoundPlay3, s.SoundFile3, s.SoundRepeat3, s.SoundVolume3};
+    case AnnouncementKind::None:
+      break;
+  }
+  static const QString kNoFile;
+  return {false, kNoFile, false, 0};
+}
+
+void AnnouncementSound::StartAnnouncementSound() {
+  if (core_.Settings.PauseMedia) PauseWinamp();
+  StopSound();
+  SavedWaveVolume = audio_.VolumeWord();
+  if (core_.Settings.Sound == 1) {
+    const Row row = RowFor(core_.Announcement.Kind);
+    if (row.play) PlayFile(row);
+  } else if (core_.Settings.Sound == 2) {
+    audio_.Tone(kBeepHz, kBeepMs);
+  }
+}
+
+void AnnouncementSound::PlayFile(const Row& row) {
+  audio_.SetVolumeWord(VolumeWord(row.volume));
+  RepeatSound = row.repeat;
+  if (row.file.isEmpty() || !QFileInfo::exists(row.file)) return;
+  QString error;
+  if (!audio_.Open(row.file, error)) {
+    RepeatSound = false;
+    core_.messages.Error(error);
+    return;
+  }
+  audio_.Play();
+}
+
+void AnnouncementSound::StopSound() {
+  RepeatSound = false;
+  audio_.Close();
+}
+
+void AnnouncementSound::MediaPlayerNotify(AudioOutput::Notice notice) {
+  if (RepeatSound && notice == AudioOutput::Notice::Successful) audio_.Play();
+}
+
+void AnnouncementSound::RestoreVolumes() { audio_.SetVolumeWord(SavedWaveVolume); }
+
+void AnnouncementSound::PauseWinamp() {
+  const QStringList paused = players_.PausePlaying();
+  if (paused.isEmpty()) return;
+  pausedPlayers_ = paused;
+  WinampPausedByUs = true;
+}
+
+void AnnouncementSound::ResumeWinamp() {
+  if (!WinampPausedByUs) return;
+  WinampPausedByUs = false;
+  players_.ResumeStillPaused(std::exchange(pausedPlayers_, {}));
+}
+
+}  // namespace chimeron

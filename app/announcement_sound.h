@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+
+#include "app/core.h"
+#include "platform/audio_output.h"
+
+namespace chimeron {
+
+class MediaPlayers;
+
+// The sound of an announcement: the kind's sound file at its volume, repeated until the window
+// closes when wanted, or one beep; music players paused meanwhile.
+class AnnouncementSound {
+ public:
+  AnnouncementSound(Core& core, AudioOutput& audio, MediaPlayers& players);
+
+  void StartAnnouncementSound();
+  void StopSound();
+  void RestoreVolumes();
+  void PauseWinamp();
+  void ResumeWinamp();
+  void MediaPlayerNotify(AudioOutput::Notice notice);
+
+  // The volume word of a level 0..100 (a larger stored level counts as 100), the same in both
+  // channels.
+  static std::uint32_t VolumeWord(int level);
+
+  bool RepeatSound = false;
+  std::uint32_t SavedWaveVolume = 0;
+  bool WinampPausedByUs = false;
+
+ private:
+  struct Row {
+    bool play;
+    const QString& file;
+    bool repeat;
+    int volume;
+  };
+  Row RowFor(AnnouncementKind kind) const;
+  void PlayFile(const Row& row);
+
+  Core& core_;
+  AudioOutput& audio_;
+  MediaPlayers& players_;
+  QStringList pausedPlayers_;
+};
+
+}  // namespace chimeron

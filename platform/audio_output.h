@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace chimeron {
+
+// The sound output standing in for the media player: one file at a time, played once per Play,
+// with a notice when a play ends; a volume word (low 16 bits left, high 16 bits right, each
+// 0..65535); and a short tone for the speaker beep.
+class AudioOutput {
+ public:
+  enum class Notice { Successful, Aborted, Failure };
+
+  virtual ~AudioOutput() = default;
+  // Opens the file for playing; false, with the decoder's error text, when it cannot.
+  virtual bool Open(const QString& path, QString& error) = 0;
+  virtual void Play() = 0;
+  // Stops playing and releases the device; a play it cuts short sends no notice.
+  virtual void Close() = 0;
+  virtual std::uint32_t VolumeWord() const = 0;
+  virtual void SetVolumeWord(std::uint32_t word) = 0;
+  virtual void Tone(int frequencyHz, int durationMs) = 0;
+
+  // Called on the user-interface thread when a play has ended.
+  std::function<void(Notice)> onNotice;
+};
+
+}  // namespace chimeron

@@ -1,0 +1,124 @@
+#include "platform/sdl_audio_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace chimeron {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kWatchMs = 10;
+
+int MixerVolume(std::uint32_t word) { return int((word & 0xFFFFu) * MIX_MAX_VOLUME / 0xFFFFu); }
+
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput() {
+  watch_.setInterval(kWatchMs);
+  connect(&watch_, &QTimer::timeout, this, &SdlAudioOutput::Watch);
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  musicPlaying_ = false;
+  Close();
+  if (deviceOpen_) {
+    Mix_HaltChannel(-1);
+    CloseDeviceWhenIdle();
+  }
+}
+
+bool SdlAudioOutput::OpenDevice(QString& error) {
+  if (deviceOpen_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 2048) != 0) {
+    error = QString::fromUtf8(Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  deviceOpen_ = true;
+  return true;
+}
+
+void SdlAudioOutput::CloseDeviceWhenIdle() {
+  if (!deviceOpen_ || music_ || Mix_Playing(-1) > 0) return;
+  if (tone_) {
+    Mix_FreeChunk(tone_);
+    tone_ = nullptr;
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  deviceOpen_ = false;
+  watch_.stop();
+}
+
+bool SdlAudioOutput::Open(const QString& path, QString& error) {
+  Close();
+  if (!OpenDevice(error)) return false;
+  music_ = Mix_LoadMUS(path.toUtf8().constData());
+  if (!music_) {
+    error = path + QStringLiteral("\n") + QString::fromUtf8(Mix_GetError());
+    CloseDeviceWhenIdle();
+    return false;
+  }
+  return true;
+}
+
+void SdlAudioOutput::Play() {
+  if (!music_) return;
+  Mix_VolumeMusic(MixerVolume(volumeWord_));
+  if (Mix_PlayMusic(music_, 1) != 0) {
+    if (onNotice) onNotice(Notice::Failure);
+    return;
+  }
+  musicPlaying_ = true;
+  watch_.start();
+}
+
+void SdlAudioOutput::Close() {
+  musicPlaying_ = false;
+  if (music_) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+  CloseDeviceWhenIdle();
+}
+
+void SdlAudioOutput::SetVolumeWord(std::uint32_t word) {
+  volumeWord_ = word;
+  if (deviceOpen_) Mix_VolumeMusic(MixerVolume(word));
+}
+
+void SdlAudioOutput::Tone(int frequencyHz, int durationMs) {
+  QString error;
+  if (!OpenDevice(error)) return;
+  const int frames = kRate * durationMs / 1000;
+  toneSamples_.resize(std::size_t(frames) * kChannels);
+  for (int i = 0; i < frames; ++i) {
+    const double s = std::sin(2 * std::numbers::pi * frequencyHz * i / kRate);
+    const auto v = std::int16_t(s * 0.6 * 32767);
+    toneSamples_[std::size_t(i) * 2] = toneSamples_[std::size_t(i) * 2 + 1] = v;
+  }
+  if (tone_) Mix_FreeChunk(tone_);
+  tone_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(toneSamples_.data()),
+                            Uint32(toneSamples_.size() * sizeof(std::int16_t)));
+  if (tone_) Mix_PlayChannel(-1, tone_, 0);
+  watch_.start();
+}
+
+void SdlAudioOutput::Watch() {
+  if (musicPlaying_ && !Mix_PlayingMusic()) {
+    musicPlaying_ = false;
+    if (onNotice) onNotice(Notice::Successful);
+  }
+  if (!musicPlaying_ && Mix_Playing(-1) == 0) {
+    if (!music_) CloseDeviceWhenIdle();
+    else watch_.stop();
+  }
+}
+
+}  // namespace chimeron

@@ -1,0 +1,281 @@
+#include "ui/alarm/alarm_form.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include "alarms/alarm_rec.h"
+#include "app/announcement_answers.h"
+#include "app/announcement_sound.h"
+#include "platform/clock.h"
+#include "schedule/calendar.h"
+#include "schedule/elapsed_text.h"
+#include "schedule/occurrences.h"
+#include "ui/alarm/alarm_picture.h"
+#include "ui/alarm/kind_colors.h"
+
+namespace chimeron {
+namespace {
+
+constexpr QSize kClientSize(369, 299);
+constexpr int kRowStep = 17;
+constexpr int kMaxReminderMinutes = 720;
+constexpr int kTextAreaRight = 361;
+
+template <typename W>
+W* Place(QWidget* parent, int left, int top, int width = -1, int height = -1) {
+  auto* w = new W(parent);
+  if (width < 0) {
+    w->move(left, top);
+  } else {
+    w->setGeometry(left, top, width, height);
+  }
+  return w;
+}
+
+void MoveDown(std::initializer_list<QWidget*> widgets, int dy) {
+  for (QWidget* w : widgets) w->move(w->x(), w->y() + dy);
+}
+
+void SetBackground(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, color);
+  p.setColor(QPalette::Base, color);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QFont Sized(QFont font, double points, bool bold = false) {
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+TAlarmForm::TAlarmForm(Core& core, AnnouncementSound& sound)
+    : core_(core), sound_(sound), kind_(core.Announcement.Kind) {
+  setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(kClientSize);
+  // The design's 8-point font; the rows are 17 pixels apart.
+  setFont(Sized(font(), 8));
+  BuildControls();
+
+  const TAlarmRec& rec = Record();
+  const QDateTime shown = ToQDateTime(rec.ShownDate);
+  const QLocale locale;
+  LDate->setText(locale.toString(shown.date(), QLocale::ShortFormat));
+  LTime->setText(locale.toString(shown.time(), QLocale::ShortFormat));
+  LDay->setText(locale.dayName(shown.date().dayOfWeek(), QLocale::LongFormat));
+  RichEdit->setPlainText(ContentText(rec));
+  LayOutByKind();
+  CBAlarmPo->setChecked(IsSet(rec.RemindAfter));
+  SEAlarmPo->setEnabled(IsSet(rec.RemindAfter));
+  if (kind_ == AnnouncementKind::Alarm && core_.Settings.PreAlarmsNo) CBAlarmPo->setEnabled(false);
+  sound_.StartAnnouncementSound();
+  FormShow();
+
+  connect(&TimerAlarm, &QTimer::timeout, this, &TAlarmForm::TimerAlarmTimer);
+  TimerAlarm.start(1000);
+}
+
+TAlarmRec& TAlarmForm::Record() { return core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)]; }
+
+void TAlarmForm::BuildControls() {
+  Image1 = Place<QLabel>(this, 0, 0, 80, 255);
+  Shape = Place<QFrame>(this, 80, 0, 290, 258);
+  SetBackground(Shape, Qt::white);
+  const QFont big = Sized(font(), 10, true);
+  LDate = Place<QLabel>(this, 92, 9, 100, 20);
+  LTime = Place<QLabel>(this, 182, 9, 87, 20);
+  LTime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  LDay = Place<QLabel>(this, 259, 9, 100, 20);
+  LDay->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  for (QLabel* l : {LDate, LTime, LDay}) l->setFont(big);
+  RichEdit = Place<QPlainTextEdit>(this, 92, 29, 267, 138);
+  RichEdit->setReadOnly(true);
+  RichEdit->setFrameShape(QFrame::NoFrame);
+  RichEdit->setFocusPolicy(Qt::NoFocus);
+  RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  RichEdit->setFont(Sized(font(), 11));
+  SetBackground(RichEdit, Qt::white);
+  Line = Place<QFrame>(this, 92, 171, 265, 1);
+  Line->setFrameShape(QFrame::HLine);
+  Line->setStyleSheet(QStringLiteral("color: black; background: black"));
+  Image2 = Place<QLabel>(this, 93, 181, 16, 16);
+  Image2->setPixmap(SmallIcon(QStringLiteral("counter_alarm")));
+  Image2b = Place<QLabel>(this, 197, 181, 16, 16);
+  Image2b->setPixmap(SmallIcon(QStringLiteral("counter_reminder")));
+  LTimeUp = Place<QLabel>(this, 118, 181, 241, 16);
+  Image3 = Place<QLabel>(this, 93, 198, 16, 16);
+  Image3->setPixmap(SmallIcon(QStringLiteral("next_alarm")));
+  LRepeat = Place<QLabel>(this, 117, 198, 242, 16);
+  CBAlarmPo = Place<QCheckBox>(this, 95, 215);
+  SEAlarmPo = Place<QSpinBox>(this, 179, 213, 46, 19);
+  SEAlarmPo->setRange(1, kMaxReminderMinutes);
+  SEAlarmPo->setValue(15);
+  // Arrows only: the minutes cannot be typed.
+  if (auto* edit = SEAlarmPo->findChild<QLineEdit*>()) edit->setReadOnly(true);
+  Label1 = Place<QLabel>(this, 223, 216, 136, 16);
+  CBDelete = Place<QCheckBox>(this, 95, 232, 258, 18);
+  auto* bevel = Place<QFrame>(this, 0, 255, 369, 2);
+  bevel->setFrameShape(QFrame::HLine);
+  bevel->setFrameShadow(QFrame::Sunken);
+  BtnOk = Place<QPushButton>(this, 277, 268, 80, 23);
+  BtnOk->setFocusPolicy(Qt::NoFocus);
+  BtnOk->setAutoDefault(false);
+
+  connect(SEAlarmPo, &QSpinBox::valueChanged, this, &TAlarmForm::SEAlarmPoChange);
+  connect(CBAlarmPo, &QCheckBox::clicked, this, &TAlarmForm::CBAlarmPoClick);
+  connect(CBDelete, &QCheckBox::clicked, this, &TAlarmForm::CBDeleteClick);
+  connect(BtnOk, &QPushButton::clicked, this, &TAlarmForm::BtnOkClick);
+  connect(&TimerWindowStayOnTop, &QTimer::timeout, this, [this] {
+    raise();
+    activateWindow();
+  });
+}
+
+void TAlarmForm::LayOutByKind() {
+  const TAlarmRec& rec = Record();
+  const bool repeating = IsRepeating(rec.RepeatKind);
+  LTimeUp->setText(ElapsedText(rec.ShownDate, core_.Now(), kind_ == AnnouncementKind::Before, core_.texts.AlarmForm));
+  switch (kind_) {
+    case AnnouncementKind::Before:
+      for (QWidget* w : std::initializer_list<QWidget*>{CBAlarmPo, SEAlarmPo, Label1, Image3, LRepeat, Image2}) w->hide();
+      Image2b->move(93, Image2b->y());
+      MoveDown({LTimeUp, Image2b, Line, RichEdit}, 2 * kRowStep);
+      return;
+    case AnnouncementKind::After:
+      Image2->hide();
+      Image2b->move(93, Image2b->y());
+      MoveDown({LTimeUp, Image2b, Line, RichEdit}, kRowStep);
+      break;
+    default:
+      Image2b->hide();
+      MoveDown({Image2, LTimeUp, Line, RichEdit}, kRowStep);
+      break;
+  }
+  if (repeating) {
+    CBDelete->hide();
+    MoveDown({CBAlarmPo, SEAlarmPo, Label1, Image3, LRepeat}, kRowStep);
+    LRepeat->setText(core_.texts.AlarmForm.StrNextAlarm + QStringLiteral(": ") + NextAlarmText(core_));
+  } else {
+    Image3->hide();
+    LRepeat->hide();
+  }
+}
+
+void TAlarmForm::FormShow() {
+  if (core_.Settings.WindowStayOnTop) TimerWindowStayOnTop.start(100);
+  Image1->setPixmap(BuiltInAlarmPicture(KindNumber(kind_)));
+  CBAlarmPo->setText(core_.texts.AlarmForm.RemaindAfter);
+  PlaceReminderRow();
+  CBDelete->setText(kind_ == AnnouncementKind::Before ? core_.texts.AlarmForm.DontShow : core_.texts.AlarmForm.Delete);
+  SetOkCaption(3);
+  ApplyColors();
+}
+
+void TAlarmForm::PlaceReminderRow() {
+  CBAlarmPo->adjustSize();
+  SEAlarmPo->move(CBAlarmPo->geometry().right() + 1 + 6, SEAlarmPo->y());
+  const int left = SEAlarmPo->geometry().right() + 1 + 6;
+  Label1->setGeometry(left, Label1->y(), kTextAreaRight - left, Label1->height());
+}
+
+void TAlarmForm::ApplyColors() {
+  if (!core_.Settings.WindowBGColors) return;
+  const QColor light = LightKindColor(kind_);
+  SetBackground(Shape, light);
+  SetBackground(RichEdit, light);
+  if (kind_ != AnnouncementKind::Before) {
+    for (QCheckBox* box : {CBAlarmPo, CBDelete})
+      box->setStyleSheet(QStringLiteral("QCheckBox { background: %1 }").arg(light.name()));
+  }
+  SetBackground(SEAlarmPo, ReminderBoxColor());
+}
+
+void TAlarmForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  QDialog::changeEvent(event);
+}
+
+void TAlarmForm::FormActivate() {
+  OkCountdownOn = true;
+  OkCountdown = 3;
+  const int minutes = std::clamp<int>(Record().AfterMinutes, 1, kMaxReminderMinutes);
+  SEAlarmPo->setValue(minutes);
+  SEAlarmPoChange();
+  const OptionsFormTexts& names = core_.texts.OptionsForm;
+  const QString title = kind_ == AnnouncementKind::Before  ? names.CBGraphic2
+                        : kind_ == AnnouncementKind::After ? names.CBGraphic3
+                                                           : names.CBGraphic1;
+  setWindowTitle(core_.Settings.WindowTitle ? title : QString());
+}
+
+void TAlarmForm::TimerAlarmTimer() {
+  TAlarmRec& rec = Record();
+  if (kind_ == AnnouncementKind::Before && !IsAfter(rec.AlarmDate, TruncToMinute(core_.Now()))) {
+    // The alarm itself is due: make way for its own window.
+    reject();
+    return;
+  }
+  LTimeUp->setText(ElapsedText(rec.ShownDate, core_.Now(), kind_ == AnnouncementKind::Before, core_.texts.AlarmForm));
+  if (!OkCountdownOn) return;
+  SetOkCaption(--OkCountdown);
+  if (OkCountdown > 0) return;
+  OkCountdownOn = false;
+  BtnOk->setFocusPolicy(Qt::StrongFocus);
+  BtnOk->setDefault(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{CBAlarmPo, SEAlarmPo, CBDelete, BtnOk}) {
+    if (!w->isHidden() && w->isEnabled()) {
+      w->setFocus();
+      break;
+    }
+  }
+}
+
+void TAlarmForm::SetOkCaption(int brackets) {
+  const QString open(brackets, u'(');
+  const QString close(brackets, u')');
+  const QString& ok = core_.texts.General.BtnOK;
+  BtnOk->setText(brackets > 0 ? open + u' ' + ok + u' ' + close : ok);
+}
+
+void TAlarmForm::SEAlarmPoChange() {
+  const AlarmFormTexts& t = core_.texts.AlarmForm;
+  Label1->setText((SEAlarmPo->value() == 1 ? t.RemaindAfter1 : t.RemaindAfter2) + u' ' + t.FromNow);
+}
+
+void TAlarmForm::CBAlarmPoClick() {
+  SEAlarmPo->setEnabled(CBAlarmPo->isChecked());
+  if (CBAlarmPo->isChecked()) CBDelete->setChecked(false);
+}
+
+void TAlarmForm::CBDeleteClick() {
+  if (CBDelete->isChecked()) {
+    CBAlarmPo->setChecked(false);
+    CBAlarmPo->setEnabled(false);
+    SEAlarmPo->setEnabled(false);
+  } else {
+    CBAlarmPo->setEnabled(true);
+  }
+}
+
+void TAlarmForm::BtnOkClick() {
+  AnswerAlarmForm(core_, CBDelete->isChecked(), CBAlarmPo->isChecked(), SEAlarmPo->value());
+  accept();
+}
+
+void TAlarmForm::done(int result) {
+  if (!closed_) {
+    closed_ = true;
+    TimerAlarm.stop();
+    TimerWindowStayOnTop.stop();
+    sound_.StopSound();
+    sound_.RestoreVolumes();
+    if (core_.Settings.PauseMedia) sound_.ResumeWinamp();
+  }
+  QDialog::done(result);
+}
+
+}  // namespace chimeron

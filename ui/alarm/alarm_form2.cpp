@@ -1,0 +1,277 @@
+#include "ui/alarm/alarm_form2.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QScreen>
+#include <QThread>
+#include <QWheelEvent>
+
+#include "alarms/alarm_rec.h"
+#include "app/announcement_answers.h"
+#include "app/announcement_sound.h"
+#include "schedule/calendar.h"
+#include "schedule/elapsed_text.h"
+#include "schedule/occurrences.h"
+#include "ui/alarm/kind_colors.h"
+
+namespace chimeron {
+namespace {
+
+constexpr QSize kClientSize(268, 158);
+constexpr int kSlideStep = 20;
+constexpr int kSlidePauseMs = 10;
+constexpr int kMaxSnoozeMinutes = 180;
+
+template <typename W>
+W* Place(QWidget* parent, int left, int top, int width, int height) {
+  auto* w = new W(parent);
+  w->setGeometry(left, top, width, height);
+  return w;
+}
+
+void Fill(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, color);
+  p.setColor(QPalette::Base, color);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound)
+    : core_(core), sound_(sound), kind_(core.Announcement.Kind) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  setFixedSize(kClientSize);
+  BuildControls();
+
+  const TAlarmRec& rec = Record();
+  const QDateTime shown = ToQDateTime(rec.ShownDate);
+  const QLocale locale;
+  LDateTimeDay->setText(locale.toString(shown.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
+                        locale.toString(shown.time(), QLocale::ShortFormat) + QStringLiteral("  ") +
+                        locale.dayName(shown.date().dayOfWeek(), QLocale::LongFormat));
+  LBody->setText(ContentText(rec));
+  Edit->setText(QString::number(rec.AfterMinutes));
+  LayOutByKind();
+  sound_.StartAnnouncementSound();
+
+  const OptionsFormTexts& names = core_.texts.OptionsForm;
+  const QString title = kind_ == AnnouncementKind::Before  ? names.CBGraphic2
+                        : kind_ == AnnouncementKind::After ? names.CBGraphic3
+                                                           : names.CBGraphic1;
+  LCaption->setText(core_.Settings.WindowTitle ? title : QString());
+  setWindowTitle(title);
+  ApplyColors();
+
+  connect(&TimerAlarm, &QTimer::timeout, this, &TAlarmForm2::TimerAlarmTimer);
+  TimerAlarm.start(1000);
+  connect(&TimerWindowStayOnTop, &QTimer::timeout, this, [this] { raise(); });
+  // Every click anywhere on the window is an answer, so the controls pass their mouse on.
+  for (QWidget* child : findChildren<QWidget*>()) {
+    child->installEventFilter(this);
+    child->setFocusPolicy(Qt::NoFocus);
+  }
+  move(CornerPlace().left(), CornerPlace().bottom() + 1);
+}
+
+TAlarmRec& TAlarmForm2::Record() { return core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)]; }
+
+void TAlarmForm2::BuildControls() {
+  ShapeBG = Place<QFrame>(this, 4, 4, 261, 120);
+  ShapeCaption = Place<QFrame>(this, 52, 4, 213, 15);
+  LCaption = Place<QLabel>(this, 52, 1, 213, 18);
+  LCaption->setAlignment(Qt::AlignCenter);
+  QFont captionFont = font();
+  captionFont.setPointSize(10);
+  captionFont.setBold(true);
+  LCaption->setFont(captionFont);
+  LCaption->setStyleSheet(QStringLiteral("color: white"));
+  Img = Place<QLabel>(this, 12, 8, 32, 32);
+  Img->setPixmap(QIcon(QStringLiteral(":/icons/chimeron.svg")).pixmap(32, 32));
+  LDateTimeDay = Place<QLabel>(this, 52, 23, 213, 17);
+  QFont bold = font();
+  bold.setBold(true);
+  LDateTimeDay->setFont(bold);
+  ShapeBody = Place<QFrame>(this, 12, 44, 244, 71);
+  ShapeBody->setFrameShape(QFrame::Box);
+  LBody = Place<QLabel>(this, 17, 47, 234, 67);
+  LBody->setWordWrap(true);
+  LBody->setTextFormat(Qt::PlainText);
+  LBody->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ShapeBottom = Place<QFrame>(this, 4, 127, 261, 28);
+  Fill(ShapeBottom, palette().color(QPalette::Button));
+  LTimeUp = Place<QLabel>(this, 10, 127, 215, 15);
+  LRepeat = Place<QLabel>(this, 10, 140, 215, 15);
+  Edit = Place<QLineEdit>(this, 231, 132, 25, 19);
+  Edit->setMaxLength(3);
+  Edit->setEnabled(false);
+  Edit->setAlignment(Qt::AlignCenter);
+  Fill(ShapeBG, Qt::white);
+}
+
+void TAlarmForm2::LayOutByKind() {
+  const TAlarmRec& rec = Record();
+  LTimeUp->setText(ElapsedText(rec.ShownDate, core_.Now(), kind_ == AnnouncementKind::Before, core_.texts.AlarmForm));
+  const bool withNextLine = kind_ == AnnouncementKind::Alarm && IsRepeating(rec.RepeatKind);
+  if (withNextLine) {
+    LRepeat->setText(core_.texts.AlarmForm.StrNextAlarm + QStringLiteral(": ") + NextAlarmText(core_));
+  } else {
+    LRepeat->hide();
+    LTimeUp->move(LTimeUp->x(), LTimeUp->y() + 7);
+  }
+  Edit->setVisible(kind_ != AnnouncementKind::Before && IsSet(rec.RemindAfter));
+}
+
+void TAlarmForm2::ApplyColors() {
+  const QColor strong = StrongKindColor(kind_);
+  Fill(this, strong);
+  Fill(ShapeCaption, strong);
+  if (core_.Settings.WindowBGColors) {
+    const QColor light = LightKindColor(kind_);
+    Fill(ShapeBG, light);
+    Fill(ShapeBody, light);
+    ShapeBody->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; background: %2 }")
+                                 .arg(strong.name(), light.name()));
+    Fill(Edit, ReminderBoxColor());
+  } else {
+    const QColor window = palette().color(QPalette::Window);
+    ShapeBody->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; background: %1 }").arg(window.name()));
+  }
+}
+
+QRect TAlarmForm2::CornerPlace() const {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen->availableGeometry();
+  return QRect(area.right() + 1 - width(), area.bottom() + 1 - height(), width(), height());
+}
+
+void TAlarmForm2::SlideIn() {
+  const QRect target = CornerPlace();
+  if (pos() != target.topLeft()) {
+    int top = target.bottom() + 1;
+    move(target.left(), top);
+    do {
+      top -= kSlideStep;
+      move(target.left(), top);
+      QCoreApplication::processEvents();
+      QThread::msleep(kSlidePauseMs);
+    } while (target.top() < top - kSlideStep);
+    move(target.topLeft());
+  }
+  TimerWindowStayOnTop.start(100);
+}
+
+void TAlarmForm2::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) SlideIn();
+  QDialog::changeEvent(event);
+}
+
+void TAlarmForm2::TimerAlarmTimer() {
+  TAlarmRec& rec = Record();
+  if (kind_ == AnnouncementKind::Before && !IsAfter(rec.AlarmDate, TruncToMinute(core_.Now()))) {
+    TimerAlarm.stop();
+    CompactClick(Qt::LeftButton);
+    return;
+  }
+  LTimeUp->setText(ElapsedText(rec.ShownDate, core_.Now(), kind_ == AnnouncementKind::Before, core_.texts.AlarmForm));
+}
+
+int TAlarmForm2::ShownMinutes() const { return Edit->text().toInt(); }
+
+void TAlarmForm2::ShowMinutes() {
+  const TAlarmRec& rec = core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)];
+  Edit->setText(QString::number(rec.AfterMinutes));
+  Edit->setVisible(IsSet(rec.RemindAfter));
+}
+
+void TAlarmForm2::SwitchSnooze() {
+  if (IsSet(Record().RemindAfter))
+    SnoozeOff(core_);
+  else
+    SnoozeOn(core_, ShownMinutes());
+  ShowMinutes();
+}
+
+void TAlarmForm2::StepMinutes(int delta) {
+  TAlarmRec& rec = Record();
+  if (!IsSet(rec.RemindAfter)) return;
+  const int minutes = rec.AfterMinutes + delta;
+  if (minutes < 1 || minutes > kMaxSnoozeMinutes) return;
+  rec.AfterMinutes = minutes;
+  ShowMinutes();
+}
+
+void TAlarmForm2::CompactClick(Qt::MouseButton button) {
+  if (button == Qt::MiddleButton) {
+    if (kind_ != AnnouncementKind::Before) SwitchSnooze();
+    return;
+  }
+  if (button != Qt::LeftButton && button != Qt::RightButton) return;
+  if (CompactNotYetClosed) {
+    CompactNotYetClosed = false;
+    AnswerCompactClick(core_, button == Qt::LeftButton, ShownMinutes());
+    FadeOut();
+  }
+  accept();
+}
+
+void TAlarmForm2::FadeOut() {
+  // Windows versions 4, 7, 8 and 9 fade; here it is always 9. Without a compositing window
+  // manager the opacity has no effect, and the window simply closes.
+  if (core_.Values.WindowsKind != 4 && core_.Values.WindowsKind < 7) return;
+  for (int alpha = 255; alpha > 0; alpha -= 25) {
+    setWindowOpacity(alpha / 255.0);
+    QCoreApplication::processEvents();
+  }
+}
+
+bool TAlarmForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    CompactClick(static_cast<QMouseEvent*>(event)->button());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TAlarmForm2::mousePressEvent(QMouseEvent* event) { CompactClick(event->button()); }
+
+void TAlarmForm2::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      SwitchSnooze();
+      break;
+    case Qt::Key_Up:
+      StepMinutes(+1);
+      break;
+    case Qt::Key_Down:
+      StepMinutes(-1);
+      break;
+    default:
+      break;  // no key closes the window, Escape included
+  }
+}
+
+void TAlarmForm2::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  if (!frameGeometry().contains(event->globalPosition().toPoint())) return;
+  const int delta = event->angleDelta().y();
+  if (delta != 0) StepMinutes(delta > 0 ? +1 : -1);
+}
+
+void TAlarmForm2::done(int result) {
+  if (!closed_) {
+    closed_ = true;
+    TimerAlarm.stop();
+    TimerWindowStayOnTop.stop();
+    sound_.StopSound();
+    sound_.RestoreVolumes();
+    if (core_.Settings.PauseMedia) sound_.ResumeWinamp();
+  }
+  QDialog::done(result);
+}
+
+}  // namespace chimeron

@@ -1,0 +1,38 @@
+#include "ui/alarm/kind_colors.h"
+
+namespace chimeron {
+
+QColor LightKindColor(AnnouncementKind kind) {
+  switch (kind) {
+    case AnnouncementKind::Before:
+      return QColor(255, 248, 198);
+    case AnnouncementKind::After:
+      return QColor(255, 198, 198);
+    default:
+      return QColor(183, 255, 183);
+  }
+}
+
+QColor StrongKindColor(AnnouncementKind kind) {
+  switch (kind) {
+    case AnnouncementKind::Before:
+      return QColor(255, 220, 0);
+    case AnnouncementKind::After:
+      return QColor(255, 0, 0);
+    default:
+      return QColor(87, 231, 0);
+  }
+}
+
+int KindNumber(AnnouncementKind kind) {
+  switch (kind) {
+    case AnnouncementKind::Before:
+      return 2;
+    case AnnouncementKind::After:
+      return 3;
+    default:
+      return 1;
+  }
+}
+
+}  // namespace chimeron
