@@ -1,5 +1,7 @@
 // Plants and reads alarms files for the end-to-end tests, through the program's own record code.
-//   alarm_tool plant <file> <minutes from now> <repeat kind> <text>   (appends one alarm)
+//   alarm_tool plant <file> <minutes from now> <repeat kind> <text> [before|after]
+//     appends one alarm; "before" makes its before-reminder due now, "after" finishes it and
+//     makes its after-reminder due now
 //   alarm_tool dump <file>      one line per record: date, repeat kind, flags, text
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,7 +17,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   QTextStream out(stdout);
-  if (args.size() == 6 && args[1] == QLatin1String("plant")) {
+  if ((args.size() == 6 || args.size() == 7) && args[1] == QLatin1String("plant")) {
     AlarmList list;
     ReadAlarmsFile(args[2], list);
     TAlarmRec rec;
@@ -24,6 +26,16 @@ int main(int argc, char* argv[]) {
     rec.AfterDate = rec.AlarmDate + rec.AfterMinutes * kOneMinute;
     rec.RepeatKind = args[4].at(0).toLatin1();
     SetContentText(rec, args[5]);
+    const QString reminder = args.value(6);
+    const TDateTime now = TruncToMinute(FromQDateTime(QDateTime::currentDateTime()));
+    if (reminder == QLatin1String("before")) {
+      rec.RemindBefore = kFlagOn;
+      rec.BeforeMinutes = args[3].toInt();
+    } else if (reminder == QLatin1String("after")) {
+      rec.RemindAfter = kFlagOn;
+      rec.AlarmDone = kFlagOn;
+      rec.AfterDate = now;
+    }
     list.push_back(rec);
     return WriteAlarmsFile(args[2], QFileInfo(args[2]).absolutePath(), list) ? 0 : 1;
   }

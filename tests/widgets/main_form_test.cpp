@@ -9,6 +9,7 @@
 #include "app/settings.h"
 #include "app/window_placement.h"
 #include "fakes.h"
+#include "test_environment.h"
 #include "platform/desktop_shell.h"
 #include "ui/main/main_form.h"
 
@@ -130,11 +131,7 @@ class MainFormTest : public QObject {
 
 int main(int argc, char** argv) {
   QTemporaryDir home;
-  qputenv("HOME", home.path().toUtf8());
-  qputenv("XDG_CONFIG_HOME", home.path().toUtf8() + "/config");
-  qputenv("XDG_RUNTIME_DIR", home.path().toUtf8() + "/runtime");
-  QDir().mkpath(home.path() + "/runtime");
-  QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  IsolateTestEnvironment(home);
   QApplication app(argc, argv);
   MainFormTest test;
   return QTest::qExec(&test, argc, argv);

@@ -87,6 +87,7 @@ void TAlarmForm::BuildControls() {
   SetBackground(Shape, Qt::white);
   const QFont big = Sized(font(), 10, true);
   LDate = Place<QLabel>(this, 92, 9, 100, 20);
+  LDate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LTime = Place<QLabel>(this, 182, 9, 87, 20);
   LTime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LDay = Place<QLabel>(this, 259, 9, 100, 20);

@@ -45,6 +45,9 @@ TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound)
     : core_(core), sound_(sound), kind_(core.Announcement.Kind) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setFixedSize(kClientSize);
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
   BuildControls();
 
   const TAlarmRec& rec = Record();
@@ -103,12 +106,16 @@ void TAlarmForm2::BuildControls() {
   LBody->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ShapeBottom = Place<QFrame>(this, 4, 127, 261, 28);
   Fill(ShapeBottom, palette().color(QPalette::Button));
-  LTimeUp = Place<QLabel>(this, 10, 127, 215, 15);
-  LRepeat = Place<QLabel>(this, 10, 140, 215, 15);
+  LTimeUp = Place<QLabel>(this, 10, 127, 218, 15);
+  LRepeat = Place<QLabel>(this, 10, 140, 218, 15);
   Edit = Place<QLineEdit>(this, 231, 132, 25, 19);
   Edit->setMaxLength(3);
   Edit->setEnabled(false);
   Edit->setAlignment(Qt::AlignCenter);
+  // It only shows the minutes; keep them as readable as enabled text.
+  QPalette readable = Edit->palette();
+  readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
+  Edit->setPalette(readable);
   Fill(ShapeBG, Qt::white);
 }
 
@@ -123,6 +130,14 @@ void TAlarmForm2::LayOutByKind() {
     LTimeUp->move(LTimeUp->x(), LTimeUp->y() + 7);
   }
   Edit->setVisible(kind_ != AnnouncementKind::Before && IsSet(rec.RemindAfter));
+  FitBottomLines();
+}
+
+void TAlarmForm2::FitBottomLines() {
+  // The lines may run under the minutes box's place while it is hidden.
+  const int width = Edit->isHidden() ? 250 : 218;
+  LTimeUp->resize(width, LTimeUp->height());
+  LRepeat->resize(width, LRepeat->height());
 }
 
 void TAlarmForm2::ApplyColors() {
@@ -185,6 +200,7 @@ void TAlarmForm2::ShowMinutes() {
   const TAlarmRec& rec = core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)];
   Edit->setText(QString::number(rec.AfterMinutes));
   Edit->setVisible(IsSet(rec.RemindAfter));
+  FitBottomLines();
 }
 
 void TAlarmForm2::SwitchSnooze() {

@@ -49,6 +49,7 @@ class TAlarmForm2 : public QDialog {
   void SwitchSnooze();
   void StepMinutes(int delta);
   void ShowMinutes();
+  void FitBottomLines();
   int ShownMinutes() const;
   void FadeOut();
   QRect CornerPlace() const;

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "app/announcement_sound.h"
+#include "fakes.h"
+
+namespace chimeron {
+namespace {
+
+using namespace test;
+
+class Sound : public ::testing::Test, public CoreFixture {
+ protected:
+  void SetUp() override {
+    file = dir_.path() + "/chime.mp3";
+    WriteFile(file, "not really an mp3; the recording output does not care");
+    TSettings& s = core.Settings;
+    s.SoundFile1 = s.SoundFile2 = s.SoundFile3 = file;
+    s.SoundPlay1 = s.SoundPlay2 = s.SoundPlay3 = true;
+    players.players = {{"org.mpris.MediaPlayer2.music", "Playing"}, {"org.mpris.MediaPlayer2.video", "Paused"}};
+  }
+  void Start(AnnouncementKind kind) {
+    core.Announcement.Kind = kind;
+    audio.calls.clear();
+    sound.StartAnnouncementSound();
+  }
+  void Close() {
+    sound.StopSound();
+    sound.RestoreVolumes();
+    if (core.Settings.PauseMedia) sound.ResumeWinamp();
+  }
+
+  QString file;
+  RecordingAudio audio;
+  FakePlayers players;
+  AnnouncementSound sound{core, audio, players};
+};
+
+TEST_F(Sound, RepeatsUntilTheWindowClosesThenRestoresTheVolume) {
+  const std::uint32_t before = audio.volume;
+  Start(AnnouncementKind::Alarm);
+  EXPECT_EQ(audio.calls, QStringList({"close", "volume 65500", "open " + file, "play"}));
+  EXPECT_EQ(audio.volume, 65500u + 65500u * 65536u);  // stored 1000 counts as full scale
+  audio.Finish();
+  audio.Finish();
+  EXPECT_EQ(audio.calls.count("play"), 3);
+  audio.Finish(AudioOutput::Notice::Failure);  // only a play that ran to its end repeats
+  EXPECT_EQ(audio.calls.count("play"), 3);
+  Close();
+  audio.Finish();
+  EXPECT_EQ(audio.calls.count("play"), 3);
+  EXPECT_EQ(audio.volume, before);
+}
+
+TEST_F(Sound, WithoutRepeatItPlaysOnce) {
+  core.Settings.SoundRepeat3 = false;
+  Start(AnnouncementKind::After);
+  audio.Finish();
+  EXPECT_EQ(audio.calls.count("play"), 1);
+}
+
+TEST_F(Sound, EachKindHasItsOwnRow) {
+  core.Settings.SoundPlay2 = false;
+  core.Settings.SoundVolume2 = 10;
+  core.Settings.SoundVolume1 = 50;
+  Start(AnnouncementKind::Before);
+  EXPECT_EQ(audio.calls, QStringList({"close"}));  // the before-reminder is silent
+  Start(AnnouncementKind::Alarm);
+  EXPECT_TRUE(audio.calls.contains("volume 32750"));
+  EXPECT_EQ(AnnouncementSound::VolumeWord(50), 32750u + 32750u * 65536u);
+  EXPECT_EQ(AnnouncementSound::VolumeWord(1000), AnnouncementSound::VolumeWord(100));
+}
+
+TEST_F(Sound, BeepModePlaysOneToneAndNoFile) {
+  core.Settings.Sound = 2;
+  Start(AnnouncementKind::Alarm);
+  EXPECT_EQ(audio.calls, QStringList({"close", "tone 300 100"}));
+  core.Settings.Sound = 0;
+  Start(AnnouncementKind::Alarm);
+  EXPECT_EQ(audio.calls, QStringList({"close"}));
+}
+
+TEST_F(Sound, MissingFilePlaysNothingQuietly) {
+  core.Settings.SoundFile1 = dir_.path() + "/gone.mp3";
+  Start(AnnouncementKind::Alarm);
+  EXPECT_EQ(audio.calls, QStringList({"close", "volume 65500"}));
+  EXPECT_TRUE(messages.log.isEmpty());
+}
+
+TEST_F(Sound, FileThatCannotBeOpenedIsReportedAndTheWindowStaysSilent) {
+  audio.openError = "chime.mp3\nUnrecognized audio format";
+  Start(AnnouncementKind::Alarm);
+  EXPECT_EQ(messages.log, QStringList({"error: chime.mp3\nUnrecognized audio format"}));
+  EXPECT_FALSE(audio.calls.contains("play"));
+  audio.Finish();
+  EXPECT_FALSE(audio.calls.contains("play"));
+}
+
+TEST_F(Sound, PlayingPlayersArePausedAndResumed) {
+  Start(AnnouncementKind::Alarm);
+  EXPECT_EQ(players.players[0].second, "Paused");
+  EXPECT_TRUE(sound.WinampPausedByUs);
+  Close();
+  EXPECT_EQ(players.players[0].second, "Playing");
+  EXPECT_EQ(players.players[1].second, "Paused");  // paused by the user before: left paused
+  EXPECT_FALSE(sound.WinampPausedByUs);
+}
+
+TEST_F(Sound, PlayerTheUserStoppedMeanwhileIsLeftAlone) {
+  Start(AnnouncementKind::Alarm);
+  players.players[0].second = "Stopped";
+  Close();
+  EXPECT_EQ(players.players[0].second, "Stopped");
+}
+
+TEST_F(Sound, PlayersAreLeftAloneWhenPausingIsOff) {
+  core.Settings.PauseMedia = false;
+  Start(AnnouncementKind::Alarm);
+  Close();
+  EXPECT_EQ(players.players[0].second, "Playing");
+  EXPECT_FALSE(sound.WinampPausedByUs);
+}
+
+}  // namespace
+}  // namespace chimeron

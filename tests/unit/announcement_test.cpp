@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "app/announcement_answers.h"
+#include "fakes.h"
+#include "i18n/texts.h"
+#include "schedule/calendar.h"
+#include "schedule/elapsed_text.h"
+
+namespace chimeron {
+namespace {
+
+using namespace test;
+
+TEST(ElapsedText, PassedAndRemainingTimes) {
+  const AlarmFormTexts texts;
+  const TDateTime shown = Days(2026, 12, 14, 7, 0);
+  const auto at = [](int d, int h, int m, int s, int ms = 0) { return FromQDateTime(At(2026, 12, d, h, m, s, ms)); };
+  const struct {
+    TDateTime now;
+    bool before;
+    const char* text;
+  } cases[] = {
+      {at(14, 7, 5, 12), false, "Passed: 0:05:12"},
+      {at(15, 9, 0, 0), false, "Passed: 1 day and 2:00:00"},
+      {at(17, 9, 0, 0), false, "Passed: 3 days and 2:00:00"},
+      {at(17, 7, 0, 1), false, "Passed: 3 days and 0:00:01"},
+      {at(14, 6, 45, 0, 400), true, "Remains: 0:14:59"},
+      {at(14, 7, 0, 0), false, "Passed: 0:00:00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ElapsedText(shown, c.now, c.before, texts), c.text);
+}
+
+class Answers : public ::testing::Test, public CoreFixture {
+ protected:
+  void Announce(const TAlarmRec& rec, AnnouncementKind kind) {
+    core.Alarms = {rec, MakeAlarm(At(2026, 12, 24, 18), kRepeatNone, QStringLiteral("other"))};
+    core.Announcement.CurrentIndex = 0;
+    core.Announcement.Kind = kind;
+  }
+  TAlarmRec& First() { return core.Alarms.at(0); }
+};
+
+TEST_F(Answers, DeleteRemovesTheRecordAndLogsIt) {
+  Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("cake")), AnnouncementKind::Alarm);
+  AnswerAlarmForm(core, true, false, 15);
+  ASSERT_EQ(core.Alarms.size(), 1u);
+  EXPECT_EQ(ContentText(First()), "other");
+  EXPECT_TRUE(core.Announcement.AlarmDeletedInWindow);
+  EXPECT_EQ(LogLines(), QStringList({"-  2026-12-14  10:00  0000000  0  cake"}));
+}
+
+TEST_F(Answers, RemindMe720MinutesAt100040IsDueAt2200) {
+  Announce(MakeAlarm(At(2026, 12, 14, 10)), AnnouncementKind::Alarm);
+  First().AfterDone = kFlagOn;
+  clock.Set(At(2026, 12, 14, 10, 0, 40));
+  AnswerAlarmForm(core, false, true, 720);
+  EXPECT_EQ(Format(First().AfterDate), "2026-12-14 22:00");
+  EXPECT_EQ(First().AfterMinutes, 720);
+  EXPECT_EQ(First().RemindAfter, kFlagOn);
+  EXPECT_EQ(First().AfterDone, kFlagOff);
+}
+
+TEST_F(Answers, NoReminderShowsTheOwnOccurrenceNextTime) {
+  TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily);
+  rec.RemindAfter = kFlagOn;
+  Announce(rec, AnnouncementKind::After);
+  AnswerAlarmForm(core, false, false, 15);
+  EXPECT_EQ(First().RemindAfter, kFlagOff);
+  EXPECT_EQ(First().SyncShownDate, kFlagOn);
+  EXPECT_FALSE(core.Announcement.AlarmDeletedInWindow);
+}
+
+TEST_F(Answers, DoNotShowAlarmInABeforeReminderSkipsIt) {
+  clock.Set(At(2026, 12, 14, 9, 45));
+  Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Before);
+  AnswerAlarmForm(core, true, false, 15);
+  EXPECT_EQ(First().AlarmDone, kFlagOn);
+  EXPECT_EQ(core.Alarms.size(), 2u);
+
+  Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Before);
+  AnswerAlarmForm(core, false, true, 30);  // "Remind me" does not exist in a before-reminder
+  EXPECT_EQ(Format(First().AlarmDate), "2026-12-14 10:00");
+  AnswerAlarmForm(core, true, false, 15);
+  EXPECT_EQ(Format(First().AlarmDate), "2026-12-15 10:00");
+}
+
+TEST_F(Answers, CompactClicks) {
+  clock.Set(At(2026, 12, 14, 10, 3, 20));
+  TAlarmRec snoozed = MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily);
+  snoozed.RemindAfter = kFlagOn;
+  Announce(snoozed, AnnouncementKind::Alarm);
+  AnswerCompactClick(core, true, 25);  // left, reminder set: armed with the shown minutes
+  EXPECT_EQ(Format(First().AfterDate), "2026-12-14 10:28");
+  EXPECT_EQ(First().AfterMinutes, 25);
+
+  Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Alarm);
+  AnswerCompactClick(core, true, 25);  // left, no reminder
+  EXPECT_EQ(First().SyncShownDate, kFlagOn);
+  EXPECT_EQ(First().RemindAfter, kFlagOff);
+
+  Announce(MakeAlarm(At(2026, 12, 14, 10, 15), kRepeatDaily), AnnouncementKind::Before);
+  AnswerCompactClick(core, true, 25);  // left in a before-reminder: nothing
+  EXPECT_EQ(Format(First().AlarmDate), "2026-12-14 10:15");
+  AnswerCompactClick(core, false, 25);  // right: the coming alarm is skipped
+  EXPECT_EQ(Format(First().AlarmDate), "2026-12-15 10:15");
+  EXPECT_EQ(First().RemindAfter, kFlagOff);
+  EXPECT_EQ(First().SyncShownDate, kFlagOff);
+  EXPECT_EQ(First().ShownDate, First().AlarmDate);
+}
+
+TEST_F(Answers, SnoozeOnAndOff) {
+  clock.Set(At(2026, 12, 14, 10, 0, 59));
+  Announce(MakeAlarm(At(2026, 12, 14, 10)), AnnouncementKind::Alarm);
+  SnoozeOn(core, 40);
+  EXPECT_EQ(First().RemindAfter, kFlagOn);
+  EXPECT_EQ(First().SyncShownDate, kFlagOff);
+  EXPECT_EQ(Format(First().AfterDate), "2026-12-14 10:40");
+  SnoozeOff(core);
+  EXPECT_EQ(First().RemindAfter, kFlagOff);
+  EXPECT_EQ(First().AfterDone, kFlagOn);
+  EXPECT_EQ(First().AfterMinutes, 15);
+  EXPECT_EQ(First().SyncShownDate, kFlagOn);
+}
+
+}  // namespace
+}  // namespace chimeron

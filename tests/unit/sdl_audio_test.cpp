@@ -1,0 +1,60 @@
+// Real playback through SDL2_mixer on SDL's dummy driver (no sound card needed).
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "platform/sdl_audio_output.h"
+
+namespace chimeron {
+namespace {
+
+const QString kData = QStringLiteral(CHIMERON_TEST_DATA);
+
+// Plays the file once and waits for the end-of-play notice (generously: timing decides nothing).
+AudioOutput::Notice PlayToTheEnd(SdlAudioOutput& audio, const QString& path) {
+  QString error;
+  EXPECT_TRUE(audio.Open(path, error)) << error.toStdString();
+  QEventLoop loop;
+  std::optional<AudioOutput::Notice> notice;
+  audio.onNotice = [&](AudioOutput::Notice n) {
+    notice = n;
+    loop.quit();
+  };
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  audio.Play();
+  loop.exec();
+  EXPECT_TRUE(notice.has_value()) << "no end-of-play notice for " << path.toStdString();
+  return notice.value_or(AudioOutput::Notice::Failure);
+}
+
+TEST(SdlAudio, ShortWavAndMp3PlayToTheirEnd) {
+  ASSERT_EQ(qgetenv("SDL_AUDIODRIVER"), "dummy");
+  SdlAudioOutput audio;
+  for (const char* name : {"short.wav", "short.mp3"})
+    EXPECT_EQ(PlayToTheEnd(audio, kData + u'/' + QLatin1String(name)), AudioOutput::Notice::Successful) << name;
+  // And again after a play has ended: the file plays from its start.
+  EXPECT_EQ(PlayToTheEnd(audio, kData + QStringLiteral("/short.wav")), AudioOutput::Notice::Successful);
+  audio.Close();
+}
+
+TEST(SdlAudio, UnreadableFileGivesTheDecodersError) {
+  SdlAudioOutput audio;
+  QString error;
+  EXPECT_FALSE(audio.Open(kData + QStringLiteral("/../unit/CMakeLists.txt"), error));
+  EXPECT_TRUE(error.contains(QStringLiteral("CMakeLists.txt"))) << error.toStdString();
+  EXPECT_GT(error.size(), QStringLiteral("CMakeLists.txt").size() + 10);
+}
+
+TEST(SdlAudio, VolumeWordIsKeptAndToneEnds) {
+  SdlAudioOutput audio;
+  audio.SetVolumeWord(0x80008000u);
+  EXPECT_EQ(audio.VolumeWord(), 0x80008000u);
+  audio.Tone(300, 100);
+  QEventLoop loop;
+  QTimer::singleShot(400, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+}  // namespace
+}  // namespace chimeron
