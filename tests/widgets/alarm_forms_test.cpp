@@ -1,0 +1,265 @@
+// The standard and the compact alarm window on the offscreen platform, clicked as a user would.
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/announcement_sound.h"
+#include "fakes.h"
+#include "schedule/calendar.h"
+#include "test_environment.h"
+#include "ui/alarm/alarm_form.h"
+#include "ui/alarm/alarm_form2.h"
+
+using namespace chimeron;
+using namespace chimeron::test;
+
+class AlarmFormsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fixture_ = std::make_unique<CoreFixture>();
+    audio_ = std::make_unique<RecordingAudio>();
+    sound_ = std::make_unique<AnnouncementSound>(core(), *audio_, players_);
+    clock().Set(At(2026, 12, 14, 10, 0, 40));
+  }
+
+  void standardWindowShowsWhatTheKindNeeds_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<char>("repeat");
+    QTest::addColumn<bool>("deleteBox");
+    QTest::addColumn<bool>("nextLine");
+    QTest::addColumn<bool>("remindBox");
+    QTest::addColumn<QString>("deleteText");
+    QTest::newRow("one-time alarm") << int(AnnouncementKind::Alarm) << kRepeatNone << true << false << true << "Delete";
+    QTest::newRow("daily alarm") << int(AnnouncementKind::Alarm) << kRepeatDaily << false << true << true << "Delete";
+    QTest::newRow("before-reminder") << int(AnnouncementKind::Before) << kRepeatDaily << true << false << false
+                                     << "Do not show alarm";
+    QTest::newRow("one-time after-reminder") << int(AnnouncementKind::After) << kRepeatNone << true << false << true
+                                             << "Delete";
+    QTest::newRow("weekly after-reminder") << int(AnnouncementKind::After) << kRepeatWeekly << false << true << true
+                                           << "Delete";
+  }
+  void standardWindowShowsWhatTheKindNeeds() {
+    QFETCH(int, kind);
+    QFETCH(char, repeat);
+    QFETCH(bool, deleteBox);
+    QFETCH(bool, nextLine);
+    QFETCH(bool, remindBox);
+    QFETCH(QString, deleteText);
+    Announce(MakeAlarm(At(2026, 12, 14, 10), repeat, QStringLiteral("Bake the bread")), AnnouncementKind(kind));
+    TAlarmForm form(core(), *sound_);
+    QCOMPARE(!form.CBDelete->isHidden(), deleteBox);
+    QCOMPARE(!form.LRepeat->isHidden(), nextLine);
+    QCOMPARE(!form.CBAlarmPo->isHidden(), remindBox);
+    QCOMPARE(form.CBDelete->text(), deleteText);
+    QCOMPARE(form.RichEdit->toPlainText(), QStringLiteral("Bake the bread"));
+    QCOMPARE(form.BtnOk->text(), QStringLiteral("((( OK )))"));
+    if (nextLine) QVERIFY(form.LRepeat->text().startsWith("Next alarm: "));
+    QVERIFY(audio_->calls.contains("play"));
+  }
+
+  void counterTexts() {
+    Announce(MakeAlarm(At(2026, 12, 11, 8, 0, 40), kRepeatNone), AnnouncementKind::Alarm);
+    QCOMPARE(TAlarmForm(core(), *sound_).LTimeUp->text(), QStringLiteral("Passed: 3 days and 2:00:00"));
+
+    clock().Set(At(2026, 12, 14, 9, 45, 0, 400));
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Before);
+    TAlarmForm before(core(), *sound_);
+    QCOMPARE(before.LTimeUp->text(), QStringLiteral("Remains: 0:14:59"));
+    clock().Set(At(2026, 12, 14, 9, 45, 1, 400));
+    before.TimerAlarmTimer();
+    QCOMPARE(before.LTimeUp->text(), QStringLiteral("Remains: 0:14:58"));
+  }
+
+  void okIsKeptAwayForThreeSecondsOfEachActivation() {
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
+    core().Alarms[0].AfterMinutes = 1;
+    TAlarmForm form(core(), *sound_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.Label1->text(), QStringLiteral("minute from now on"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Alarm"));
+    QVERIFY(!form.BtnOk->hasFocus());
+    QStringList captions;
+    for (int i = 0; i < 3; ++i) {
+      form.TimerAlarmTimer();
+      captions.append(form.BtnOk->text());
+    }
+    QCOMPARE(captions, QStringList({"(( OK ))", "( OK )", "OK"}));
+    QVERIFY(form.BtnOk->isDefault());
+    form.SEAlarmPo->setValue(2);
+    QCOMPARE(form.Label1->text(), QStringLiteral("minutes from now on"));
+  }
+
+  void titleCanBeSwitchedOff() {
+    core().Settings.WindowTitle = false;
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
+    TAlarmForm form(core(), *sound_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.windowTitle().isEmpty());
+  }
+
+  void okWithDeleteRemovesTheRecordAndStopsTheSound() {
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("gone")), AnnouncementKind::Alarm);
+    const std::uint32_t volumeBefore = audio_->volume;
+    TAlarmForm form(core(), *sound_);
+    form.CBDelete->click();
+    QVERIFY(!form.CBAlarmPo->isEnabled());
+    form.BtnOk->click();
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(core().Alarms.size(), std::size_t(1));
+    QVERIFY(core().Announcement.AlarmDeletedInWindow);
+    QCOMPARE(fixture_->LogLines().size(), 1);
+    QCOMPARE(audio_->calls.last(), QStringLiteral("volume %1").arg(volumeBefore & 0xFFFF));
+    QVERIFY(!sound_->RepeatSound);
+  }
+
+  void remindMe720MinutesFromTheCurrentMinute() {
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Alarm);
+    TAlarmForm form(core(), *sound_);
+    QVERIFY(!form.SEAlarmPo->isEnabled());
+    form.CBAlarmPo->click();
+    QVERIFY(form.SEAlarmPo->isEnabled());
+    form.SEAlarmPo->setValue(720);
+    form.BtnOk->click();
+    QCOMPARE(Format(core().Alarms[0].AfterDate), QStringLiteral("2026-12-14 22:00"));
+    QCOMPARE(core().Alarms[0].RemindAfter, kFlagOn);
+  }
+
+  void remindMeCannotBeChangedWhenRemindersAreOff() {
+    core().Settings.PreAlarmsNo = true;
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone);
+    rec.RemindAfter = kFlagOn;
+    Announce(rec, AnnouncementKind::Alarm);
+    TAlarmForm form(core(), *sound_);
+    QVERIFY(form.CBAlarmPo->isChecked());
+    QVERIFY(!form.CBAlarmPo->isEnabled());
+  }
+
+  void beforeReminderSkipsTheComingAlarm() {
+    clock().Set(At(2026, 12, 14, 9, 45));
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Before);
+    TAlarmForm form(core(), *sound_);
+    form.CBDelete->click();
+    form.BtnOk->click();
+    QCOMPARE(Format(core().Alarms[0].AlarmDate), QStringLiteral("2026-12-15 10:00"));
+  }
+
+  void beforeReminderClosesItselfWhenTheAlarmIsDue() {
+    clock().Set(At(2026, 12, 14, 9, 59, 59));
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Before);
+    TAlarmForm form(core(), *sound_);
+    form.show();
+    form.TimerAlarmTimer();
+    QVERIFY(form.isVisible());
+    clock().Set(At(2026, 12, 14, 10, 0, 0, 200));
+    form.TimerAlarmTimer();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+    QCOMPARE(Format(core().Alarms[0].AlarmDate), QStringLiteral("2026-12-14 10:00"));
+    QVERIFY(audio_->calls.contains("close"));
+  }
+
+  void compactUpAndDownStayWithinTheirLimits() {
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone);
+    rec.RemindAfter = kFlagOn;
+    rec.AfterMinutes = 180;
+    Announce(rec, AnnouncementKind::Alarm);
+    TAlarmForm2 form(core(), *sound_);
+    QTest::keyClick(&form, Qt::Key_Up);
+    QCOMPARE(core().Alarms[0].AfterMinutes, 180);
+    QTest::keyClick(&form, Qt::Key_Down);
+    QCOMPARE(form.Edit->text(), QStringLiteral("179"));
+    core().Alarms[0].AfterMinutes = 1;
+    QTest::keyClick(&form, Qt::Key_Down);
+    QCOMPARE(core().Alarms[0].AfterMinutes, 1);
+
+    QTest::keyClick(&form, Qt::Key_Right);  // reminder off: Up and Down do nothing
+    QCOMPARE(core().Alarms[0].RemindAfter, kFlagOff);
+    QTest::keyClick(&form, Qt::Key_Up);
+    QCOMPARE(core().Alarms[0].AfterMinutes, 15);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QCOMPARE(form.result(), 0);
+  }
+
+  void compactMiddleClickArmsAReminderThatTheLeftClickSets() {
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Alarm);
+    core().Alarms[0].AfterMinutes = 25;
+    TAlarmForm2 form(core(), *sound_);
+    QVERIFY(form.Edit->isHidden());
+    QTest::mouseClick(form.LBody, Qt::MiddleButton);
+    QVERIFY(!form.Edit->isHidden());
+    QCOMPARE(form.Edit->text(), QStringLiteral("25"));
+    clock().Set(At(2026, 12, 14, 10, 2, 30));
+    QTest::mouseClick(form.LTimeUp, Qt::LeftButton);
+    QCOMPARE(Format(core().Alarms[0].AfterDate), QStringLiteral("2026-12-14 10:27"));
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    // A second quick click while the window fades changes nothing more.
+    clock().Set(At(2026, 12, 14, 10, 3, 30));
+    form.CompactClick(Qt::LeftButton);
+    QCOMPARE(Format(core().Alarms[0].AfterDate), QStringLiteral("2026-12-14 10:27"));
+  }
+
+  void compactBeforeReminder() {
+    clock().Set(At(2026, 12, 14, 9, 45));
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Before);
+    TAlarmForm2 form(core(), *sound_);
+    QTest::mouseClick(form.LBody, Qt::MiddleButton);
+    QCOMPARE(core().Alarms[0].RemindAfter, kFlagOff);
+    QTest::keyClick(&form, Qt::Key_Left);  // arms an after-reminder even here
+    QCOMPARE(core().Alarms[0].RemindAfter, kFlagOn);
+    QVERIFY(!form.Edit->isHidden());
+    QTest::mouseClick(form.LCaption, Qt::RightButton);
+    QCOMPARE(Format(core().Alarms[0].AlarmDate), QStringLiteral("2026-12-15 10:00"));
+    QCOMPARE(core().Alarms[0].RemindAfter, kFlagOff);
+  }
+
+  void compactWheelCountsOnlyOverTheWindow() {
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone);
+    rec.RemindAfter = kFlagOn;
+    rec.AfterMinutes = 20;
+    Announce(rec, AnnouncementKind::Alarm);
+    TAlarmForm2 form(core(), *sound_);
+    form.show();
+    const QPoint inside = form.frameGeometry().center();
+    const QPoint outside = form.frameGeometry().topLeft() - QPoint(50, 50);
+    for (const QPoint& at : {outside, inside}) {
+      QWheelEvent wheel(form.mapFromGlobal(at), at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&form, &wheel);
+    }
+    QCOMPARE(core().Alarms[0].AfterMinutes, 21);
+  }
+
+ private:
+  Core& core() { return fixture_->core; }
+  FakeClock& clock() { return fixture_->clock; }
+  void Announce(const TAlarmRec& rec, AnnouncementKind kind) {
+    core().Alarms = {rec, MakeAlarm(At(2026, 12, 31, 12), kRepeatNone, QStringLiteral("another"))};
+    core().Announcement.CurrentIndex = 0;
+    core().Announcement.Kind = kind;
+    core().Announcement.AnnouncementBusy = true;
+    const QString sound = fixture_->dir_.path() + "/chime.wav";
+    WriteFile(sound, "x");
+    TSettings& s = core().Settings;
+    s.SoundFile1 = s.SoundFile2 = s.SoundFile3 = sound;
+    s.SoundPlay1 = s.SoundPlay2 = s.SoundPlay3 = true;
+  }
+
+  std::unique_ptr<CoreFixture> fixture_;
+  std::unique_ptr<RecordingAudio> audio_;
+  FakePlayers players_;
+  std::unique_ptr<AnnouncementSound> sound_;
+};
+
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  IsolateTestEnvironment(home);
+  QApplication app(argc, argv);
+  AlarmFormsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "alarm_forms_test.moc"
