@@ -45,7 +45,7 @@ for m in $(seq 0 $((SAMPLES - 1))); do
   wait_for 90 maps_seen_more_than "$m" || fail "no window for sample $m"
   mapped=$(grep '^[0-9]' "$E2E_ROOT/maps" | sed -n "$((m + 1))p")
   latencies+=("$(awk -v t="$mapped" -v s=$((first_minute + 60 * m)) 'BEGIN {printf "%.1f", (t - s) * 1000}')")
-  press_return_in "$(xdotool search --name '^Alarm$' | head -1)"
+  click_ok_in "$(xdotool search --name '^Alarm$' | head -1)"
 done
 echo "alarm window mapped after the minute began (ms): ${latencies[*]}"
 echo "median (ms): $(printf '%s\n' "${latencies[@]}" | median)"

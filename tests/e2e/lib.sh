@@ -71,3 +71,6 @@ press_return_in() {
   xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
   xdotool key Return
 }
+
+# Clicks OK in the standard alarm window (369 x 299, OK at 277,268 80 x 23).
+click_ok_in() { xdotool mousemove --window "$1" 317 279 click 1; }

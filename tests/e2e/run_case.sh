@@ -77,7 +77,7 @@ case_alarm_window() {
   window=$(xdotool search --name '^Alarm$' | head -1)
   # Tick "Delete", then OK (positions inside the 369 x 299 window).
   xdotool mousemove --window "$window" 110 241 click 1
-  xdotool mousemove --window "$window" 317 279 click 1
+  click_ok_in "$window"
   wait_for 30 test ! -e "$ALARMS_FILE" || fail "the deleted alarm is still in the file: $("$ALARM_TOOL" dump "$ALARMS_FILE")"
   grep -q -- '-  .*Take the cake out' "$DATA_DIR/Chimeron.log" || fail "the deletion was not logged"
   running "$CHIMERON_PID" || fail "the program ended"

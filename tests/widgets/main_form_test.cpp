@@ -45,10 +45,10 @@ class MainFormTest : public QObject {
   }
 
   void placementIsRestored() {
-    SaveWindowPlacement(*store_, "2.0.0", {0, QRect(30, 40, 640, 480), true});
+    SaveWindowPlacement(*store_, "2.0.0", {0, QRect(30, 40, 640, 500), true});
     auto form = MakeForm();
     form->FormCreate();
-    QCOMPARE(form->geometry(), QRect(30, 40, 640, 480));
+    QCOMPARE(form->geometry(), QRect(30, 40, 640, 500));
   }
 
   void damagedAlarmsFileIsMovedAsideAtStart() {
@@ -67,11 +67,11 @@ class MainFormTest : public QObject {
     form->FormCreate();
     QSignalSpy quit(form.get(), &TMainForm::quitRequested);
     form->show();
-    form->setGeometry(10, 20, 600, 430);
+    form->setGeometry(10, 20, 700, 520);
     QVERIFY(!form->close());
     QVERIFY(!form->isVisible());
     QCOMPARE(quit.count(), 0);
-    QCOMPARE(ReadWindowPlacement(*store_, "2.0.0")->bounds, QRect(10, 20, 600, 430));
+    QCOMPARE(ReadWindowPlacement(*store_, "2.0.0")->bounds, QRect(10, 20, 700, 520));
   }
 
   void finishAsksFirst() {

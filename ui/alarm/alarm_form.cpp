@@ -7,6 +7,7 @@
 #include "alarms/alarm_rec.h"
 #include "app/announcement_answers.h"
 #include "app/announcement_sound.h"
+#include "app/time_format.h"
 #include "platform/clock.h"
 #include "schedule/calendar.h"
 #include "schedule/elapsed_text.h"
@@ -65,7 +66,7 @@ TAlarmForm::TAlarmForm(Core& core, AnnouncementSound& sound)
   const QDateTime shown = ToQDateTime(rec.ShownDate);
   const QLocale locale;
   LDate->setText(locale.toString(shown.date(), QLocale::ShortFormat));
-  LTime->setText(locale.toString(shown.time(), QLocale::ShortFormat));
+  LTime->setText(ShortTime(shown.time()));
   LDay->setText(locale.dayName(shown.date().dayOfWeek(), QLocale::LongFormat));
   RichEdit->setPlainText(ContentText(rec));
   LayOutByKind();
@@ -174,6 +175,8 @@ void TAlarmForm::FormShow() {
   CBDelete->setText(kind_ == AnnouncementKind::Before ? core_.texts.AlarmForm.DontShow : core_.texts.AlarmForm.Delete);
   SetOkCaption(3);
   ApplyColors();
+  // Titled before it is mapped, so that the desktop knows the window by its name at once.
+  SetTitle();
 }
 
 void TAlarmForm::PlaceReminderRow() {
@@ -206,6 +209,10 @@ void TAlarmForm::FormActivate() {
   const int minutes = std::clamp<int>(Record().AfterMinutes, 1, kMaxReminderMinutes);
   SEAlarmPo->setValue(minutes);
   SEAlarmPoChange();
+  SetTitle();
+}
+
+void TAlarmForm::SetTitle() {
   const OptionsFormTexts& names = core_.texts.OptionsForm;
   const QString title = kind_ == AnnouncementKind::Before  ? names.CBGraphic2
                         : kind_ == AnnouncementKind::After ? names.CBGraphic3

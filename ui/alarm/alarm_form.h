@@ -57,6 +57,7 @@ class TAlarmForm : public QDialog {
   void CBDeleteClick();
   void PlaceReminderRow();
   void SetOkCaption(int brackets);
+  void SetTitle();
   TAlarmRec& Record();
 
   Core& core_;

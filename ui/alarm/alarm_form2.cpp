@@ -11,6 +11,7 @@
 #include "alarms/alarm_rec.h"
 #include "app/announcement_answers.h"
 #include "app/announcement_sound.h"
+#include "app/time_format.h"
 #include "schedule/calendar.h"
 #include "schedule/elapsed_text.h"
 #include "schedule/occurrences.h"
@@ -54,7 +55,7 @@ TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound)
   const QDateTime shown = ToQDateTime(rec.ShownDate);
   const QLocale locale;
   LDateTimeDay->setText(locale.toString(shown.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
-                        locale.toString(shown.time(), QLocale::ShortFormat) + QStringLiteral("  ") +
+                        ShortTime(shown.time()) + QStringLiteral("  ") +
                         locale.dayName(shown.date().dayOfWeek(), QLocale::LongFormat));
   LBody->setText(ContentText(rec));
   Edit->setText(QString::number(rec.AfterMinutes));

@@ -5,7 +5,14 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "alarms/alarms_file.h"
+#include "app/alarm_editor.h"
+#include "app/content_history.h"
+#include "app/list_commands.h"
+#include "schedule/occurrences.h"
 #include "app/window_placement.h"
 #include "i18n/apply_language.h"
 #include "platform/desktop_shell.h"
@@ -29,12 +36,16 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
       sound_(core_, services.audio, services.players),
       alarmWindows_(core_, sound_, services.screenSaver),
       tick_(core_, alarmWindows_),
-      timer_(services.clock) {
+      timer_(services.clock),
+      model_(core_) {
   core_.Values.WindowsKind = windowsKind;
   core_.Values.ProgramDir = programDir;
   setWindowTitle(QStringLiteral("Chimeron"));
-  resize(kDesignClientSize);
   BuildMenu();
+  BuildClientArea();
+  BuildListCommands();
+  setMinimumSize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+  resize(minimumSize());
   connect(&tray_, &MainTray::showRequested, this, &TMainForm::ShowFromTray);
   connect(&tray_, &MainTray::closeRequested, this, &QWidget::close);
   connect(&tray_, &MainTray::finishRequested, this, &TMainForm::Finish);
@@ -42,13 +53,160 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
 }
 
 void TMainForm::BuildMenu() {
-  QMenu* program = menuBar()->addMenu(QStringLiteral("Program"));
-  QAction* TClose = program->addAction(QStringLiteral("Close"));
+  const MainFormTexts& t = core_.texts.MainForm;
+  QMenu* program = menuBar()->addMenu(t.MenuProgram);
+  QAction* TClose = program->addAction(t.MenuProgramClose);
   program->addSeparator();
-  QAction* TFinish = program->addAction(QStringLiteral("Finish"));
+  QAction* TFinish = program->addAction(t.MenuProgramEnd);
   TFinish->setShortcut(Qt::Key_F10);
   connect(TClose, &QAction::triggered, this, &QWidget::close);
   connect(TFinish, &QAction::triggered, this, &TMainForm::Finish);
+}
+
+void TMainForm::BuildClientArea() {
+  client_ = new QWidget(this);
+  setCentralWidget(client_);
+  // The design's 8-point font: the editor's groups are laid out for it.
+  QFont small = client_->font();
+  small.setPointSize(8);
+  client_->setFont(small);
+  const MainFormTexts& t = core_.texts.MainForm;
+  ListView = new AlarmListView(client_);
+  ListView->move(8, 8);
+  ListView->setModel(&model_);
+  ButtonEdit = new QPushButton(t.BtnEdit, client_);
+  ButtonDelete = new QPushButton(t.BtnDelete, client_);
+  for (QPushButton* b : {ButtonEdit, ButtonDelete}) b->resize(83, 25);
+  Bevel2 = new QFrame(client_);
+  Bevel2->setFrameShape(QFrame::HLine);
+  Bevel2->setFrameShadow(QFrame::Sunken);
+  editor = new AlarmEditor(core_.clock, core_.texts.MainForm, client_);
+  statusBar_ = new StatusBar(core_, client_);
+  connect(editor->ButtonNew, &QPushButton::clicked, this, &TMainForm::ResetEditor);
+  connect(editor->ButtonAdd, &QPushButton::clicked, this, &TMainForm::AddOrChangeAlarm);
+  connect(editor, &AlarmEditor::addRequested, this, &TMainForm::AddOrChangeAlarm);
+  connect(editor, &AlarmEditor::contentChanged, this, &TMainForm::UpdateActions);
+}
+
+void TMainForm::BuildListCommands() {
+  const MainFormTexts& t = core_.texts.MainForm;
+  EditAct = new QAction(t.ListViewPopupMenuEdit, this);
+  DeleteAct = new QAction(t.ListViewPopupMenuDelete, this);
+  SkipAct = new QAction(t.ListViewPopupMenuSkip, this);
+  PauseItem = new QAction(t.ListViewPopupMenuStop, this);
+  ResumeItem = new QAction(t.ListViewPopupMenuNoStop, this);
+  CopyBodyAct = new QAction(t.ListViewPopupMenuCopyBody, this);
+  PopupMenuLV = new QMenu(this);
+  PopupMenuLV->addActions({EditAct, DeleteAct});
+  PopupMenuLV->addSeparator();
+  PopupMenuLV->addActions({SkipAct, PauseItem, ResumeItem});
+  PopupMenuLV->addSeparator();
+  PopupMenuLV->addAction(CopyBodyAct);
+
+  connect(EditAct, &QAction::triggered, this, &TMainForm::EditSelectedAlarm);
+  connect(ButtonEdit, &QPushButton::clicked, EditAct, &QAction::trigger);
+  connect(DeleteAct, &QAction::triggered, this, [this] {
+    DeleteWithQuestion(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+  });
+  connect(ButtonDelete, &QPushButton::clicked, DeleteAct, &QAction::trigger);
+  connect(SkipAct, &QAction::triggered, this, [this] { SkipSelectedAlarms(core_, ListView->SelectedRows()); });
+  connect(PauseItem, &QAction::triggered, this, [this] { PauseSelectedAlarms(core_, ListView->SelectedRows()); });
+  connect(ResumeItem, &QAction::triggered, this, [this] { ResumeSelectedAlarms(core_, ListView->SelectedRows()); });
+  connect(CopyBodyAct, &QAction::triggered, this, [this] {
+    QGuiApplication::clipboard()->setText(CopySelectedContents(core_, ListView->SelectedRows()));
+  });
+  connect(ListView, &AlarmListView::deleteRequested, this, [this](bool withoutQuestion) {
+    if (!core_.Editor.EditMode) DeleteWithQuestion(withoutQuestion);
+  });
+  connect(ListView, &AlarmListView::toggleRequested, this, [this] { ToggleSelectedAlarms(core_, ListView->SelectedRows()); });
+  connect(ListView, &AlarmListView::skipRequested, SkipAct, &QAction::trigger);
+  connect(ListView, &AlarmListView::menuRequested, this, [this](const QPoint& at) { PopupMenuLV->popup(at); });
+  connect(ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TMainForm::UpdateActions);
+  connect(&model_, &QAbstractItemModel::modelReset, this, &TMainForm::UpdateActions);
+  UpdateActions();
+}
+
+void TMainForm::UpdateActions() {
+  const std::size_t selected = ListView->SelectedRows().size();
+  const bool editing = core_.Editor.EditMode;
+  EditAct->setEnabled(selected == 1 && !editing);
+  DeleteAct->setEnabled(selected >= 1 && !editing);
+  SkipAct->setEnabled(selected >= 1);
+  CopyBodyAct->setEnabled(selected >= 1);
+  PauseItem->setEnabled(!editing);
+  ResumeItem->setEnabled(!editing);
+  ButtonEdit->setEnabled(EditAct->isEnabled());
+  ButtonDelete->setEnabled(DeleteAct->isEnabled());
+  editor->ButtonAdd->setEnabled(!editor->CBContent->currentText().isEmpty());
+}
+
+void TMainForm::LayoutMainWindow() {
+  const int W = client_->width();
+  const int H = client_->height();
+  ListView->resize(W - 16, H - 232);
+  ListView->FitColumns();
+  Bevel2->setGeometry(0, H - 187, W, 2);
+  ButtonEdit->move(W - 178, H - 217);
+  ButtonDelete->move(W - 90, H - 217);
+  editor->GBOnlyIn->move(W - 572, H - 184);
+  editor->RGRepeat->move(W - 444, H - 184);
+  editor->GBAlarm->move(W - 316, H - 184);
+  editor->GBRemaind->move(W - 316, H - 111);
+  editor->ButtonNow->move(W - 316, H - 55);
+  editor->ButtonNew->move(W - 179, H - 55);
+  editor->ButtonAdd->move(W - 91, H - 55);
+  statusBar_->setGeometry(0, H - statusBar_->height(), W, statusBar_->height());
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  LayoutMainWindow();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  // Each activation: both minute boxes back to 15, the list redrawn.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    editor->SE1->setValue(15);
+    editor->SE2->setValue(15);
+    RefillAlarmList();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void TMainForm::EditSelectedAlarm() {
+  const std::vector<int> rows = ListView->SelectedRows();
+  if (rows.size() != 1 || core_.Editor.EditMode) return;
+  editor->SetFields(BeginChange(core_, rows.front()));
+}
+
+void TMainForm::ResetEditor() {
+  EndChange(core_);
+  editor->SetEditorToNow();
+  editor->ClearEditorFields();
+}
+
+void TMainForm::AddOrChangeAlarm() {
+  const EditorFields fields = editor->Fields();
+  if (fields.content.isEmpty()) return;
+  const bool wasChanging = core_.Editor.EditMode;
+  if (!chimeron::AddOrChangeAlarm(core_, fields)) return;
+  // After a change the drop-down list follows only at the next add.
+  if (!wasChanging) LoadHistory();
+  editor->SetEditorToNow();
+  editor->ClearEditorFields();
+}
+
+void TMainForm::LoadHistory() { editor->SetHistory(LoadContentHistory(core_), core_.Settings.History); }
+
+void TMainForm::DeleteWithQuestion(bool withoutQuestion) {
+  const std::vector<int> rows = ListView->SelectedRows();
+  if (!withoutQuestion) {
+    if (rows.empty()) return;
+    const MessagesTexts& t = core_.texts.Messages;
+    if (!core_.messages.Question(t.TitleConfirmation, rows.size() == 1 ? t.TextDeleteAlarm : t.TextDeleteAlarms))
+      return;
+  }
+  DeleteSelectedAlarms(core_, rows);
 }
 
 void TMainForm::FormCreate() {
@@ -65,7 +223,9 @@ void TMainForm::FormCreate() {
   // 7, 8. The editor's minute-box colours and time format come with the editor.
   // 9. The Language menu comes with the language files.
   ApplyLanguage(core_, core_.Settings.Language);
-  // 11, 12. The Language menu check, minute boxes and content history come with their parts.
+  // 11. The Language menu check comes with the language files.
+  editor->UpdateMinuteBoxes();
+  LoadHistory();
   tray_.SetTexts(core_.texts.MainForm);
   tray_.OfferShow(true);
   if (!RestoreWindowPlacement())
@@ -76,7 +236,6 @@ void TMainForm::FormCreate() {
   CheckAndLoadAlarmsFile();
   timer_.Start();
   core_.NextAlarmSummary();
-  // 20. The content box's style comes with the content history.
   ShowTrayOrWindow();
 }
 
@@ -102,18 +261,20 @@ void TMainForm::ShowTrayOrWindow() {
 }
 
 void TMainForm::RefillAlarmList() {
-  // The alarm list view comes with the main window's list; nothing to redraw yet.
+  model_.Refill();
+  editor->ShowMode(core_.Editor.EditMode);
+  if (core_.Editor.EditMode) {
+    ListView->scrollTo(model_.index(core_.Editor.EditIndex, 0));
+    ListView->setFocus();
+  }
+  RefreshStatusBar();
 }
 
-void TMainForm::RefreshStatusBar() {
-  // The status bar comes with the main window's list; nothing to repaint yet.
-}
+void TMainForm::RefreshStatusBar() { statusBar_->update(); }
 
 void TMainForm::SetTrayHint(const QString& hint) { tray_.SetHint(hint); }
 
-void TMainForm::SetClockText(const QString&) {
-  // The clock panel comes with the status bar.
-}
+void TMainForm::SetClockText(const QString& text) { statusBar_->SetClockText(text); }
 
 void TMainForm::ShowFromTray() {
   show();
@@ -146,6 +307,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   } else {
     // Closing only hides the window; the program goes on in the tray.
     event->ignore();
+    if (core_.Editor.EditMode) ResetEditor();
     hide();
     tray_.Show();
   }

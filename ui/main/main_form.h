@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAction>
+#include <QFrame>
 #include <QMainWindow>
+#include <QMenu>
 
 #include "app/announcement_sound.h"
 #include "app/core.h"
@@ -9,7 +12,11 @@
 #include "schedule/clock_tick.h"
 #include "schedule/second_timer.h"
 #include "ui/alarm/alarm_windows.h"
+#include "ui/main/alarm_editor.h"
+#include "ui/main/alarm_list_model.h"
+#include "ui/main/alarm_list_view.h"
 #include "ui/main/main_tray.h"
+#include "ui/main/status_bar.h"
 
 namespace chimeron {
 
@@ -40,15 +47,40 @@ class TMainForm : public QMainWindow, public MainView {
   void SetShutdownPending();
   void ShowFromTray();
 
+  // The editor and the list commands.
+  void EditSelectedAlarm();
+  void ResetEditor();
+  void AddOrChangeAlarm();
+  void DeleteWithQuestion(bool withoutQuestion);
+  void UpdateActions();
+
+  AlarmListView* ListView;
+  AlarmEditor* editor;
+  QPushButton* ButtonEdit;
+  QPushButton* ButtonDelete;
+  QAction* EditAct;
+  QAction* DeleteAct;
+  QAction* SkipAct;
+  QAction* CopyBodyAct;
+  QAction* PauseItem;
+  QAction* ResumeItem;
+  QMenu* PopupMenuLV;
+
  signals:
   // The program is to end now; main leaves the event loop.
   void quitRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildMenu();
+  void BuildClientArea();
+  void BuildListCommands();
+  void LayoutMainWindow();
+  void LoadHistory();
   void SaveWindowPlacement();
   bool RestoreWindowPlacement();
   void CheckAndLoadAlarmsFile();
@@ -61,6 +93,10 @@ class TMainForm : public QMainWindow, public MainView {
   ClockTick tick_;
   SecondTimer timer_;
   MainTray tray_;
+  AlarmListModel model_;
+  StatusBar* statusBar_;
+  QWidget* client_;
+  QFrame* Bevel2;
   bool ShutdownPending = false;
 };
 

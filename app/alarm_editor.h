@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/editor_fields.h"
+
+namespace chimeron {
+
+class Core;
+
+// Whether an add or change may go on: when another alarm (the one being changed excepted) stands
+// at the requested minute, the user is asked.
+bool ConfirmNoDuplicate(Core& core, const EditorFields& fields);
+
+// Adds a new alarm from the fields, or writes them over the alarm being changed; logs, sorts,
+// saves, redraws and stores the text in the content history. False when the user declined the
+// duplicate question (nothing changed).
+bool AddOrChangeAlarm(Core& core, const EditorFields& fields);
+
+// Enters change mode for the alarm at index; returns its fields for the editor.
+EditorFields BeginChange(Core& core, int index);
+// Leaves change mode without writing anything.
+void EndChange(Core& core);
+
+}  // namespace chimeron

@@ -1,0 +1,72 @@
+#include "app/list_commands.h"
+
+#include <algorithm>
+
+#include "app/core.h"
+#include "app/main_view.h"
+#include "log/log_line.h"
+
+namespace chimeron {
+namespace {
+
+bool Valid(const Core& core, int row) { return row >= 0 && row < int(core.Alarms.size()); }
+
+void RedrawAndSave(Core& core) {
+  core.view.RefillAlarmList();
+  core.view.RefreshStatusBar();
+  core.SaveAlarms();
+}
+
+bool SetActive(Core& core, const std::vector<int>& rows, char from, char to) {
+  if (core.Editor.EditMode) return false;
+  bool changed = false;
+  for (const int row : rows) {
+    if (!Valid(core, row) || core.Alarms[std::size_t(row)].Active != from) continue;
+    core.Alarms[std::size_t(row)].Active = to;
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace
+
+void DeleteSelectedAlarms(Core& core, const std::vector<int>& rows) {
+  std::vector<int> sorted = rows;
+  std::sort(sorted.begin(), sorted.end(), std::greater<>());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  for (const int row : sorted) {
+    if (!Valid(core, row)) continue;
+    if (core.Settings.LogEvent2) core.WriteLog(row, kMarkRemoved);
+    core.Alarms.erase(core.Alarms.begin() + row);
+  }
+  core.view.RefillAlarmList();
+  core.view.RefreshStatusBar();
+  core.SaveAlarms();
+}
+
+void PauseSelectedAlarms(Core& core, const std::vector<int>& rows) {
+  if (SetActive(core, rows, kFlagOn, kFlagOff)) RedrawAndSave(core);
+}
+
+void ResumeSelectedAlarms(Core& core, const std::vector<int>& rows) {
+  if (SetActive(core, rows, kFlagOff, kFlagOn)) RedrawAndSave(core);
+}
+
+void ToggleSelectedAlarms(Core& core, const std::vector<int>& rows) {
+  if (rows.empty() || core.Editor.EditMode) return;
+  for (const int row : rows)
+    if (Valid(core, row)) {
+      char& active = core.Alarms[std::size_t(row)].Active;
+      active = active == kFlagOff ? kFlagOn : kFlagOff;
+    }
+  RedrawAndSave(core);
+}
+
+QString CopySelectedContents(const Core& core, const std::vector<int>& rows) {
+  QStringList texts;
+  for (const int row : rows)
+    if (Valid(core, row)) texts.append(ContentText(core.Alarms[std::size_t(row)]));
+  return texts.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace chimeron

@@ -1,0 +1,35 @@
+#include "app/list_rows.h"
+
+#include <QLocale>
+
+#include "alarms/single_line.h"
+#include "app/core.h"
+#include "app/time_format.h"
+
+namespace chimeron {
+
+int RowIconIndex(const TAlarmRec& rec, int row, const TSettings& settings, const EditorState& editor) {
+  const int group = settings.AlarmsNo ? 8 : rec.Active == kFlagOff ? 4 : 0;
+  int offset = 1;
+  if (editor.EditMode && row == editor.EditIndex)
+    offset = 3;
+  else if (IsSet(rec.AlarmDone))
+    offset = 2;
+  else if (rec.RepeatKind == kRepeatNone)
+    offset = 0;
+  return group + offset;
+}
+
+std::array<QString, 4> RowTexts(const TAlarmRec& rec) {
+  const QDateTime when = ToQDateTime(rec.AlarmDate);
+  const QLocale locale;
+  return {locale.toString(when.date(), QLocale::ShortFormat), ShortTime(when.time()),
+          locale.dayName(when.date().dayOfWeek(), QLocale::LongFormat), ContentToSingleLine(ContentText(rec), true)};
+}
+
+bool AnyAlarmPending(const std::vector<TAlarmRec>& alarms) {
+  return std::any_of(alarms.begin(), alarms.end(),
+                     [](const TAlarmRec& r) { return r.AlarmDone == kFlagOff && r.Active == kFlagOn; });
+}
+
+}  // namespace chimeron

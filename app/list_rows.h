@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "alarms/alarm_rec.h"
+
+namespace chimeron {
+
+struct EditorState;
+struct TSettings;
+
+// The row icon of an alarm: groups active (0), paused (4) and all off (8, while locked), each
+// with one-time (0), repeating (1), finished (2) and being changed (3).
+int RowIconIndex(const TAlarmRec& rec, int row, const TSettings& settings, const EditorState& editor);
+
+// The four cells of a row: short date, short time, weekday, one-line text.
+std::array<QString, 4> RowTexts(const TAlarmRec& rec);
+
+// The status bar's pictures: the pie is coloured while some alarm is active and unfinished.
+bool AnyAlarmPending(const std::vector<TAlarmRec>& alarms);
+
+}  // namespace chimeron

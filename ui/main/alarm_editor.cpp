@@ -1,0 +1,227 @@
+#include "ui/main/alarm_editor.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include "alarms/alarm_rec.h"
+#include "alarms/stored_text.h"
+#include "app/time_format.h"
+#include "i18n/texts.h"
+#include "platform/clock.h"
+
+namespace chimeron {
+namespace {
+
+constexpr char kRepeatKinds[] = {kRepeatNone, kRepeatDaily, kRepeatWeekly, kRepeatMonthly, kRepeatYearly};
+const QColor kBeforeBox(255, 248, 198);
+const QColor kAfterBox(255, 198, 198);
+
+QSpinBox* MinuteBox(QWidget* parent, const QColor& color) {
+  auto* box = new QSpinBox(parent);
+  box->setRange(1, 180);
+  box->setValue(15);
+  // Changed only with its arrows.
+  if (auto* edit = box->findChild<QLineEdit*>()) edit->setReadOnly(true);
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, color);
+  box->setPalette(p);
+  return box;
+}
+
+// "HH:mm" where the locale uses the 24-hour clock, else "h:mm AP".
+QString TimeFormat() {
+  return ShortTimeFormat().contains(u'a', Qt::CaseInsensitive) ? QStringLiteral("h:mm AP") : QStringLiteral("HH:mm");
+}
+
+}  // namespace
+
+AlarmEditor::AlarmEditor(const Clock& clock, const MainFormTexts& texts, QWidget* parent)
+    : QObject(parent), clock_(clock), texts_(texts) {
+  BuildWeekdays(parent);
+  BuildRepeat(parent);
+  BuildAlarmGroup(parent);
+  BuildReminders(parent);
+  ButtonNow = new QPushButton(parent);
+  ButtonNew = new QPushButton(parent);
+  ButtonAdd = new QPushButton(parent);
+  for (QPushButton* b : {ButtonNow, ButtonNew, ButtonAdd}) b->resize(83, 25);
+  connect(ButtonNow, &QPushButton::clicked, this, &AlarmEditor::SetEditorToNow);
+  ApplyTexts();
+  ShowMode(false);
+  SetEditorToNow();
+  ClearEditorFields();
+}
+
+void AlarmEditor::BuildWeekdays(QWidget* parent) {
+  GBOnlyIn = new QGroupBox(parent);
+  GBOnlyIn->resize(122, 156);
+  for (int k = 0; k < 7; ++k) {
+    CBD[std::size_t(k)] = new QCheckBox(GBOnlyIn);
+    CBD[std::size_t(k)]->setGeometry(10, 20 + 19 * k, 108, 18);
+  }
+}
+
+void AlarmEditor::BuildRepeat(QWidget* parent) {
+  RGRepeat = new QGroupBox(parent);
+  RGRepeat->resize(122, 120);
+  repeatButtons = new QButtonGroup(this);
+  for (int k = 0; k < 5; ++k) {
+    auto* radio = new QRadioButton(RGRepeat);
+    radio->setGeometry(10, 20 + 19 * k, 108, 18);
+    repeatButtons->addButton(radio, k);
+  }
+}
+
+void AlarmEditor::BuildAlarmGroup(QWidget* parent) {
+  GBAlarm = new QGroupBox(parent);
+  GBAlarm->resize(308, 72);
+  DatePicker = new QDateEdit(GBAlarm);
+  DatePicker->setGeometry(8, 18, 206, 24);
+  DatePicker->setCalendarPopup(true);
+  DatePicker->setDateRange(QDate(2000, 1, 1), QDate(2030, 1, 1));
+  DatePicker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+  TimePicker = new QTimeEdit(GBAlarm);
+  TimePicker->setGeometry(220, 18, 80, 24);
+  TimePicker->setDisplayFormat(TimeFormat());
+  CBContent = new QComboBox(GBAlarm);
+  CBContent->setGeometry(8, 44, 292, 24);
+  CBContent->setEditable(true);
+  CBContent->setInsertPolicy(QComboBox::NoInsert);
+  CBContent->setMaxVisibleItems(7);
+  for (QWidget* w : {static_cast<QWidget*>(DatePicker), static_cast<QWidget*>(TimePicker),
+                     static_cast<QWidget*>(CBContent->lineEdit())})
+    w->installEventFilter(this);
+  connect(CBContent->lineEdit(), &QLineEdit::textChanged, this, [this] {
+    LimitContent();
+    emit contentChanged();
+  });
+}
+
+void AlarmEditor::BuildReminders(QWidget* parent) {
+  GBRemaind = new QGroupBox(parent);
+  GBRemaind->resize(308, 52);
+  CBRemaind1 = new QCheckBox(GBRemaind);
+  CBRemaind1->setGeometry(8, 22, 18, 20);
+  SE1 = MinuteBox(GBRemaind, kBeforeBox);
+  SE1->setGeometry(26, 20, 44, 24);
+  Label1 = new QLabel(GBRemaind);
+  Label1->setGeometry(73, 22, 84, 20);
+  CBRemaind2 = new QCheckBox(GBRemaind);
+  CBRemaind2->setGeometry(158, 22, 18, 20);
+  SE2 = MinuteBox(GBRemaind, kAfterBox);
+  SE2->setGeometry(176, 20, 44, 24);
+  Label2 = new QLabel(GBRemaind);
+  Label2->setGeometry(223, 22, 82, 20);
+  for (QCheckBox* box : {CBRemaind1, CBRemaind2}) connect(box, &QCheckBox::toggled, this, &AlarmEditor::UpdateMinuteBoxes);
+  for (QSpinBox* box : {SE1, SE2}) connect(box, &QSpinBox::valueChanged, this, &AlarmEditor::UpdateMinuteLabels);
+}
+
+void AlarmEditor::ApplyTexts() {
+  GBOnlyIn->setTitle(texts_.GroupOnlyOn);
+  for (int k = 0; k < 7; ++k) CBD[std::size_t(k)]->setText(QLocale().dayName(k + 1, QLocale::LongFormat));
+  RGRepeat->setTitle(texts_.GroupRepeat);
+  const QString repeats[] = {texts_.Repeat0, texts_.RepeatD, texts_.RepeatW, texts_.RepeatM, texts_.RepeatY};
+  for (int k = 0; k < 5; ++k) repeatButtons->button(k)->setText(repeats[k]);
+  GBAlarm->setTitle(texts_.GroupAlarm);
+  GBRemaind->setTitle(texts_.GroupRemaind);
+  ButtonNow->setText(texts_.BtnNow);
+  ShowMode(changing_);
+  UpdateMinuteLabels();
+}
+
+void AlarmEditor::ShowMode(bool changing) {
+  changing_ = changing;
+  ButtonNow->setVisible(changing);
+  ButtonNew->setText(changing ? texts_.BtnCancel : texts_.BtnNew);
+  ButtonAdd->setText(changing ? texts_.BtnChange : texts_.BtnAdd);
+}
+
+EditorFields AlarmEditor::Fields() const {
+  EditorFields f;
+  f.date = DatePicker->date();
+  f.time = QTime(TimePicker->time().hour(), TimePicker->time().minute());
+  f.content = CBContent->currentText();
+  f.repeatKind = kRepeatKinds[std::max(0, repeatButtons->checkedId())];
+  for (std::size_t k = 0; k < 7; ++k) f.onlyOn[k] = CBD[k]->isChecked();
+  f.remindBefore = CBRemaind1->isChecked();
+  f.beforeMinutes = SE1->value();
+  f.remindAfter = CBRemaind2->isChecked();
+  f.afterMinutes = SE2->value();
+  return f;
+}
+
+void AlarmEditor::SetFields(const EditorFields& f) {
+  DatePicker->setDate(f.date);
+  TimePicker->setTime(f.time);
+  CBContent->setEditText(f.content);
+  for (int k = 0; k < 5; ++k)
+    if (kRepeatKinds[k] == f.repeatKind) repeatButtons->button(k)->setChecked(true);
+  for (std::size_t k = 0; k < 7; ++k) CBD[k]->setChecked(f.onlyOn[k]);
+  CBRemaind1->setChecked(f.remindBefore);
+  SE1->setValue(f.beforeMinutes);
+  CBRemaind2->setChecked(f.remindAfter);
+  SE2->setValue(f.afterMinutes);
+  UpdateMinuteBoxes();
+}
+
+void AlarmEditor::SetEditorToNow() {
+  const QDateTime now = clock_.now();
+  DatePicker->setDate(now.date());
+  TimePicker->setTime(now.time());
+}
+
+void AlarmEditor::ClearEditorFields() {
+  CBContent->setEditText(QString());
+  repeatButtons->button(0)->setChecked(true);
+  CBRemaind1->setChecked(false);
+  CBRemaind2->setChecked(false);
+  SE1->setValue(15);
+  SE2->setValue(15);
+  for (QCheckBox* box : CBD) box->setChecked(false);
+  UpdateMinuteBoxes();
+}
+
+void AlarmEditor::UpdateMinuteBoxes() {
+  SE1->setEnabled(CBRemaind1->isChecked());
+  SE2->setEnabled(CBRemaind2->isChecked());
+}
+
+void AlarmEditor::UpdateMinuteLabels() {
+  Label1->setText(SE1->value() == 1 ? texts_.RemaindBefore1 : texts_.RemaindBefore2);
+  Label2->setText(SE2->value() == 1 ? texts_.RemaindAfter1 : texts_.RemaindAfter2);
+}
+
+void AlarmEditor::SetHistory(const QStringList& texts, bool dropDown) {
+  const QString text = CBContent->currentText();
+  CBContent->clear();
+  CBContent->addItems(texts);
+  CBContent->setEditText(text);
+  // Without the history the box is a plain text field: no list button.
+  CBContent->setStyleSheet(dropDown ? QString() : QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"));
+}
+
+void AlarmEditor::LimitContent() {
+  QLineEdit* edit = CBContent->lineEdit();
+  const QString text = edit->text();
+  if (text.toUtf8().size() <= kMaxContentBytes) return;
+  // Typing stops at 255 bytes; a longer paste is cut at a character boundary.
+  const QSignalBlocker block(edit);
+  edit->setText(DecodeStoredText(EncodeLimited(text, kMaxContentBytes)));
+}
+
+bool AlarmEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  if (watched == DatePicker) {
+    TimePicker->setFocus();
+  } else if (watched == TimePicker) {
+    CBContent->setFocus();
+  } else if (!CBContent->currentText().isEmpty()) {
+    emit addRequested();
+  }
+  return true;
+}
+
+}  // namespace chimeron

@@ -1,0 +1,97 @@
+#include "ui/main/alarm_list_view.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+
+#include "app/time_format.h"
+
+namespace chimeron {
+namespace {
+constexpr int kDateWidth = 86;
+constexpr int kTimeWidth = 63;
+constexpr int kDayWidth = 75;
+constexpr int kFixedColumnsAndMargins = 245;
+}  // namespace
+
+AlarmListView::AlarmListView(QWidget* parent) : QTreeView(parent) {
+  setRootIsDecorated(false);
+  setUniformRowHeights(true);
+  setItemsExpandable(false);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setAllColumnsShowFocus(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  header()->setSectionsClickable(false);
+  header()->setSectionsMovable(false);
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(QHeaderView::Fixed);
+  setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+std::vector<int> AlarmListView::SelectedRows() const {
+  std::vector<int> rows;
+  if (!selectionModel()) return rows;
+  for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void AlarmListView::FitColumns() {
+  // The design widths, widened where this desktop's font needs more room for a date, a time or
+  // a weekday name; the Content column takes what is left.
+  const QFontMetrics metrics(font());
+  const QLocale locale;
+  const QDate longest(2026, 12, 30);
+  int dayWidth = kDayWidth;
+  for (int d = 1; d <= 7; ++d) dayWidth = std::max(dayWidth, metrics.horizontalAdvance(locale.dayName(d)) + 12);
+  const int widths[] = {
+      std::max(kDateWidth, metrics.horizontalAdvance(locale.toString(longest, QLocale::ShortFormat)) + 34),
+      std::max(kTimeWidth, metrics.horizontalAdvance(ShortTime(QTime(23, 59))) + 12), dayWidth};
+  int fixed = 0;
+  for (int c = 0; c < 3; ++c) {
+    setColumnWidth(c, widths[c]);
+    fixed += widths[c];
+  }
+  setColumnWidth(3, std::max(100, width() - fixed - (kFixedColumnsAndMargins - kDateWidth - kTimeWidth - kDayWidth)));
+}
+
+void AlarmListView::keyPressEvent(QKeyEvent* event) {
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  if (event->key() == Qt::Key_Menu) {
+    const QModelIndex focused = currentIndex();
+    if (focused.isValid()) emit menuRequested(viewport()->mapToGlobal(visualRect(focused).bottomLeft()));
+    return;
+  }
+  if (event->key() == Qt::Key_Delete) {
+    emit deleteRequested(event->modifiers() & Qt::ShiftModifier);
+    return;
+  }
+  if (ctrl && event->key() == Qt::Key_A) {
+    selectAll();
+    return;
+  }
+  if (ctrl && event->key() == Qt::Key_S) {
+    emit toggleRequested();
+    return;
+  }
+  if (ctrl && event->key() == Qt::Key_J) {
+    emit skipRequested();
+    return;
+  }
+  QTreeView::keyPressEvent(event);
+}
+
+void AlarmListView::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Keyboard) return;  // the Menu key is handled above
+  const QModelIndex focused = currentIndex();
+  const QModelIndex under = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+  // Only a right click on the focused, selected row opens the menu; empty space opens none.
+  if (under.isValid() && focused.isValid() && focused.row() == under.row() &&
+      selectionModel()->isRowSelected(focused.row(), QModelIndex()))
+    emit menuRequested(event->globalPos());
+}
+
+}  // namespace chimeron
