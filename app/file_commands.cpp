@@ -5,6 +5,7 @@
 
 #include "alarms/alarms_file.h"
 #include "alarms/file_copy.h"
+#include "app/alarm_editor.h"
 #include "app/core.h"
 #include "app/main_view.h"
 #include "log/log_line.h"
@@ -42,6 +43,9 @@ void ImportAlarms(Core& core, const QString& chosenPath) {
     core.messages.Error(texts.TextWriteFileError);
     return;
   }
+  // The imported list replaces the one the editor's index points into: leave change mode, so
+  // that a later "Change" can never write into another record.
+  EndChange(core);
   core.LoadAlarms();
   core.view.RefillAlarmList();
   core.SaveAlarms();

@@ -1,5 +1,8 @@
 // The real main window on the offscreen platform: creation, close query, Finish and session end.
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -103,6 +106,138 @@ class MainFormTest : public QObject {
     QVERIFY(messages_.log.isEmpty());
   }
 
+  void addAnAlarmThroughTheEditor() {
+    auto form = StartedForm();
+    AlarmEditor& e = *form->editor;
+    QVERIFY(!e.ButtonAdd->isEnabled());
+    e.DatePicker->setDate(QDate(2026, 12, 24));
+    e.TimePicker->setTime(QTime(18, 30));
+    QTest::keyClicks(e.CBContent->lineEdit(), "Light the candles");
+    e.repeatButtons->button(4)->click();  // yearly
+    e.CBD[0]->click();                    // Mondays only
+    e.CBRemaind1->click();
+    QVERIFY(e.SE1->isEnabled());
+    e.ButtonAdd->click();
+    const AlarmList& alarms = form->core().Alarms;
+    QCOMPARE(alarms.size(), std::size_t(1));
+    QCOMPARE(Format(alarms[0].AlarmDate), QStringLiteral("2026-12-28 18:30"));  // the next Monday
+    QCOMPARE(alarms[0].RepeatKind, kRepeatYearly);
+    QCOMPARE(alarms[0].RemindBefore, kFlagOn);
+    QVERIFY(QFileInfo::exists(form->core().Values.AlarmsFilePath));
+    QVERIFY(e.CBContent->currentText().isEmpty());  // the editor is reset
+    QVERIFY(e.repeatButtons->button(0)->isChecked());
+    QCOMPARE(form->ListView->model()->rowCount(), 1);
+  }
+
+  void enterMovesFromDateToTimeToTextAndAdds() {
+    auto form = StartedForm();
+    AlarmEditor& e = *form->editor;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    e.DatePicker->setFocus();
+    QTest::keyClick(e.DatePicker, Qt::Key_Return);
+    QVERIFY(e.TimePicker->hasFocus());
+    QTest::keyClick(e.TimePicker, Qt::Key_Return);
+    QVERIFY(e.CBContent->hasFocus());
+    QTest::keyClick(e.CBContent->lineEdit(), Qt::Key_Return);  // no text: nothing
+    QVERIFY(form->core().Alarms.empty());
+    QTest::keyClicks(e.CBContent->lineEdit(), "Tea");
+    QTest::keyClick(e.CBContent->lineEdit(), Qt::Key_Return);
+    QCOMPARE(form->core().Alarms.size(), std::size_t(1));
+  }
+
+  void longPasteIsCutAtACharacterBoundary() {
+    auto form = StartedForm();
+    form->editor->CBContent->lineEdit()->setText(QString(300, u'é'));
+    QCOMPARE(form->editor->CBContent->currentText(), QString(127, u'é'));
+  }
+
+  void deleteThreeRowsAsksAndLogsTheLastFirst() {
+    auto form = StartedForm({"one", "two", "three", "four"});
+    Select(*form, {0, 2, 3});
+    form->DeleteAct->trigger();
+    QCOMPARE(messages_.log, QStringList({"question: Are you sure you want to delete marked alarms?"}));
+    QCOMPARE(form->core().Alarms.size(), std::size_t(1));
+    QCOMPARE(ContentText(form->core().Alarms[0]), QStringLiteral("two"));
+    QVERIFY(form->ListView->SelectedRows().empty());
+    const QString log = QString::fromUtf8(ReadFile(form->core().Values.LogFilePath));
+    QVERIFY(log.indexOf("four") < log.indexOf("three"));
+    QVERIFY(log.indexOf("three") < log.indexOf("one"));
+
+    messages_.answer = false;
+    Select(*form, {0});
+    form->DeleteAct->trigger();
+    QCOMPARE(messages_.log.last(), QStringLiteral("question: Are you sure you want to delete marked alarm?"));
+    QCOMPARE(form->core().Alarms.size(), std::size_t(1));
+  }
+
+  void changeModeLoadsTheAlarmAndDisablesCommands() {
+    auto form = StartedForm({"one", "two"});
+    form->core().Alarms[1].Active = kFlagOff;
+    Select(*form, {1});
+    QVERIFY(form->EditAct->isEnabled());
+    form->EditAct->trigger();
+    AlarmEditor& e = *form->editor;
+    QCOMPARE(e.CBContent->currentText(), QStringLiteral("two"));
+    QCOMPARE(e.ButtonAdd->text(), QStringLiteral("Change"));
+    QCOMPARE(e.ButtonNew->text(), QStringLiteral("Cancel"));
+    QVERIFY(!e.ButtonNow->isHidden());
+    QVERIFY(!form->EditAct->isEnabled());
+    QVERIFY(!form->DeleteAct->isEnabled());
+    QVERIFY(!form->PauseItem->isEnabled());
+    e.CBContent->setEditText("two, changed");
+    e.ButtonAdd->click();
+    QCOMPARE(ContentText(form->core().Alarms[1]), QStringLiteral("two, changed"));
+    QCOMPARE(form->core().Alarms[1].Active, kFlagOff);  // still paused
+    QCOMPARE(e.ButtonAdd->text(), QStringLiteral("Add"));
+    QVERIFY(e.ButtonNow->isHidden());
+    QVERIFY(form->PauseItem->isEnabled());
+
+    Select(*form, {0});
+    form->EditAct->trigger();
+    e.ButtonNew->click();  // Cancel: nothing written
+    QVERIFY(!form->core().Editor.EditMode);
+    QCOMPARE(ContentText(form->core().Alarms[0]), QStringLiteral("one"));
+  }
+
+  void copyContentOfTwoAlarms() {
+    auto form = StartedForm({"first\r\nline", "second"});
+    Select(*form, {0, 1});
+    form->CopyBodyAct->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("first\r\nline\r\nsecond"));
+  }
+
+  void historyShowsTheNewestTexts() {
+    TSettings s = DefaultSettings(QString(), 0);
+    s.History = true;
+    s.HistoryValue = 3;
+    SaveSettings(*store_, "2.0.0", s);
+    for (const char* text : {"a", "b", "c", "d", "e"}) store_->WriteValues(HistoryKey("2.0.0"), {{text, 0}});
+    auto form = StartedForm();
+    QComboBox* box = form->editor->CBContent;
+    QCOMPARE(box->count(), 3);
+    QCOMPARE(box->itemText(0), QStringLiteral("c"));
+    QCOMPARE(box->itemText(2), QStringLiteral("e"));
+  }
+
+  void layoutKeepsTheEditorAtTheBottomRight() {
+    auto form = StartedForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->resize(900, 700);
+    QWidget* client = form->centralWidget();
+    QTRY_VERIFY(client->width() > 800);
+    const int W = client->width();
+    const int H = client->height();
+    QCOMPARE(form->editor->ButtonAdd->pos(), QPoint(W - 91, H - 55));
+    QCOMPARE(form->editor->GBOnlyIn->pos(), QPoint(W - 572, H - 184));
+    QCOMPARE(form->ButtonDelete->pos(), QPoint(W - 90, H - 217));
+    QCOMPARE(form->ListView->size(), QSize(W - 16, H - 232));
+    form->resize(300, 200);
+    QTRY_VERIFY(client->width() < 800);
+    QCOMPARE(client->size(), QSize(580, 426));
+  }
+
   void quitFromASecondStartSavesNothing() {
     auto form = MakeForm();
     form->FormCreate();
@@ -113,6 +248,24 @@ class MainFormTest : public QObject {
   }
 
  private:
+  // A created main window over alarms with the given texts, a day apart from 15 December on.
+  std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) {
+    auto form = MakeForm();
+    form->FormCreate();
+    for (int i = 0; i < texts.size(); ++i)
+      form->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
+    form->RefillAlarmList();
+    return form;
+  }
+
+  static void Select(TMainForm& form, const std::vector<int>& rows) {
+    QItemSelectionModel* selection = form.ListView->selectionModel();
+    selection->clearSelection();
+    for (const int row : rows)
+      selection->select(form.ListView->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(form.ListView->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+  }
+
   std::unique_ptr<TMainForm> MakeForm() {
     const Services services{clock_, messages_, *store_, shell_, audio_, players_, screenSaver_};
     return std::make_unique<TMainForm>(services, 9, programDir_);
