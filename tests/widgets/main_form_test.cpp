@@ -200,6 +200,31 @@ class MainFormTest : public QObject {
     QCOMPARE(ContentText(form->core().Alarms[0]), QStringLiteral("one"));
   }
 
+  void listKeys() {
+    auto form = StartedForm({"one", "two", "three"});
+    form->core().Alarms[2].RepeatKind = kRepeatDaily;
+    AlarmListView* list = form->ListView;
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(list->SelectedRows(), std::vector<int>({0, 1, 2}));
+    QTest::keyClick(list, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(form->core().Alarms[0].Active, kFlagOff);
+    QCOMPARE(form->core().Alarms[2].Active, kFlagOff);
+    Select(*form, {2});
+    QTest::keyClick(list, Qt::Key_J, Qt::ControlModifier);
+    QCOMPARE(Format(form->core().Alarms[2].AlarmDate), QStringLiteral("2026-12-18 09:00"));
+
+    Select(*form, {1});
+    form->EditAct->trigger();
+    Select(*form, {0});
+    QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);  // nothing while an alarm is being changed
+    QCOMPARE(form->core().Alarms.size(), std::size_t(3));
+    form->ResetEditor();
+    Select(*form, {0});
+    QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);  // Shift: no question
+    QCOMPARE(form->core().Alarms.size(), std::size_t(2));
+    QVERIFY(messages_.log.isEmpty());
+  }
+
   void copyContentOfTwoAlarms() {
     auto form = StartedForm({"first\r\nline", "second"});
     Select(*form, {0, 1});
