@@ -51,6 +51,12 @@ void AnnouncementSound::StartAnnouncementSound() {
   }
 }
 
+void AnnouncementSound::EndAnnouncementSound() {
+  StopSound();
+  RestoreVolumes();
+  if (core_.Settings.PauseMedia) ResumeWinamp();
+}
+
 void AnnouncementSound::PlayFile(const Row& row) {
   audio_.SetVolumeWord(VolumeWord(row.volume));
   RepeatSound = row.repeat;

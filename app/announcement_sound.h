@@ -17,6 +17,9 @@ class AnnouncementSound {
   AnnouncementSound(Core& core, AudioOutput& audio, MediaPlayers& players);
 
   void StartAnnouncementSound();
+  // What every alarm window does when it closes: stop the sound, restore the volume and, when
+  // pausing is on, resume the players.
+  void EndAnnouncementSound();
   void StopSound();
   void RestoreVolumes();
   void PauseWinamp();

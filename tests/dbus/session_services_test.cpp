@@ -2,7 +2,6 @@
 // dbus-run-session), against fake_session_service processes.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDBusVariant>
@@ -10,7 +9,6 @@
 
 #include "platform/dbus_screen_saver.h"
 #include "platform/mpris_players.h"
-#include "test_environment.h"
 
 namespace chimeron {
 namespace {
@@ -91,11 +89,3 @@ TEST(ScreenSaver, InhibitedOnceForTheRun) {
 
 }  // namespace
 }  // namespace chimeron
-
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  chimeron::test::IsolateTestEnvironment(home);
-  QCoreApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -13,7 +13,7 @@
 #include "schedule/elapsed_text.h"
 #include "schedule/occurrences.h"
 #include "ui/alarm/alarm_picture.h"
-#include "ui/alarm/kind_colors.h"
+#include "ui/alarm/window_kinds.h"
 
 namespace chimeron {
 namespace {
@@ -23,27 +23,8 @@ constexpr int kRowStep = 17;
 constexpr int kMaxReminderMinutes = 720;
 constexpr int kTextAreaRight = 361;
 
-template <typename W>
-W* Place(QWidget* parent, int left, int top, int width = -1, int height = -1) {
-  auto* w = new W(parent);
-  if (width < 0) {
-    w->move(left, top);
-  } else {
-    w->setGeometry(left, top, width, height);
-  }
-  return w;
-}
-
 void MoveDown(std::initializer_list<QWidget*> widgets, int dy) {
   for (QWidget* w : widgets) w->move(w->x(), w->y() + dy);
-}
-
-void SetBackground(QWidget* w, const QColor& color) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, color);
-  p.setColor(QPalette::Base, color);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
 }
 
 QFont Sized(QFont font, double points, bool bold = false) {
@@ -55,7 +36,7 @@ QFont Sized(QFont font, double points, bool bold = false) {
 }  // namespace
 
 TAlarmForm::TAlarmForm(Core& core, AnnouncementSound& sound)
-    : core_(core), sound_(sound), kind_(core.Announcement.Kind) {
+    : AnnouncementDialog(core, sound) {
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientSize);
   // The design's 8-point font; the rows are 17 pixels apart.
@@ -80,12 +61,10 @@ TAlarmForm::TAlarmForm(Core& core, AnnouncementSound& sound)
   TimerAlarm.start(1000);
 }
 
-TAlarmRec& TAlarmForm::Record() { return core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)]; }
-
 void TAlarmForm::BuildControls() {
   Image1 = Place<QLabel>(this, 0, 0, 80, 255);
   Shape = Place<QFrame>(this, 80, 0, 290, 258);
-  SetBackground(Shape, Qt::white);
+  FillBackground(Shape, Qt::white);
   const QFont big = Sized(font(), 10, true);
   LDate = Place<QLabel>(this, 92, 9, 100, 20);
   LDate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -100,7 +79,7 @@ void TAlarmForm::BuildControls() {
   RichEdit->setFocusPolicy(Qt::NoFocus);
   RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit->setFont(Sized(font(), 11));
-  SetBackground(RichEdit, Qt::white);
+  FillBackground(RichEdit, Qt::white);
   Line = Place<QFrame>(this, 92, 171, 265, 1);
   Line->setFrameShape(QFrame::HLine);
   Line->setStyleSheet(QStringLiteral("color: black; background: black"));
@@ -112,7 +91,7 @@ void TAlarmForm::BuildControls() {
   Image3 = Place<QLabel>(this, 93, 198, 16, 16);
   Image3->setPixmap(SmallIcon(QStringLiteral("next_alarm")));
   LRepeat = Place<QLabel>(this, 117, 198, 242, 16);
-  CBAlarmPo = Place<QCheckBox>(this, 95, 215);
+  CBAlarmPo = Place<QCheckBox>(this, 95, 215, 80, 18);
   SEAlarmPo = Place<QSpinBox>(this, 179, 213, 46, 19);
   SEAlarmPo->setRange(1, kMaxReminderMinutes);
   SEAlarmPo->setValue(15);
@@ -189,18 +168,18 @@ void TAlarmForm::PlaceReminderRow() {
 void TAlarmForm::ApplyColors() {
   if (!core_.Settings.WindowBGColors) return;
   const QColor light = LightKindColor(kind_);
-  SetBackground(Shape, light);
-  SetBackground(RichEdit, light);
+  FillBackground(Shape, light);
+  FillBackground(RichEdit, light);
   if (kind_ != AnnouncementKind::Before) {
     for (QCheckBox* box : {CBAlarmPo, CBDelete})
       box->setStyleSheet(QStringLiteral("QCheckBox { background: %1 }").arg(light.name()));
   }
-  SetBackground(SEAlarmPo, ReminderBoxColor());
+  FillBackground(SEAlarmPo, ReminderBoxColor());
 }
 
 void TAlarmForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
-  QDialog::changeEvent(event);
+  AnnouncementDialog::changeEvent(event);
 }
 
 void TAlarmForm::FormActivate() {
@@ -212,13 +191,7 @@ void TAlarmForm::FormActivate() {
   SetTitle();
 }
 
-void TAlarmForm::SetTitle() {
-  const OptionsFormTexts& names = core_.texts.OptionsForm;
-  const QString title = kind_ == AnnouncementKind::Before  ? names.CBGraphic2
-                        : kind_ == AnnouncementKind::After ? names.CBGraphic3
-                                                           : names.CBGraphic1;
-  setWindowTitle(core_.Settings.WindowTitle ? title : QString());
-}
+void TAlarmForm::SetTitle() { setWindowTitle(core_.Settings.WindowTitle ? KindTitle(core_) : QString()); }
 
 void TAlarmForm::TimerAlarmTimer() {
   TAlarmRec& rec = Record();
@@ -272,18 +245,6 @@ void TAlarmForm::CBDeleteClick() {
 void TAlarmForm::BtnOkClick() {
   AnswerAlarmForm(core_, CBDelete->isChecked(), CBAlarmPo->isChecked(), SEAlarmPo->value());
   accept();
-}
-
-void TAlarmForm::done(int result) {
-  if (!closed_) {
-    closed_ = true;
-    TimerAlarm.stop();
-    TimerWindowStayOnTop.stop();
-    sound_.StopSound();
-    sound_.RestoreVolumes();
-    if (core_.Settings.PauseMedia) sound_.ResumeWinamp();
-  }
-  QDialog::done(result);
 }
 
 }  // namespace chimeron

@@ -1,23 +1,19 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 
-#include "app/core.h"
+#include "ui/alarm/announcement_dialog.h"
 
 namespace chimeron {
 
-class AnnouncementSound;
-
 // The standard alarm window for one announcement: the occurrence, its text, a live counter, the
 // next occurrence, and the answers "Remind me", "Delete" or "Do not show alarm".
-class TAlarmForm : public QDialog {
+class TAlarmForm : public AnnouncementDialog {
   Q_OBJECT
 
  public:
@@ -44,7 +40,6 @@ class TAlarmForm : public QDialog {
 
  protected:
   void changeEvent(QEvent* event) override;
-  void done(int result) override;
 
  private:
   void BuildControls();
@@ -58,19 +53,12 @@ class TAlarmForm : public QDialog {
   void PlaceReminderRow();
   void SetOkCaption(int brackets);
   void SetTitle();
-  TAlarmRec& Record();
 
-  Core& core_;
-  AnnouncementSound& sound_;
-  const AnnouncementKind kind_;
   QLabel* Image1;
   QFrame* Shape;
   QFrame* Line;
-  QTimer TimerAlarm;
-  QTimer TimerWindowStayOnTop;
   bool OkCountdownOn = false;
   int OkCountdown = 0;
-  bool closed_ = false;
 };
 
 }  // namespace chimeron

@@ -15,7 +15,7 @@
 #include "schedule/calendar.h"
 #include "schedule/elapsed_text.h"
 #include "schedule/occurrences.h"
-#include "ui/alarm/kind_colors.h"
+#include "ui/alarm/window_kinds.h"
 
 namespace chimeron {
 namespace {
@@ -25,25 +25,10 @@ constexpr int kSlideStep = 20;
 constexpr int kSlidePauseMs = 10;
 constexpr int kMaxSnoozeMinutes = 180;
 
-template <typename W>
-W* Place(QWidget* parent, int left, int top, int width, int height) {
-  auto* w = new W(parent);
-  w->setGeometry(left, top, width, height);
-  return w;
-}
-
-void Fill(QWidget* w, const QColor& color) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, color);
-  p.setColor(QPalette::Base, color);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound)
-    : core_(core), sound_(sound), kind_(core.Announcement.Kind) {
+    : AnnouncementDialog(core, sound) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setFixedSize(kClientSize);
   QFont small = font();
@@ -62,12 +47,8 @@ TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound)
   LayOutByKind();
   sound_.StartAnnouncementSound();
 
-  const OptionsFormTexts& names = core_.texts.OptionsForm;
-  const QString title = kind_ == AnnouncementKind::Before  ? names.CBGraphic2
-                        : kind_ == AnnouncementKind::After ? names.CBGraphic3
-                                                           : names.CBGraphic1;
-  LCaption->setText(core_.Settings.WindowTitle ? title : QString());
-  setWindowTitle(title);
+  LCaption->setText(core_.Settings.WindowTitle ? KindTitle(core_) : QString());
+  setWindowTitle(KindTitle(core_));
   ApplyColors();
 
   connect(&TimerAlarm, &QTimer::timeout, this, &TAlarmForm2::TimerAlarmTimer);
@@ -80,8 +61,6 @@ TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound)
   }
   move(CornerPlace().left(), CornerPlace().bottom() + 1);
 }
-
-TAlarmRec& TAlarmForm2::Record() { return core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)]; }
 
 void TAlarmForm2::BuildControls() {
   ShapeBG = Place<QFrame>(this, 4, 4, 261, 120);
@@ -106,7 +85,7 @@ void TAlarmForm2::BuildControls() {
   LBody->setTextFormat(Qt::PlainText);
   LBody->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ShapeBottom = Place<QFrame>(this, 4, 127, 261, 28);
-  Fill(ShapeBottom, palette().color(QPalette::Button));
+  FillBackground(ShapeBottom, palette().color(QPalette::Button));
   LTimeUp = Place<QLabel>(this, 10, 127, 218, 15);
   LRepeat = Place<QLabel>(this, 10, 140, 218, 15);
   Edit = Place<QLineEdit>(this, 231, 132, 25, 19);
@@ -117,7 +96,7 @@ void TAlarmForm2::BuildControls() {
   QPalette readable = Edit->palette();
   readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
   Edit->setPalette(readable);
-  Fill(ShapeBG, Qt::white);
+  FillBackground(ShapeBG, Qt::white);
 }
 
 void TAlarmForm2::LayOutByKind() {
@@ -143,15 +122,15 @@ void TAlarmForm2::FitBottomLines() {
 
 void TAlarmForm2::ApplyColors() {
   const QColor strong = StrongKindColor(kind_);
-  Fill(this, strong);
-  Fill(ShapeCaption, strong);
+  FillBackground(this, strong);
+  FillBackground(ShapeCaption, strong);
   if (core_.Settings.WindowBGColors) {
     const QColor light = LightKindColor(kind_);
-    Fill(ShapeBG, light);
-    Fill(ShapeBody, light);
+    FillBackground(ShapeBG, light);
+    FillBackground(ShapeBody, light);
     ShapeBody->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; background: %2 }")
                                  .arg(strong.name(), light.name()));
-    Fill(Edit, ReminderBoxColor());
+    FillBackground(Edit, ReminderBoxColor());
   } else {
     const QColor window = palette().color(QPalette::Window);
     ShapeBody->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; background: %1 }").arg(window.name()));
@@ -182,7 +161,7 @@ void TAlarmForm2::SlideIn() {
 
 void TAlarmForm2::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) SlideIn();
-  QDialog::changeEvent(event);
+  AnnouncementDialog::changeEvent(event);
 }
 
 void TAlarmForm2::TimerAlarmTimer() {
@@ -250,7 +229,7 @@ bool TAlarmForm2::eventFilter(QObject* watched, QEvent* event) {
     CompactClick(static_cast<QMouseEvent*>(event)->button());
     return true;
   }
-  return QDialog::eventFilter(watched, event);
+  return AnnouncementDialog::eventFilter(watched, event);
 }
 
 void TAlarmForm2::mousePressEvent(QMouseEvent* event) { CompactClick(event->button()); }
@@ -277,18 +256,6 @@ void TAlarmForm2::wheelEvent(QWheelEvent* event) {
   if (!frameGeometry().contains(event->globalPosition().toPoint())) return;
   const int delta = event->angleDelta().y();
   if (delta != 0) StepMinutes(delta > 0 ? +1 : -1);
-}
-
-void TAlarmForm2::done(int result) {
-  if (!closed_) {
-    closed_ = true;
-    TimerAlarm.stop();
-    TimerWindowStayOnTop.stop();
-    sound_.StopSound();
-    sound_.RestoreVolumes();
-    if (core_.Settings.PauseMedia) sound_.ResumeWinamp();
-  }
-  QDialog::done(result);
 }
 
 }  // namespace chimeron

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
-#include "app/core.h"
+#include "ui/alarm/announcement_dialog.h"
 
 namespace chimeron {
-
-class AnnouncementSound;
 
 // The compact ("expert-mode") alarm window: a borderless panel that slides into the bottom-right
 // corner and is answered with the mouse: left click acknowledges, right click acknowledges
 // without reminder (skipping the coming alarm in a before-reminder), middle click switches the
 // reminder; arrow keys and the wheel do the same and set the minutes.
-class TAlarmForm2 : public QDialog {
+class TAlarmForm2 : public AnnouncementDialog {
   Q_OBJECT
 
  public:
@@ -40,7 +36,6 @@ class TAlarmForm2 : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void done(int result) override;
 
  private:
   void BuildControls();
@@ -53,20 +48,13 @@ class TAlarmForm2 : public QDialog {
   int ShownMinutes() const;
   void FadeOut();
   QRect CornerPlace() const;
-  TAlarmRec& Record();
 
-  Core& core_;
-  AnnouncementSound& sound_;
-  const AnnouncementKind kind_;
   QFrame* ShapeBG;
   QFrame* ShapeCaption;
   QFrame* ShapeBody;
   QFrame* ShapeBottom;
   QLabel* Img;
-  QTimer TimerAlarm;
-  QTimer TimerWindowStayOnTop;
   bool CompactNotYetClosed = true;
-  bool closed_ = false;
 };
 
 }  // namespace chimeron

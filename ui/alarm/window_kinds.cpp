@@ -1,4 +1,4 @@
-#include "ui/alarm/kind_colors.h"
+#include "ui/alarm/window_kinds.h"
 
 namespace chimeron {
 
@@ -33,6 +33,26 @@ int KindNumber(AnnouncementKind kind) {
     default:
       return 1;
   }
+}
+
+QString KindTitle(const Core& core) {
+  const OptionsFormTexts& names = core.texts.OptionsForm;
+  switch (core.Announcement.Kind) {
+    case AnnouncementKind::Before:
+      return names.CBGraphic2;
+    case AnnouncementKind::After:
+      return names.CBGraphic3;
+    default:
+      return names.CBGraphic1;
+  }
+}
+
+void FillBackground(QWidget* widget, const QColor& color) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::Window, color);
+  p.setColor(QPalette::Base, color);
+  widget->setPalette(p);
+  widget->setAutoFillBackground(true);
 }
 
 }  // namespace chimeron
