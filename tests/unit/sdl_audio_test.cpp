@@ -38,6 +38,16 @@ TEST(SdlAudio, ShortWavAndMp3PlayToTheirEnd) {
   audio.Close();
 }
 
+TEST(SdlAudio, ShippedSoundsPlayMidiIncluded) {
+  SdlAudioOutput audio;
+  const QString sounds = QStringLiteral(CHIMERON_SOUNDS);
+  for (const char* name : {"Wood Steps.mid", "Soft Bell.wav"})
+    EXPECT_EQ(PlayToTheEnd(audio, sounds + u'/' + QLatin1String(name)), AudioOutput::Notice::Successful) << name;
+  QString error;
+  EXPECT_TRUE(audio.Open(sounds + QStringLiteral("/Morning Glass.mp3"), error)) << error.toStdString();
+  audio.Close();
+}
+
 TEST(SdlAudio, UnreadableFileGivesTheDecodersError) {
   SdlAudioOutput audio;
   QString error;

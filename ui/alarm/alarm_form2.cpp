@@ -177,7 +177,7 @@ void TAlarmForm2::TimerAlarmTimer() {
 int TAlarmForm2::ShownMinutes() const { return Edit->text().toInt(); }
 
 void TAlarmForm2::ShowMinutes() {
-  const TAlarmRec& rec = core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)];
+  const TAlarmRec& rec = Record();
   Edit->setText(QString::number(rec.AfterMinutes));
   Edit->setVisible(IsSet(rec.RemindAfter));
   FitBottomLines();
