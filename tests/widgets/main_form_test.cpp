@@ -225,6 +225,18 @@ class MainFormTest : public QObject {
     QVERIFY(messages_.log.isEmpty());
   }
 
+  void colorizedListTintsEveryOtherRowFromTheFirst() {
+    auto form = StartedForm({"one", "two", "three"});
+    QAbstractItemModel* model = form->ListView->model();
+    QVERIFY(!model->data(model->index(0, 3), Qt::BackgroundRole).isValid());
+    form->core().Settings.ListColorize = true;
+    form->RefillAlarmList();
+    QCOMPARE(model->data(model->index(0, 3), Qt::BackgroundRole).value<QColor>(), QColor(237, 243, 254));
+    QVERIFY(!model->data(model->index(1, 3), Qt::BackgroundRole).isValid());
+    QCOMPARE(model->data(model->index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(237, 243, 254));
+    QCOMPARE(model->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Content"));
+  }
+
   void copyContentOfTwoAlarms() {
     auto form = StartedForm({"first\r\nline", "second"});
     Select(*form, {0, 1});
