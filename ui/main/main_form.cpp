@@ -5,14 +5,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "alarms/alarms_file.h"
-#include "app/alarm_editor.h"
-#include "app/content_history.h"
-#include "app/list_commands.h"
-#include "schedule/occurrences.h"
 #include "app/window_placement.h"
 #include "i18n/apply_language.h"
 #include "platform/desktop_shell.h"
@@ -63,106 +56,6 @@ void TMainForm::BuildMenu() {
   connect(TFinish, &QAction::triggered, this, &TMainForm::Finish);
 }
 
-void TMainForm::BuildClientArea() {
-  client_ = new QWidget(this);
-  setCentralWidget(client_);
-  // The design's 8-point font: the editor's groups are laid out for it.
-  QFont small = client_->font();
-  small.setPointSize(8);
-  client_->setFont(small);
-  const MainFormTexts& t = core_.texts.MainForm;
-  ListView = new AlarmListView(client_);
-  ListView->move(8, 8);
-  ListView->setModel(&model_);
-  ButtonEdit = new QPushButton(t.BtnEdit, client_);
-  ButtonDelete = new QPushButton(t.BtnDelete, client_);
-  for (QPushButton* b : {ButtonEdit, ButtonDelete}) b->resize(83, 25);
-  Bevel2 = new QFrame(client_);
-  Bevel2->setFrameShape(QFrame::HLine);
-  Bevel2->setFrameShadow(QFrame::Sunken);
-  editor = new AlarmEditor(core_.clock, core_.texts.MainForm, client_);
-  statusBar_ = new StatusBar(core_, client_);
-  connect(editor->ButtonNew, &QPushButton::clicked, this, &TMainForm::ResetEditor);
-  connect(editor->ButtonAdd, &QPushButton::clicked, this, &TMainForm::AddOrChangeAlarm);
-  connect(editor, &AlarmEditor::addRequested, this, &TMainForm::AddOrChangeAlarm);
-  connect(editor, &AlarmEditor::contentChanged, this, &TMainForm::UpdateActions);
-}
-
-void TMainForm::BuildListCommands() {
-  const MainFormTexts& t = core_.texts.MainForm;
-  EditAct = new QAction(t.ListViewPopupMenuEdit, this);
-  DeleteAct = new QAction(t.ListViewPopupMenuDelete, this);
-  SkipAct = new QAction(t.ListViewPopupMenuSkip, this);
-  PauseItem = new QAction(t.ListViewPopupMenuStop, this);
-  ResumeItem = new QAction(t.ListViewPopupMenuNoStop, this);
-  CopyBodyAct = new QAction(t.ListViewPopupMenuCopyBody, this);
-  PopupMenuLV = new QMenu(this);
-  PopupMenuLV->addActions({EditAct, DeleteAct});
-  PopupMenuLV->addSeparator();
-  PopupMenuLV->addActions({SkipAct, PauseItem, ResumeItem});
-  PopupMenuLV->addSeparator();
-  PopupMenuLV->addAction(CopyBodyAct);
-
-  connect(EditAct, &QAction::triggered, this, &TMainForm::EditSelectedAlarm);
-  connect(ButtonEdit, &QPushButton::clicked, EditAct, &QAction::trigger);
-  connect(DeleteAct, &QAction::triggered, this, [this] {
-    DeleteWithQuestion(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
-  });
-  connect(ButtonDelete, &QPushButton::clicked, DeleteAct, &QAction::trigger);
-  connect(SkipAct, &QAction::triggered, this, [this] { SkipSelectedAlarms(core_, ListView->SelectedRows()); });
-  connect(PauseItem, &QAction::triggered, this, [this] { PauseSelectedAlarms(core_, ListView->SelectedRows()); });
-  connect(ResumeItem, &QAction::triggered, this, [this] { ResumeSelectedAlarms(core_, ListView->SelectedRows()); });
-  connect(CopyBodyAct, &QAction::triggered, this, [this] {
-    QGuiApplication::clipboard()->setText(CopySelectedContents(core_, ListView->SelectedRows()));
-  });
-  connect(ListView, &AlarmListView::deleteRequested, this, [this](bool withoutQuestion) {
-    if (!core_.Editor.EditMode) DeleteWithQuestion(withoutQuestion);
-  });
-  connect(ListView, &AlarmListView::toggleRequested, this, [this] { ToggleSelectedAlarms(core_, ListView->SelectedRows()); });
-  connect(ListView, &AlarmListView::skipRequested, SkipAct, &QAction::trigger);
-  connect(ListView, &AlarmListView::menuRequested, this, [this](const QPoint& at) { PopupMenuLV->popup(at); });
-  connect(ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TMainForm::UpdateActions);
-  connect(&model_, &QAbstractItemModel::modelReset, this, &TMainForm::UpdateActions);
-  UpdateActions();
-}
-
-void TMainForm::UpdateActions() {
-  const std::size_t selected = ListView->SelectedRows().size();
-  const bool editing = core_.Editor.EditMode;
-  EditAct->setEnabled(selected == 1 && !editing);
-  DeleteAct->setEnabled(selected >= 1 && !editing);
-  SkipAct->setEnabled(selected >= 1);
-  CopyBodyAct->setEnabled(selected >= 1);
-  PauseItem->setEnabled(!editing);
-  ResumeItem->setEnabled(!editing);
-  ButtonEdit->setEnabled(EditAct->isEnabled());
-  ButtonDelete->setEnabled(DeleteAct->isEnabled());
-  editor->ButtonAdd->setEnabled(!editor->CBContent->currentText().isEmpty());
-}
-
-void TMainForm::LayoutMainWindow() {
-  const int W = client_->width();
-  const int H = client_->height();
-  ListView->resize(W - 16, H - 232);
-  ListView->FitColumns();
-  Bevel2->setGeometry(0, H - 187, W, 2);
-  ButtonEdit->move(W - 178, H - 217);
-  ButtonDelete->move(W - 90, H - 217);
-  editor->GBOnlyIn->move(W - 572, H - 184);
-  editor->RGRepeat->move(W - 444, H - 184);
-  editor->GBAlarm->move(W - 316, H - 184);
-  editor->GBRemaind->move(W - 316, H - 111);
-  editor->ButtonNow->move(W - 316, H - 55);
-  editor->ButtonNew->move(W - 179, H - 55);
-  editor->ButtonAdd->move(W - 91, H - 55);
-  statusBar_->setGeometry(0, H - statusBar_->height(), W, statusBar_->height());
-}
-
-void TMainForm::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  LayoutMainWindow();
-}
-
 void TMainForm::changeEvent(QEvent* event) {
   // Each activation: both minute boxes back to 15, the list redrawn.
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
@@ -171,42 +64,6 @@ void TMainForm::changeEvent(QEvent* event) {
     RefillAlarmList();
   }
   QMainWindow::changeEvent(event);
-}
-
-void TMainForm::EditSelectedAlarm() {
-  const std::vector<int> rows = ListView->SelectedRows();
-  if (rows.size() != 1 || core_.Editor.EditMode) return;
-  editor->SetFields(BeginChange(core_, rows.front()));
-}
-
-void TMainForm::ResetEditor() {
-  EndChange(core_);
-  editor->SetEditorToNow();
-  editor->ClearEditorFields();
-}
-
-void TMainForm::AddOrChangeAlarm() {
-  const EditorFields fields = editor->Fields();
-  if (fields.content.isEmpty()) return;
-  const bool wasChanging = core_.Editor.EditMode;
-  if (!chimeron::AddOrChangeAlarm(core_, fields)) return;
-  // After a change the drop-down list follows only at the next add.
-  if (!wasChanging) LoadHistory();
-  editor->SetEditorToNow();
-  editor->ClearEditorFields();
-}
-
-void TMainForm::LoadHistory() { editor->SetHistory(LoadContentHistory(core_), core_.Settings.History); }
-
-void TMainForm::DeleteWithQuestion(bool withoutQuestion) {
-  const std::vector<int> rows = ListView->SelectedRows();
-  if (!withoutQuestion) {
-    if (rows.empty()) return;
-    const MessagesTexts& t = core_.texts.Messages;
-    if (!core_.messages.Question(t.TitleConfirmation, rows.size() == 1 ? t.TextDeleteAlarm : t.TextDeleteAlarms))
-      return;
-  }
-  DeleteSelectedAlarms(core_, rows);
 }
 
 void TMainForm::FormCreate() {
