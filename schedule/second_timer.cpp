@@ -5,7 +5,7 @@
 namespace chimeron {
 namespace {
 // Aim a little past the second, so that a timer firing a hair early still sees the new second.
-constexpr int kPastTheSecondMs = 2;
+constexpr int kPastTheSecondMs = 1;
 }  // namespace
 
 SecondTimer::SecondTimer(const Clock& clock) : clock_(clock) {
