@@ -20,12 +20,11 @@ bool IsValidAlarmsFile(const QString& path) {
 
 ReadResult ReadAlarmsFile(const QString& path, AlarmList& list) {
   if (!QFileInfo::exists(path)) return ReadResult::Missing;
-  if (!IsValidAlarmsFile(path)) return ReadResult::Invalid;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return ReadResult::Unreadable;
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return ReadResult::Unreadable;
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError || bytes.isEmpty() || bytes.size() % kAlarmRecSize != 0)
-    return ReadResult::Unreadable;
+  if (file.error() != QFileDevice::NoError) return ReadResult::Unreadable;
+  if (bytes.isEmpty() || bytes.size() % kAlarmRecSize != 0) return ReadResult::Invalid;
   AlarmList records;
   records.reserve(bytes.size() / kAlarmRecSize);
   for (qsizetype at = 0; at < bytes.size(); at += kAlarmRecSize)

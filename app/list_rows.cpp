@@ -20,11 +20,18 @@ int RowIconIndex(const TAlarmRec& rec, int row, const TSettings& settings, const
   return group + offset;
 }
 
-std::array<QString, 4> RowTexts(const TAlarmRec& rec) {
+QString RowText(const TAlarmRec& rec, int column) {
   const QDateTime when = ToQDateTime(rec.AlarmDate);
-  const QLocale locale;
-  return {locale.toString(when.date(), QLocale::ShortFormat), ShortTime(when.time()),
-          locale.dayName(when.date().dayOfWeek(), QLocale::LongFormat), ContentToSingleLine(ContentText(rec), true)};
+  switch (column) {
+    case 0:
+      return QLocale().toString(when.date(), QLocale::ShortFormat);
+    case 1:
+      return ShortTime(when.time());
+    case 2:
+      return QLocale().dayName(when.date().dayOfWeek(), QLocale::LongFormat);
+    default:
+      return ContentToSingleLine(ContentText(rec), true);
+  }
 }
 
 bool AnyAlarmPending(const std::vector<TAlarmRec>& alarms) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
 
 #include "alarms/alarm_rec.h"
 
@@ -14,8 +13,8 @@ struct TSettings;
 // with one-time (0), repeating (1), finished (2) and being changed (3).
 int RowIconIndex(const TAlarmRec& rec, int row, const TSettings& settings, const EditorState& editor);
 
-// The four cells of a row: short date, short time, weekday, one-line text.
-std::array<QString, 4> RowTexts(const TAlarmRec& rec);
+// A cell of a row: 0 short date, 1 short time, 2 weekday, 3 one-line text.
+QString RowText(const TAlarmRec& rec, int column);
 
 // The status bar's pictures: the pie is coloured while some alarm is active and unfinished.
 bool AnyAlarmPending(const std::vector<TAlarmRec>& alarms);

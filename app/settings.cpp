@@ -78,12 +78,6 @@ RegValue ToValue(const Field& field, const TSettings& s) {
       field.member);
 }
 
-const RegValue* Find(const std::vector<RegValue>& values, const char* name) {
-  for (const RegValue& v : values)
-    if (v.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return &v;
-  return nullptr;
-}
-
 void FromValue(const Field& field, const RegValue* value, TSettings& s) {
   std::visit(
       [&](auto member) {
@@ -125,7 +119,7 @@ bool LoadSettings(const Registry& registry, const QString& appVersion, const TSe
   const QString key = OptionsKey(appVersion);
   if (!registry.KeyExists(key)) return false;
   const std::vector<RegValue> values = registry.ReadValues(key);
-  for (const Field& field : kFields) FromValue(field, Find(values, field.name), settings);
+  for (const Field& field : kFields) FromValue(field, FindValue(values, QLatin1String(field.name)), settings);
   return true;
 }
 

@@ -7,11 +7,9 @@ namespace chimeron {
 namespace {
 
 std::int32_t Number(const std::vector<RegValue>& values, const char* name) {
-  for (const RegValue& v : values) {
-    if (v.name.compare(QLatin1String(name), Qt::CaseInsensitive) != 0) continue;
-    if (const auto* n = std::get_if<std::int32_t>(&v.data)) return *n;
-  }
-  return 0;
+  const RegValue* value = FindValue(values, QLatin1String(name));
+  const auto* number = value ? std::get_if<std::int32_t>(&value->data) : nullptr;
+  return number ? *number : 0;
 }
 
 }  // namespace

@@ -13,6 +13,13 @@ struct RegValue {
   std::variant<QString, std::int32_t> data;
 };
 
+// The value of that name (letter case ignored), or null.
+inline const RegValue* FindValue(const std::vector<RegValue>& values, const QString& name) {
+  for (const RegValue& v : values)
+    if (v.name.compare(name, Qt::CaseInsensitive) == 0) return &v;
+  return nullptr;
+}
+
 // The per-user settings store: keys named by backslash paths, each holding named values in
 // creation order. Key and value names are compared without regard to letter case.
 class Registry {

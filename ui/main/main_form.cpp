@@ -103,18 +103,16 @@ void TMainForm::CheckAndLoadAlarmsFile() {
 
 void TMainForm::ShowTrayOrWindow() {
   tray_.Show();
+  WaitForTray();
+}
+
+void TMainForm::WaitForTray() {
   // Without any tray the window is the only way in, so it is shown rather than left unreachable.
-  auto tries = std::make_shared<int>(0);
-  auto check = std::make_shared<std::function<void()>>();
-  *check = [this, tries, check] {
-    if (tray_.Available()) return;
-    if (++*tries < kTrayWaitTries) {
-      QTimer::singleShot(kTrayWaitStepMs, this, *check);
-      return;
-    }
+  if (tray_.Available()) return;
+  if (++trayTries_ < kTrayWaitTries)
+    QTimer::singleShot(kTrayWaitStepMs, this, &TMainForm::WaitForTray);
+  else
     ShowFromTray();
-  };
-  (*check)();
 }
 
 void TMainForm::RefillAlarmList() {

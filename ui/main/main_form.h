@@ -85,6 +85,7 @@ class TMainForm : public QMainWindow, public MainView {
   bool RestoreWindowPlacement();
   void CheckAndLoadAlarmsFile();
   void ShowTrayOrWindow();
+  void WaitForTray();
 
   Core core_;
   Shell& shell_;
@@ -98,6 +99,7 @@ class TMainForm : public QMainWindow, public MainView {
   QWidget* client_;
   QFrame* Bevel2;
   bool ShutdownPending = false;
+  int trayTries_ = 0;
 };
 
 }  // namespace chimeron
