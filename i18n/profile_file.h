@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+namespace chimeron {
+
+// An INI-style file read by the profile-string rules of language and theme files: sections in
+// square brackets, one "key=value" per line, section and key names compared without regard to
+// case, the first occurrence of a key in a section wins, values trimmed, no inline comments,
+// lines of any length ending in LF or CR LF, a UTF-8 byte-order mark ignored, and lines that are
+// not valid UTF-8 read as Windows-1252. Lines it cannot read are passed over, so their keys take
+// their defaults.
+class ProfileFile {
+ public:
+  ProfileFile() = default;
+
+  // Only a regular file is opened (a FIFO or a device would block); anything else, or a file
+  // that cannot be read, gives an empty profile in which every key reads as its default.
+  static ProfileFile Load(const QString& path);
+  static ProfileFile Parse(const QByteArray& bytes);
+
+  QString Read(const QString& section, const QString& key, const QString& defaultValue) const;
+  bool Contains(const QString& section, const QString& key) const;
+
+ private:
+  static QString EntryName(const QString& section, const QString& key);
+
+  QHash<QString, QString> values_;
+};
+
+}  // namespace chimeron
