@@ -1,5 +1,7 @@
 #include "app/core.h"
 
+#include <utility>
+
 #include "alarms/alarms_file.h"
 #include "app/main_view.h"
 #include "log/log_file.h"
@@ -17,8 +19,30 @@ TDateTime Core::Now() const { return FromQDateTime(clock.now()); }
 
 void Core::LoadAlarms() { chimeron::LoadAlarms(Values.AlarmsFilePath, Alarms, messages, texts); }
 
-bool Core::SaveAlarms() {
-  return chimeron::SaveAlarms(Values.AlarmsFilePath, Values.DataDir, Alarms, messages, texts);
+bool Core::SaveAlarms() { return WriteAlarms(Alarms); }
+
+bool Core::SaveSortedCopy() {
+  AlarmList sorted = Alarms;
+  SortAlarmList(sorted);
+  return WriteAlarms(sorted);
+}
+
+bool Core::WriteAlarms(const AlarmList& list) {
+  if (WriteAlarmsFile(Values.AlarmsFilePath, Values.DataDir, list)) return true;
+  ReportWriteError();
+  return false;
+}
+
+void Core::BeginWriteBatch() {
+  inWriteBatch_ = true;
+  writeErrorTold_ = false;
+}
+
+void Core::EndWriteBatch() { inWriteBatch_ = false; }
+
+void Core::ReportWriteError() {
+  if (inWriteBatch_ && std::exchange(writeErrorTold_, true)) return;
+  messages.Error(texts.Messages.TextWriteFileError);
 }
 
 void Core::SortSaveRefill() {
@@ -31,12 +55,12 @@ void Core::WriteLog(int index, char mark) {
   if (index < 0 || index >= int(Alarms.size())) return;
   if (!AppendLogLine(Values.LogFilePath, Settings.LogFileMaxSize,
                      AlarmLogLine(clock.now(), mark, Alarms[std::size_t(index)])))
-    messages.Error(texts.Messages.TextWriteFileError);
+    ReportWriteError();
 }
 
 void Core::WriteLog(char mark, const QString& text) {
   if (!AppendLogLine(Values.LogFilePath, Settings.LogFileMaxSize, TextLogLine(clock.now(), mark, text)))
-    messages.Error(texts.Messages.TextWriteFileError);
+    ReportWriteError();
 }
 
 bool Core::SaveSettings() {

@@ -51,8 +51,16 @@ class Core {
 
   void LoadAlarms();
   bool SaveAlarms();
+  // Saves the list as it will be once sorted, leaving the list's order alone: a scan that is still
+  // going through the list keeps its indices, and nothing changed so far is lost if the program
+  // ends while a window is open.
+  bool SaveSortedCopy();
   // The step after every change of dates: sort, save, redraw.
   void SortSaveRefill();
+
+  // Within a batch (one clock tick) a failed write is told once, however many writes fail.
+  void BeginWriteBatch();
+  void EndWriteBatch();
 
   // An alarm event for Alarms[index], or a text event; failures are reported, never thrown.
   void WriteLog(int index, char mark);
@@ -62,6 +70,13 @@ class Core {
 
   // The summary of alarms due today and tomorrow; also sets the tray hint.
   QString NextAlarmSummary();
+
+ private:
+  bool WriteAlarms(const AlarmList& list);
+  void ReportWriteError();
+
+  bool inWriteBatch_ = false;
+  bool writeErrorTold_ = false;
 };
 
 }  // namespace chimeron

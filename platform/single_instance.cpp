@@ -1,6 +1,13 @@
 #include "platform/single_instance.h"
 
+#include <signal.h>
+
+#include <cerrno>
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QThread>
 
 #include "platform/paths.h"
 
@@ -11,15 +18,14 @@ namespace {
 // version's message is never taken for a request.
 constexpr char kQuitRequest[] = "CHIMERON/1 QUIT\n";
 constexpr int kConnectTimeoutMs = 2000;
+// A copy that has taken the lock listens within moments; a request waits this long for it.
+constexpr int kStartingCopyWaitMs = 2000;
+constexpr int kRetryStepMs = 25;
 
 QString SocketPath() { return RuntimeDir() + QStringLiteral("/TENBROOK_CHIMERON"); }
 QString LockPath() { return RuntimeDir() + QStringLiteral("/TENBROOK_CHIMERON.lock"); }
 
-}  // namespace
-
-SingleInstance::SingleInstance() : lock_(LockPath()) { lock_.setStaleLockTime(0); }
-
-bool SingleInstance::SendQuit() {
+bool TrySendQuit() {
   QLocalSocket socket;
   socket.connectToServer(SocketPath());
   if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
@@ -27,6 +33,31 @@ bool SingleInstance::SendQuit() {
   const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
   socket.disconnectFromServer();
   return sent;
+}
+
+// Whether a live process holds the lock. A lock file whose owner cannot be read yet is being
+// written by a copy that is starting.
+bool LockIsHeld() {
+  if (!QFileInfo::exists(LockPath())) return false;
+  qint64 pid = 0;
+  QString host;
+  QString application;
+  if (!QLockFile(LockPath()).getLockInfo(&pid, &host, &application)) return true;
+  return pid > 0 && (kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance() : lock_(LockPath()) { lock_.setStaleLockTime(0); }
+
+bool SingleInstance::SendQuit() {
+  const QDeadlineTimer deadline(kStartingCopyWaitMs);
+  do {
+    if (TrySendQuit()) return true;
+    if (!LockIsHeld()) return false;
+    QThread::msleep(kRetryStepMs);
+  } while (!deadline.hasExpired());
+  return false;
 }
 
 bool SingleInstance::Acquire() { return lock_.tryLock(0); }
@@ -43,6 +74,11 @@ bool SingleInstance::Listen() {
     }
   });
   return server_.listen(SocketPath());
+}
+
+void SingleInstance::Release() {
+  server_.close();
+  lock_.unlock();
 }
 
 void SingleInstance::ReadRequest(QLocalSocket* socket) {

@@ -67,7 +67,7 @@ class TMainForm : public QMainWindow, public MainView {
   QMenu* PopupMenuLV;
 
  signals:
-  // The program is to end now; main leaves the event loop.
+  // The program is to end now; main ends it at once.
   void quitRequested();
 
  protected:
