@@ -33,16 +33,18 @@ bool Core::WriteAlarms(const AlarmList& list) {
   return false;
 }
 
-void Core::BeginWriteBatch() {
-  inWriteBatch_ = true;
-  writeErrorTold_ = false;
+void Core::BeginWriteBatch() { inWriteBatch_ = true; }
+
+void Core::EndWriteBatch() {
+  inWriteBatch_ = false;
+  if (std::exchange(writeErrorPending_, false)) messages.Error(texts.Messages.TextWriteFileError);
 }
 
-void Core::EndWriteBatch() { inWriteBatch_ = false; }
-
 void Core::ReportWriteError() {
-  if (inWriteBatch_ && std::exchange(writeErrorTold_, true)) return;
-  messages.Error(texts.Messages.TextWriteFileError);
+  if (inWriteBatch_)
+    writeErrorPending_ = true;
+  else
+    messages.Error(texts.Messages.TextWriteFileError);
 }
 
 void Core::SortSaveRefill() {

@@ -58,7 +58,8 @@ class Core {
   // The step after every change of dates: sort, save, redraw.
   void SortSaveRefill();
 
-  // Within a batch (one clock tick) a failed write is told once, however many writes fail.
+  // Within a batch (one clock tick) a failed write is told once, at its end, however many writes
+  // failed: an alarm window is never held up behind an error box.
   void BeginWriteBatch();
   void EndWriteBatch();
 
@@ -76,7 +77,7 @@ class Core {
   void ReportWriteError();
 
   bool inWriteBatch_ = false;
-  bool writeErrorTold_ = false;
+  bool writeErrorPending_ = false;
 };
 
 }  // namespace chimeron

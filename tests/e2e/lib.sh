@@ -55,6 +55,12 @@ start_window_manager() {
   E2E_PIDS+=($!)
 }
 
+# A system tray, so that the main window stays hidden at start.
+start_tray() {
+  trayer --edge top >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+}
+
 # start_chimeron: the real program in the background; CHIMERON_PID holds its process.
 start_chimeron() {
   "$CHIMERON" >"$E2E_ROOT/chimeron.log" 2>&1 &

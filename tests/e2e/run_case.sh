@@ -128,6 +128,7 @@ case_full_disk_during_tick() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 0 D "Water the plants"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 600 0 "Later" 250
+  start_tray
   # The settings store fits under the limit; the alarms file of 251 records does not.
   (ulimit -f 64 && exec "$CHIMERON" >"$E2E_ROOT/chimeron.log" 2>&1) &
   CHIMERON_PID=$!
