@@ -1,6 +1,8 @@
 #include "ui/alarm/alarm_picture.h"
 
 #include <QIcon>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include "app/settings.h"
 #include "themes/picture_files.h"
@@ -9,8 +11,15 @@
 namespace chimeron {
 namespace {
 
+// The built-in artwork is drawn to fill the area exactly, whatever the area's proportions.
 QPixmap BuiltInPicture(int kind, QSize size) {
-  return QIcon(QStringLiteral(":/pictures/alarm%1.svg").arg(kind)).pixmap(size);
+  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  QSvgRenderer artwork(QStringLiteral(":/pictures/alarm%1.svg").arg(kind));
+  QPainter painter(&picture);
+  artwork.render(&painter);
+  painter.end();
+  return QPixmap::fromImage(picture);
 }
 
 // The picture in the file stretched into the area, or the kind's built-in picture when the file
