@@ -18,8 +18,8 @@ QStringList BuildCreditLines() {
   lines << QStringLiteral("&bProgramming And Visual Design") << kDevelopers;
   AddGap(lines);
   // The shipped themes in alphabetical order of their titles.
-  lines << QStringLiteral("&bThemes") << Credit("Amber Dusk") << Credit("Blue Arc") << Credit("Copper Leaf")
-        << Credit("Forest Path") << Credit("Graphite") << Credit("Rose Quartz") << Credit("Sea Glass");
+  lines << QStringLiteral("&bThemes") << Credit("Blue Arc") << Credit("Bubbles") << Credit("Meadow Dawn")
+        << Credit("Mosaic") << Credit("Ribbons") << Credit("Starlight") << Credit("Tide");
   AddGap(lines);
   lines << QStringLiteral("&bSounds") << Credit("Morning Glass") << Credit("Soft Bell") << Credit("Wood Steps");
   AddGap(lines);

@@ -10,6 +10,7 @@
 #include "app/credit_lines.h"
 #include "app/file_crc32.h"
 #include "app/help_links.h"
+#include "i18n/profile_file.h"
 #include "fakes.h"
 #include "platform/registered_name.h"
 
@@ -72,6 +73,26 @@ TEST(BuildCreditLines, HasTheFixedStructure) {
   EXPECT_TRUE(line(27).startsWith(QStringLiteral("Polish - ")));
   EXPECT_TRUE(line(28).startsWith(QStringLiteral("Serbian - ")));
   for (int number : {32, 33, 34, 35, 39, 40, 41, 42, 43, 44, 45, 46}) EXPECT_FALSE(line(number).isEmpty()) << number;
+}
+
+TEST(BuildCreditLines, NamesEveryShippedThemeAndSound) {
+  const QDir data(QStringLiteral(CHIMERON_DATA));
+  const QDir themes(data.filePath(QStringLiteral("Themes")));
+  QStringList titles{QStringLiteral("Blue Arc")};  // built in, without a file
+  for (const QString& file : themes.entryList({QStringLiteral("*.CRTheme")}, QDir::Files))
+    titles << ProfileFile::Load(themes.filePath(file)).Read(QStringLiteral("Information"), QStringLiteral("Name"), {});
+  if (titles.size() == 1) GTEST_SKIP() << "no theme files shipped";
+  std::sort(titles.begin(), titles.end());
+  const QStringList lines = BuildCreditLines();
+  QStringList credited;
+  for (const QString& line : lines.mid(9, 7)) credited << line.section(QStringLiteral(" - "), 0, 0);
+  EXPECT_EQ(credited, titles);
+
+  const QDir sounds(data.filePath(QStringLiteral("Sounds")));
+  for (const QString& line : lines.mid(19, 3)) {
+    const QString title = line.section(QStringLiteral(" - "), 0, 0);
+    EXPECT_EQ(sounds.entryList({title + QStringLiteral(".*")}, QDir::Files).size(), 1) << title.toStdString();
+  }
 }
 
 TEST(MailtoAddress, SubjectIsTheProductALineBreakAndTheVersion) {
