@@ -10,6 +10,7 @@
 #include "platform/mpris_players.h"
 #include "platform/sdl_audio_output.h"
 #include "platform/desktop_shell.h"
+#include "platform/file_type_icon.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
 #include "platform/sqlite_registry.h"
@@ -69,6 +70,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chimeron.svg")));
   // Requests are read only by an event loop, and the first one runs after the main window exists.
   instance.Listen();
+  UseDesktopIconThemes();
 
   SystemClock clock;
   MessageBoxes messages;
