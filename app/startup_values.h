@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace chimeron {
 
@@ -14,6 +15,8 @@ struct StartupValues {
   QString LogFilePath;
   int WindowsKind = 9;
   QString ProgramDir;  // holds Languages, Themes, Sounds, Help
+  QStringList LanguageFiles;  // the usable language files; the setting Language indexes it
+  QString HelpFilePath;
 };
 
 // The version of the program: "major.minor.release", or with the build number appended.
