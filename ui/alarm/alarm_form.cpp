@@ -148,7 +148,7 @@ void TAlarmForm::LayOutByKind() {
 
 void TAlarmForm::FormShow() {
   if (core_.Settings.WindowStayOnTop) TimerWindowStayOnTop.start(100);
-  Image1->setPixmap(BuiltInAlarmPicture(KindNumber(kind_)));
+  Image1->setPixmap(DrawAlarmPicture(core_.Settings, core_.Values.ProgramDir, KindNumber(kind_)));
   CBAlarmPo->setText(core_.texts.AlarmForm.RemaindAfter);
   PlaceReminderRow();
   CBDelete->setText(kind_ == AnnouncementKind::Before ? core_.texts.AlarmForm.DontShow : core_.texts.AlarmForm.Delete);
