@@ -41,6 +41,7 @@ class TAlarmForm : public AnnouncementDialog {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();
