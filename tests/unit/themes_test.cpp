@@ -178,6 +178,8 @@ TEST_F(ThemesFolderTest, PicturesAreDecodedAsTheirExtensionSays) {
   Write("real.jpeg", Picture("JPG", Qt::red));
   EXPECT_GT(QColor(LoadPictureFile(Themes() + "red.jpg").pixel(4, 4)).red(), 200);
   EXPECT_EQ(QColor(LoadPictureFile(Themes() + "blue.BMP").pixel(4, 4)), QColor(Qt::blue));
+  for (const char* name : {"red.jpg", "blue.BMP"})
+    EXPECT_EQ(LoadPictureFile(Themes() + name, QSize(80, 255)).size(), QSize(80, 255)) << name;
   for (const char* refused : {"text.jpg", "png-named.bmp", "real.jpeg", "missing.jpg"})
     EXPECT_TRUE(LoadPictureFile(Themes() + refused).isNull()) << refused;
 }
