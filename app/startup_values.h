@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/help_links.h"
+
 namespace chimeron {
 
 struct TSettings;
@@ -17,6 +19,9 @@ struct StartupValues {
   QString ProgramDir;  // holds Languages, Themes, Sounds, Help
   QStringList LanguageFiles;  // the usable language files; the setting Language indexes it
   QString HelpFilePath;
+  // Build settings; empty hides the update command and the e-mail line.
+  QString WebSite = BuiltInWebSite();
+  QString MakerEmail = BuiltInMakerEmail();
 };
 
 // The version of the program: "major.minor.release", or with the build number appended.
