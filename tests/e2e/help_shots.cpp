@@ -24,6 +24,16 @@ void Save(QWidget& window, const QString& path) {
   if (!window.grab().save(path)) qFatal("cannot write %s", qPrintable(path));
 }
 
+// The list's row icons, as the help's table of row states shows them.
+void SaveRowIcons(const QDir& out) {
+  for (const char* name : {"note_once", "note_repeat", "note_done", "note_editing", "badge_paused"}) {
+    const QString icon = QString::fromLatin1(name);
+    QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg"))
+        .pixmap(16, 16)
+        .save(out.filePath(QStringLiteral("icon-") + icon + QStringLiteral(".png")));
+  }
+}
+
 void PlantAlarms(Core& core) {
   TAlarmRec dentist = MakeAlarm(At(2026, 12, 14, 10, 30), kRepeatNone, QStringLiteral("Dentist appointment"));
   dentist.RemindBefore = kFlagOn;
@@ -49,6 +59,7 @@ int main(int argc, char* argv[]) {
   const QDir out(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(out.path());
 
+  SaveRowIcons(out);
   QTemporaryDir home;
   FakeClock clock;
   clock.Set(At(2026, 12, 14, 10, 31, 20));
