@@ -106,7 +106,7 @@ class AboutFormTest : public QObject {
     TAboutForm form(core(), shell_);
     form.show();
     QCOMPARE(form.size(), QSize(406, 282));
-    QVERIFY((form.geometry().center() - form.screen()->availableGeometry().center()).manhattanLength() <= 2);
+    QVERIFY((form.frameGeometry().center() - form.screen()->availableGeometry().center()).manhattanLength() <= 1);
     QCOMPARE(form.windowTitle(), QStringLiteral("About Program"));
     QCOMPARE(form.LVer->text(), QStringLiteral("2.0.0.0"));
     QCOMPARE(form.LUserName->text(), RegisteredName(0) + "\n" + RegisteredName(1));

@@ -136,7 +136,11 @@ void TAboutForm::LoadLicense() {
 
 void TAboutForm::showEvent(QShowEvent* event) {
   setWindowTitle(core_.texts.AboutForm.Caption);
-  if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  if (QScreen* screen = this->screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
   QDialog::showEvent(event);
 }
 
