@@ -69,6 +69,7 @@ class TMainForm : public QMainWindow, public MainView {
   QMenu* MProgram;
   QAction* TClose;
   QAction* TFinish;
+  QMenu* MLanguage;
 
  signals:
   // The program is to end now; main leaves the event loop.
@@ -81,6 +82,9 @@ class TMainForm : public QMainWindow, public MainView {
 
  private:
   void BuildMenu();
+  // One checkable item per usable language file, numbered by its index in LanguageFiles.
+  void BuildLanguageMenu();
+  void CheckLanguageItem();
   void BuildClientArea();
   void BuildListCommands();
   void LayoutMainWindow();
