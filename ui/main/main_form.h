@@ -70,6 +70,14 @@ class TMainForm : public QMainWindow, public MainView {
   QAction* TClose;
   QAction* TFinish;
   QMenu* MLanguage;
+  QMenu* MHelp;
+  QAction* MChimeronHelp;
+  QAction* CheckForUpdates;
+  QAction* MAboutProgram;
+
+  // The help of the current language, else the web site's help page.
+  void OpenHelp();
+  void MAboutProgramClick();
 
  signals:
   // The program is to end now; main leaves the event loop.
@@ -85,6 +93,8 @@ class TMainForm : public QMainWindow, public MainView {
   // One checkable item per usable language file, numbered by its index in LanguageFiles.
   void BuildLanguageMenu();
   void CheckLanguageItem();
+  void BuildHelpMenu();
+  void ApplyHelpMenuTexts();
   void BuildClientArea();
   void BuildListCommands();
   void LayoutMainWindow();

@@ -36,6 +36,7 @@ void TMainForm::ApplyTexts() {
   TClose->setText(t.MenuProgramClose);
   TFinish->setText(t.MenuProgramEnd);
   MLanguage->setTitle(t.MenuLanguage);
+  ApplyHelpMenuTexts();
   EditAct->setText(t.ListViewPopupMenuEdit);
   DeleteAct->setText(t.ListViewPopupMenuDelete);
   SkipAct->setText(t.ListViewPopupMenuSkip);
