@@ -189,7 +189,7 @@ QSet<QString> KeysTheCodeReads() {
 TEST(ShippedLanguageFiles, EachHasExactlyTheKeysTheCodeReads) {
   const QString folder = QStringLiteral(CHIMERON_LANGUAGES);
   const QStringList files = QDir(folder).entryList({"*.lng"}, QDir::Files);
-  EXPECT_EQ(files, QStringList({"English.lng", "Polish.lng", "Serbian.lng"}));
+  EXPECT_EQ(files, QStringList({"English.lng", "Polski.lng", "Srpski (latinica).lng"}));
   const QSet<QString> expected = KeysTheCodeReads();
   for (const QString& file : files) {
     const ProfileFile profile = ProfileFile::Load(folder + u'/' + file);
