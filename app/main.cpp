@@ -12,6 +12,7 @@
 #include "platform/desktop_shell.h"
 #include "platform/file_type_icon.h"
 #include "platform/paths.h"
+#include "platform/qt_translations.h"
 #include "platform/single_instance.h"
 #include "platform/sqlite_registry.h"
 #include "platform/termination_signals.h"
@@ -71,6 +72,8 @@ int main(int argc, char* argv[]) {
   // Requests are read only by an event loop, and the first one runs after the main window exists.
   instance.Listen();
   UseDesktopIconThemes();
+  QtTranslations qtTranslations;
+  qtTranslations.Install(QLocale());
 
   SystemClock clock;
   MessageBoxes messages;
