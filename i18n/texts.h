@@ -79,6 +79,8 @@ struct MainFormTexts {
   QString RemaindBefore2 = QStringLiteral("minutes before");
   QString RemaindAfter1 = QStringLiteral("minute after");
   QString RemaindAfter2 = QStringLiteral("minutes after");
+  QString TrayPopupMenuOptions = QStringLiteral("Options");
+  QString MenuProgramOptions = QStringLiteral("Options");
 };
 
 // Section [OptionsForm].

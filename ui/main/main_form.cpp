@@ -1,6 +1,7 @@
 #include "ui/main/main_form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QTimer>
@@ -39,22 +40,13 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
   BuildListCommands();
   setMinimumSize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
   resize(minimumSize());
-  connect(&tray_, &MainTray::showRequested, this, &TMainForm::ShowFromTray);
-  connect(&tray_, &MainTray::closeRequested, this, &QWidget::close);
-  connect(&tray_, &MainTray::finishRequested, this, &TMainForm::Finish);
+  ConnectTray();
+  // The form sees keys before its controls (Escape anywhere in the window).
+  QCoreApplication::instance()->installEventFilter(this);
   connect(&timer_, &SecondTimer::tick, this, [this] { tick_.TimerTimer(); });
 }
 
-void TMainForm::BuildMenu() {
-  const MainFormTexts& t = core_.texts.MainForm;
-  QMenu* program = menuBar()->addMenu(t.MenuProgram);
-  QAction* TClose = program->addAction(t.MenuProgramClose);
-  program->addSeparator();
-  QAction* TFinish = program->addAction(t.MenuProgramEnd);
-  TFinish->setShortcut(Qt::Key_F10);
-  connect(TClose, &QAction::triggered, this, &QWidget::close);
-  connect(TFinish, &QAction::triggered, this, &TMainForm::Finish);
-}
+void TMainForm::BuildMenu() { BuildProgramMenu(); }
 
 void TMainForm::changeEvent(QEvent* event) {
   // Each activation: both minute boxes back to 15, the list redrawn.
@@ -62,13 +54,16 @@ void TMainForm::changeEvent(QEvent* event) {
     editor->SE1->setValue(15);
     editor->SE2->setValue(15);
     RefillAlarmList();
+    UpdateAppIcon();
   }
   QMainWindow::changeEvent(event);
 }
 
 void TMainForm::FormCreate() {
   // 1. The run-time flags start cleared with the core.
-  // 2. The global hot key Ctrl+F12 comes with the tray behaviour.
+  // 2. Taken whatever the setting Shortcut says; that setting decides whether the key acts.
+  hotKey_ = RegisterGlobalHotKey();
+  if (hotKey_) connect(hotKey_.get(), &GlobalHotKey::pressed, this, &TMainForm::HotKeyPressed);
   core_.Values.AppVersion = VersionString(false);
   // 4. No font fix-up: WindowsKind is never 2, 3 or 4 here.
   core_.Values.DataDir = UserDataDir();
@@ -83,17 +78,18 @@ void TMainForm::FormCreate() {
   // 11. The Language menu check comes with the language files.
   editor->UpdateMinuteBoxes();
   LoadHistory();
-  tray_.SetTexts(core_.texts.MainForm);
+  ApplyTrayTexts();
   tray_.OfferShow(true);
-  if (!RestoreWindowPlacement())
-    tray_.ShowBalloon(core_.texts.MainForm.HintNewAppTitle, core_.texts.MainForm.HintNewAppText,
-                      kBalloonTimeoutMs);
+  UpdateAppIcon();
+  // The icon shows before the balloon: a hidden icon drops its messages.
+  tray_.Show();
+  balloonPending_ = !RestoreWindowPlacement();
   core_.Values.AlarmsFilePath = AlarmsFilePathFor(core_.Settings, core_.Values.DataDir);
   core_.Values.LogFilePath = LogFilePathFor(core_.Values.DataDir);
   CheckAndLoadAlarmsFile();
   timer_.Start();
   core_.NextAlarmSummary();
-  ShowTrayOrWindow();
+  WaitForTray();
 }
 
 void TMainForm::CheckAndLoadAlarmsFile() {
@@ -101,18 +97,18 @@ void TMainForm::CheckAndLoadAlarmsFile() {
   core_.LoadAlarms();
 }
 
-void TMainForm::ShowTrayOrWindow() {
-  tray_.Show();
-  WaitForTray();
-}
-
 void TMainForm::WaitForTray() {
   // Without any tray the window is the only way in, so it is shown rather than left unreachable.
-  if (tray_.Available()) return;
+  if (tray_.Available()) {
+    if (std::exchange(balloonPending_, false))
+      tray_.ShowBalloon(core_.texts.MainForm.HintNewAppTitle, core_.texts.MainForm.HintNewAppText,
+                        kBalloonTimeoutMs);
+    return;
+  }
   if (++trayTries_ < kTrayWaitTries)
     QTimer::singleShot(kTrayWaitStepMs, this, &TMainForm::WaitForTray);
   else
-    ShowFromTray();
+    ShowMainWindow();
 }
 
 void TMainForm::RefillAlarmList() {
@@ -130,13 +126,6 @@ void TMainForm::RefreshStatusBar() { statusBar_->update(); }
 void TMainForm::SetTrayHint(const QString& hint) { tray_.SetHint(hint); }
 
 void TMainForm::SetClockText(const QString& text) { statusBar_->SetClockText(text); }
-
-void TMainForm::ShowFromTray() {
-  show();
-  raise();
-  activateWindow();
-  tray_.OfferShow(false);
-}
 
 void TMainForm::Finish() {
   const MessagesTexts& texts = core_.texts.Messages;
@@ -156,17 +145,15 @@ void TMainForm::EndSession() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  SaveWindowPlacement();
   if (ShutdownPending) {
+    SaveWindowPlacement();
     event->accept();
-  } else {
-    // Closing only hides the window; the program goes on in the tray.
-    event->ignore();
-    if (core_.Editor.EditMode) ResetEditor();
-    hide();
-    tray_.Show();
+    tray_.OfferShow(true);
+    return;
   }
-  tray_.OfferShow(true);
+  // Closing only hides the window; the program goes on in the tray.
+  event->ignore();
+  HideMainWindow();
 }
 
 void TMainForm::SaveWindowPlacement() {
