@@ -21,6 +21,8 @@ constexpr int kBalloonTimeoutMs = 10000;
 // At login the tray may appear a little after the program.
 constexpr int kTrayWaitTries = 5;
 constexpr int kTrayWaitStepMs = 1000;
+constexpr int kBalloonWaitTries = 10;
+constexpr int kBalloonWaitStepMs = 100;
 
 }  // namespace
 
@@ -100,15 +102,25 @@ void TMainForm::CheckAndLoadAlarmsFile() {
 void TMainForm::WaitForTray() {
   // Without any tray the window is the only way in, so it is shown rather than left unreachable.
   if (tray_.Available()) {
-    if (std::exchange(balloonPending_, false))
-      tray_.ShowBalloon(core_.texts.MainForm.HintNewAppTitle, core_.texts.MainForm.HintNewAppText,
-                        kBalloonTimeoutMs);
+    ShowBalloonWhenPlaced();
     return;
   }
   if (++trayTries_ < kTrayWaitTries)
     QTimer::singleShot(kTrayWaitStepMs, this, &TMainForm::WaitForTray);
   else
     ShowMainWindow();
+}
+
+void TMainForm::ShowBalloonWhenPlaced() {
+  // The balloon points at the icon, so it waits a moment for the tray to give the icon its place.
+  if (!balloonPending_) return;
+  if (!tray_.IconRect().isValid() && ++balloonTries_ < kBalloonWaitTries) {
+    QTimer::singleShot(kBalloonWaitStepMs, this, &TMainForm::ShowBalloonWhenPlaced);
+    return;
+  }
+  balloonPending_ = false;
+  tray_.ShowBalloon(core_.texts.MainForm.HintNewAppTitle, core_.texts.MainForm.HintNewAppText,
+                    kBalloonTimeoutMs);
 }
 
 void TMainForm::RefillAlarmList() {

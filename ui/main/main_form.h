@@ -117,6 +117,7 @@ class TMainForm : public QMainWindow, public MainView {
   bool RestoreWindowPlacement();
   void CheckAndLoadAlarmsFile();
   void WaitForTray();
+  void ShowBalloonWhenPlaced();
 
   Core core_;
   Shell& shell_;
@@ -134,6 +135,7 @@ class TMainForm : public QMainWindow, public MainView {
   bool ShutdownPending = false;
   int trayTries_ = 0;
   bool balloonPending_ = false;
+  int balloonTries_ = 0;
 };
 
 }  // namespace chimeron

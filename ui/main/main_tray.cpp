@@ -44,7 +44,12 @@ bool MainTray::Available() const {
 
 void MainTray::AssumeAvailable(bool available) { assumedAvailable_ = available; }
 
-QRect MainTray::IconRect() const { return icon_.isVisible() ? icon_.geometry() : QRect(); }
+QRect MainTray::IconRect() const {
+  if (!icon_.isVisible()) return {};
+  // A tray host that does not tell an embedded icon where it sits leaves it at the origin.
+  const QRect rect = icon_.geometry();
+  return rect.topLeft() == QPoint(0, 0) ? QRect() : rect;
+}
 
 void MainTray::OfferShow(bool windowHidden) {
   PShow->setVisible(windowHidden);
