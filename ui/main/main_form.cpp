@@ -9,6 +9,7 @@
 #include "alarms/alarms_file.h"
 #include "app/window_placement.h"
 #include "i18n/apply_language.h"
+#include "i18n/language_files.h"
 #include "platform/desktop_shell.h"
 #include "platform/paths.h"
 #include "platform/user_messages.h"
@@ -69,18 +70,22 @@ void TMainForm::FormCreate() {
   core_.Values.AppVersion = VersionString(false);
   // 4. No font fix-up: WindowsKind is never 2, 3 or 4 here.
   core_.Values.DataDir = UserDataDir();
-  const TSettings defaults = DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir), 0);
+  const std::vector<TLngRec> languages =
+      FindLanguageFiles(LanguagesFolder(core_.Values.ProgramDir), core_.Values.AppVersion);
+  core_.Values.LanguageFiles = SortedLanguageFiles(languages);
+  const TSettings defaults =
+      DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir),
+                      DefaultLanguage(languages, core_.Values.LanguageFiles, LocaleLanguageName()));
   if (!LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings)) {
     const QString quickHelp = core_.Values.ProgramDir + QStringLiteral("/Quick Help/index.html");
     if (QFileInfo::exists(quickHelp)) shell_.Open(quickHelp);
   }
   // 7, 8. The editor's minute-box colours and time format come with the editor.
-  // 9. The Language menu comes with the language files.
+  // 9. The language files were listed with the defaults above.
   ApplyLanguage(core_, core_.Settings.Language);
   // 11. The Language menu check comes with the language files.
   editor->UpdateMinuteBoxes();
   LoadHistory();
-  ApplyTrayTexts();
   tray_.OfferShow(true);
   UpdateAppIcon();
   // The icon shows before the balloon: a hidden icon drops its messages.

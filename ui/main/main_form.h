@@ -39,6 +39,7 @@ class TMainForm : public QMainWindow, public MainView {
   void RefreshStatusBar() override;
   void SetTrayHint(const QString& hint) override;
   void SetClockText(const QString& text) override;
+  void ApplyTexts() override;
 
   // "Finish": ends the program after the user confirms.
   void Finish();
