@@ -85,6 +85,14 @@ class TMainForm : public QMainWindow, public MainView {
   QAction* TLockUnlock;
   QAction* TClose;
   QAction* TFinish;
+  QMenu* MHelp;
+  QAction* MChimeronHelp;
+  QAction* CheckForUpdates;
+  QAction* MAboutProgram;
+
+  // The help of the current language, else the web site's help page.
+  void OpenHelp();
+  void MAboutProgramClick();
 
  signals:
   // The program is to end now; main leaves the event loop.
@@ -110,6 +118,8 @@ class TMainForm : public QMainWindow, public MainView {
   void ShowMainWindow();
   void FinishShowing();
   void StickToScreenEdges();
+  void BuildHelpMenu();
+  void ApplyHelpMenuTexts();
   void BuildClientArea();
   void BuildListCommands();
   void LayoutMainWindow();

@@ -5,6 +5,7 @@ namespace chimeron {
 void TMainForm::ApplyTexts() {
   const MainFormTexts& t = core_.texts.MainForm;
   ApplyTrayTexts();
+  ApplyHelpMenuTexts();
   EditAct->setText(t.ListViewPopupMenuEdit);
   DeleteAct->setText(t.ListViewPopupMenuDelete);
   SkipAct->setText(t.ListViewPopupMenuSkip);
