@@ -50,7 +50,10 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
   connect(&timer_, &SecondTimer::tick, this, [this] { tick_.TimerTimer(); });
 }
 
-void TMainForm::BuildMenu() { BuildProgramMenu(); }
+void TMainForm::BuildMenu() {
+  BuildProgramMenu();
+  MLanguage = menuBar()->addMenu(core_.texts.MainForm.MenuLanguage);
+}
 
 void TMainForm::changeEvent(QEvent* event) {
   // Each activation: both minute boxes back to 15, the list redrawn.
@@ -83,8 +86,9 @@ void TMainForm::FormCreate() {
   }
   // 7, 8. The editor's minute-box colours and time format come with the editor.
   // 9. The language files were listed with the defaults above.
+  BuildLanguageMenu();
   ApplyLanguage(core_, core_.Settings.Language);
-  // 11. The Language menu check comes with the language files.
+  CheckLanguageItem();
   editor->UpdateMinuteBoxes();
   LoadHistory();
   tray_.OfferShow(true);

@@ -85,6 +85,7 @@ class TMainForm : public QMainWindow, public MainView {
   QAction* TLockUnlock;
   QAction* TClose;
   QAction* TFinish;
+  QMenu* MLanguage;
   QMenu* MHelp;
   QAction* MChimeronHelp;
   QAction* CheckForUpdates;
@@ -118,6 +119,9 @@ class TMainForm : public QMainWindow, public MainView {
   void ShowMainWindow();
   void FinishShowing();
   void StickToScreenEdges();
+  // One checkable item per usable language file, numbered by its index in LanguageFiles.
+  void BuildLanguageMenu();
+  void CheckLanguageItem();
   void BuildHelpMenu();
   void ApplyHelpMenuTexts();
   void BuildClientArea();
