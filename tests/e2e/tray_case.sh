@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# tray_case.sh <case> <chimeron>: the real program with a real tray host (trayer) in its own
+# tray_case.sh <case> <chimeron> <alarm_tool>: the real program with a real tray host (trayer) in its own
 # X server; clicks and keys come from xdotool.
 CASE=$1
 CHIMERON=$2
+ALARM_TOOL=$3
 source "$(dirname "$0")/lib.sh"
 start_display
 
@@ -37,13 +38,15 @@ main_hidden() { ! main_shown; }
 balloon_shown() { [ -n "$(windows_of_kind balloon)" ]; }
 icon_docked() { [ -n "$(windows_of_kind icon)" ]; }
 
-double_click_icon() {
+# click_icon <xdotool click arguments...>
+click_icon() {
   local id x y
   id=$(windows_of_kind icon | sed -n 1p)
   x=$(xwininfo -id "$id" | awk '/Absolute upper-left X:/ {print $4}')
   y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y:/ {print $4}')
-  xdotool mousemove $((x + 8)) $((y + 8)) click --repeat 2 --delay 80 1
+  xdotool mousemove $((x + 8)) $((y + 8)) click "$@"
 }
+double_click_icon() { click_icon --repeat 2 --delay 80 1; }
 
 setting() { sqlite3 "$REGISTRY" "select data from reg_values where key like '%\\Options' and name = '$1'"; }
 set_setting() { sqlite3 "$REGISTRY" "update reg_values set data = $2 where key like '%\\Options' and name = '$1'"; }
@@ -124,6 +127,20 @@ case_lock_key() {
   stop_chimeron
   start_chimeron
   [ "$(setting AlarmsNo)" = 1 ] || fail "the lock did not survive a restart"
+}
+
+case_tray_behind_alarm_window() {
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Feed the cat"
+  start_in_tray
+  wait_for 90 xdotool search --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
+  # Show, then Lock: Options is disabled while an alarm window is open.
+  click_icon 3
+  sleep 1
+  xdotool key Down Down Return
+  wait_for 30 test "$(setting AlarmsNo)" = 1 || fail "the tray menu did not lock behind the alarm window"
+  double_click_icon
+  wait_for 30 main_shown || fail "a double click did not show the window behind the alarm window"
 }
 
 "case_$CASE"
