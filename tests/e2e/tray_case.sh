@@ -33,6 +33,15 @@ windows_of_kind() {
   done
   true
 }
+# The tray menu: a small window of its own that is neither the balloon (a tool tip) nor a dialog.
+menu_open() {
+  local id
+  for id in $(xdotool search --classname '^chimeron$' 2>/dev/null); do
+    viewable "$id" && ! docked "$id" && [ "$(width_of "$id")" -lt 400 ] && [ "$(height_of "$id")" -gt 40 ] &&
+      ! xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q 'TOOLTIP\|DIALOG' && return 0
+  done
+  return 1
+}
 main_shown() { [ -n "$(windows_of_kind main)" ]; }
 main_hidden() { ! main_shown; }
 balloon_shown() { [ -n "$(windows_of_kind balloon)" ]; }
@@ -48,8 +57,8 @@ click_icon() {
 }
 double_click_icon() { click_icon --repeat 2 --delay 80 1; }
 
-setting() { sqlite3 "$REGISTRY" "select data from reg_values where key like '%\\Options' and name = '$1'"; }
-set_setting() { sqlite3 "$REGISTRY" "update reg_values set data = $2 where key like '%\\Options' and name = '$1'"; }
+setting() { sqlite3 -cmd '.timeout 5000' "$REGISTRY" "select data from reg_values where key like '%\\Options' and name = '$1'"; }
+set_setting() { sqlite3 -cmd '.timeout 5000' "$REGISTRY" "update reg_values set data = $2 where key like '%\\Options' and name = '$1'"; }
 
 start_in_tray() {
   start_tray
@@ -136,7 +145,7 @@ case_tray_behind_alarm_window() {
   wait_for 90 xdotool search --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
   # Show, then Lock: Options is disabled while an alarm window is open.
   click_icon 3
-  sleep 1
+  wait_for 30 menu_open || fail "the tray menu did not open behind the alarm window"
   xdotool key Down Down Return
   wait_for 30 test "$(setting AlarmsNo)" = 1 || fail "the tray menu did not lock behind the alarm window"
   double_click_icon
