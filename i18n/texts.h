@@ -79,6 +79,7 @@ struct MainFormTexts {
   QString RemaindBefore2 = QStringLiteral("minutes before");
   QString RemaindAfter1 = QStringLiteral("minute after");
   QString RemaindAfter2 = QStringLiteral("minutes after");
+  QString ListViewInvalidDate = QStringLiteral("Invalid date");
 };
 
 // Section [OptionsForm].
