@@ -37,6 +37,7 @@ class TMainForm : public QMainWindow, public MainView {
   void RefreshStatusBar() override;
   void SetTrayHint(const QString& hint) override;
   void SetClockText(const QString& text) override;
+  void ApplyTexts() override;
 
   // "Finish": ends the program after the user confirms.
   void Finish();
@@ -65,6 +66,9 @@ class TMainForm : public QMainWindow, public MainView {
   QAction* PauseItem;
   QAction* ResumeItem;
   QMenu* PopupMenuLV;
+  QMenu* MProgram;
+  QAction* TClose;
+  QAction* TFinish;
 
  signals:
   // The program is to end now; main leaves the event loop.
