@@ -45,6 +45,17 @@ case_first_start() {
   [ "$(sqlite3 "$REGISTRY" "select data from reg_values where name = 'FiltrValue'")" = 24 ] || fail "FiltrValue is not 24"
 }
 
+case_quick_help_at_first_start() {
+  # A stand-in for the desktop's opener records what the program hands it.
+  mkdir -p "$E2E_ROOT/bin"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$E2E_ROOT/opened" >"$E2E_ROOT/bin/xdg-open"
+  chmod +x "$E2E_ROOT/bin/xdg-open"
+  export PATH=$E2E_ROOT/bin:$PATH
+  start_chimeron
+  wait_for 30 test -s "$E2E_ROOT/opened" || fail "nothing was opened at the first start"
+  grep -q -E 'Quick( |%20)Help/index\.html$' "$E2E_ROOT/opened" || fail "the guide was not opened: $(cat "$E2E_ROOT/opened")"
+}
+
 case_termination_signal() {
   start_chimeron
   kill -TERM "$CHIMERON_PID"

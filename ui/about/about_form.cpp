@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QScreen>
+#include <algorithm>
 
 #include "alarms/stored_text.h"
 #include "app/core.h"
@@ -47,7 +48,9 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 TAboutForm::TAboutForm(Core& core, Shell& shell, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), core_(core), shell_(shell) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      core_(core),
+      shell_(shell) {
   setFixedSize(kClientSize);
   SetBackground(this, kBackground);
   SetTextColour(this, kLabelText);
@@ -111,8 +114,9 @@ void TAboutForm::BuildFooter() {
   LReg = new QLabel(QStringLiteral("Registered by:"), this);
   LReg->move(16, 242);
   LUserName = new QLabel(RegisteredName(0) + QLatin1Char('\n') + RegisteredName(1), this);
-  LUserName->move(87, 242);
   for (QLabel* label : {LReg, LUserName}) label->adjustSize();
+  // The desktop's font may be wider than the design's: the names move right rather than overlap.
+  LUserName->move(std::max(87, LReg->geometry().right() + 5), 242);
   BtnLicense = new QPushButton(QStringLiteral("Show License"), this);
   BtnLicense->setGeometry(230, 238, 80, 23);
   BtnOk = new QPushButton(QStringLiteral("OK"), this);
@@ -132,7 +136,11 @@ void TAboutForm::LoadLicense() {
 
 void TAboutForm::showEvent(QShowEvent* event) {
   setWindowTitle(core_.texts.AboutForm.Caption);
-  if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  if (QScreen* screen = this->screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
   QDialog::showEvent(event);
 }
 

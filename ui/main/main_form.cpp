@@ -36,6 +36,7 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
   core_.Values.ProgramDir = programDir;
   setWindowTitle(QStringLiteral("Chimeron"));
   BuildMenu();
+  BuildHelpMenu();
   BuildClientArea();
   BuildListCommands();
   setMinimumSize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());

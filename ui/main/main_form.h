@@ -69,6 +69,14 @@ class TMainForm : public QMainWindow, public MainView {
   QMenu* MProgram;
   QAction* TClose;
   QAction* TFinish;
+  QMenu* MHelp;
+  QAction* MChimeronHelp;
+  QAction* CheckForUpdates;
+  QAction* MAboutProgram;
+
+  // The help of the current language, else the web site's help page.
+  void OpenHelp();
+  void MAboutProgramClick();
 
  signals:
   // The program is to end now; main leaves the event loop.
@@ -81,6 +89,8 @@ class TMainForm : public QMainWindow, public MainView {
 
  private:
   void BuildMenu();
+  void BuildHelpMenu();
+  void ApplyHelpMenuTexts();
   void BuildClientArea();
   void BuildListCommands();
   void LayoutMainWindow();

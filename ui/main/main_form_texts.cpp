@@ -8,6 +8,7 @@ void TMainForm::ApplyTexts() {
   MProgram->setTitle(t.MenuProgram);
   TClose->setText(t.MenuProgramClose);
   TFinish->setText(t.MenuProgramEnd);
+  ApplyHelpMenuTexts();
   EditAct->setText(t.ListViewPopupMenuEdit);
   DeleteAct->setText(t.ListViewPopupMenuDelete);
   SkipAct->setText(t.ListViewPopupMenuSkip);
