@@ -94,5 +94,19 @@ case_alarm_window() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
+# A language file of our own beside the program: the alarm window takes its title from it.
+case_language_file_beside_program() {
+  local program=$E2E_ROOT/program
+  mkdir -p "$program/Languages"
+  cp "$CHIMERON" "$program/chimeron"
+  printf '[Chimeron]\nApplicationVer=2.0.0\nLanguage=Testish\n[OptionsForm]\nCBGraphic1=Testish alarm\n' \
+    >"$program/Languages/Testish.lng"
+  CHIMERON=$program/chimeron
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Speak Testish"
+  start_chimeron
+  wait_for 90 xdotool search --name '^Testish alarm$' >/dev/null || fail "no alarm window titled from the language file"
+}
+
 "case_$CASE"
 echo "e2e $CASE: passed"

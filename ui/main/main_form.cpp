@@ -56,6 +56,7 @@ void TMainForm::BuildMenu() {
   TFinish->setShortcut(Qt::Key_F10);
   connect(TClose, &QAction::triggered, this, &QWidget::close);
   connect(TFinish, &QAction::triggered, this, &TMainForm::Finish);
+  MLanguage = menuBar()->addMenu(t.MenuLanguage);
 }
 
 void TMainForm::changeEvent(QEvent* event) {
@@ -86,8 +87,9 @@ void TMainForm::FormCreate() {
   }
   // 7, 8. The editor's minute-box colours and time format come with the editor.
   // 9. The language files were listed with the defaults above.
+  BuildLanguageMenu();
   ApplyLanguage(core_, core_.Settings.Language);
-  // 11. The Language menu check comes with the language files.
+  CheckLanguageItem();
   editor->UpdateMinuteBoxes();
   LoadHistory();
   tray_.OfferShow(true);
