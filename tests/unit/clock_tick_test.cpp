@@ -340,6 +340,7 @@ TEST_F(Tick, WriteFailureGivesOneBoxAndTicksDuringItChangeNothing) {
   TickAt(At(2026, 12, 15, 7));
   EXPECT_EQ(messages.log.size(), 1);
   EXPECT_EQ(Format(FileAlarms().at(1).AlarmDate), "2026-12-16 07:00");
+}
 
 TEST_F(Tick, RecordsWithDatesThatAreNotFiniteAreLeftAlone) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
