@@ -60,6 +60,9 @@ int main(int argc, char* argv[]) {
     SingleInstance::SendQuit();
     return 0;
   }
+  for (int i = 1; i < argc; ++i) {
+    if (IsShowArgument(QString::fromLocal8Bit(argv[i])) && SingleInstance::SendShow()) return 0;
+  }
   const int windowsKind = DetermineWindowsKind();
 
   SingleInstance instance;
@@ -86,6 +89,7 @@ int main(int argc, char* argv[]) {
   TMainForm form(services, windowsKind, ProgramDir());
   QObject::connect(&form, &TMainForm::quitRequested, &app, [&instance] { EndAtOnce(instance); });
   QObject::connect(&instance, &SingleInstance::quitRequested, &form, &TMainForm::QuitFromSecondStart);
+  QObject::connect(&instance, &SingleInstance::showRequested, &form, &TMainForm::ShowFromSecondStart);
   TerminationSignals terminations;
   QObject::connect(&terminations, &TerminationSignals::terminationRequested, &form, &TMainForm::EndSession);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, &TMainForm::SetShutdownPending);

@@ -17,6 +17,7 @@ namespace {
 // Every request is one line starting with this header, so that a stray connection or a future
 // version's message is never taken for a request.
 constexpr char kQuitRequest[] = "CHIMERON/1 QUIT\n";
+constexpr char kShowRequest[] = "CHIMERON/1 SHOW\n";
 constexpr int kConnectTimeoutMs = 2000;
 // A copy that has taken the lock listens within moments; a request waits this long for it.
 constexpr int kStartingCopyWaitMs = 2000;
@@ -25,11 +26,11 @@ constexpr int kRetryStepMs = 25;
 QString SocketPath() { return RuntimeDir() + QStringLiteral("/TENBROOK_CHIMERON"); }
 QString LockPath() { return RuntimeDir() + QStringLiteral("/TENBROOK_CHIMERON.lock"); }
 
-bool TrySendQuit() {
+bool TrySend(const char* request) {
   QLocalSocket socket;
   socket.connectToServer(SocketPath());
   if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
-  socket.write(kQuitRequest);
+  socket.write(request);
   const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
   socket.disconnectFromServer();
   return sent;
@@ -50,10 +51,14 @@ bool LockIsHeld() {
 
 SingleInstance::SingleInstance() : lock_(LockPath()) { lock_.setStaleLockTime(0); }
 
-bool SingleInstance::SendQuit() {
+bool SingleInstance::SendQuit() { return Send(kQuitRequest); }
+
+bool SingleInstance::SendShow() { return Send(kShowRequest); }
+
+bool SingleInstance::Send(const char* request) {
   const QDeadlineTimer deadline(kStartingCopyWaitMs);
   do {
-    if (TrySendQuit()) return true;
+    if (TrySend(request)) return true;
     if (!LockIsHeld()) return false;
     QThread::msleep(kRetryStepMs);
   } while (!deadline.hasExpired());
@@ -86,7 +91,11 @@ void SingleInstance::ReadRequest(QLocalSocket* socket) {
     if (socket->bytesAvailable() > qint64(sizeof kQuitRequest)) socket->abort();
     return;
   }
-  if (socket->readLine(sizeof kQuitRequest) == QByteArray(kQuitRequest)) emit quitRequested();
+  const QByteArray line = socket->readLine(sizeof kQuitRequest);
+  if (line == QByteArray(kQuitRequest))
+    emit quitRequested();
+  else if (line == QByteArray(kShowRequest))
+    emit showRequested();
   socket->disconnectFromServer();
 }
 

@@ -7,7 +7,7 @@
 namespace chimeron {
 
 // One running copy per user: a lock file held for the whole run, and a local socket on which a
-// later start can ask the running copy to quit.
+// later start can ask the running copy to quit or to show its main window.
 class SingleInstance : public QObject {
   Q_OBJECT
 
@@ -17,6 +17,8 @@ class SingleInstance : public QObject {
   // Asks the running copy to quit. A copy that holds the lock but is still starting is given up
   // to two seconds to listen. False when no copy took the request.
   static bool SendQuit();
+  // Asks the running copy to show its main window, waiting for a starting copy as SendQuit does.
+  static bool SendShow();
 
   // Takes the lock. False when another copy holds it.
   bool Acquire();
@@ -28,8 +30,10 @@ class SingleInstance : public QObject {
 
  signals:
   void quitRequested();
+  void showRequested();
 
  private:
+  static bool Send(const char* request);
   void ReadRequest(QLocalSocket* socket);
 
   QLockFile lock_;
