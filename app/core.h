@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "alarms/alarm_list.h"
 #include "app/settings.h"
 #include "app/startup_values.h"
@@ -41,6 +43,10 @@ class Core {
   StartupValues Values;
   AnnouncementState Announcement;
   EditorState Editor;
+  // True while the options dialog exists.
+  bool OptionsOpen = false;
+  // The picture files chosen in the options dialog for the three window kinds, stored on OK.
+  std::array<QString, 3> PendingGraphic;
 
   Clock& clock;
   UserMessages& messages;
@@ -62,6 +68,9 @@ class Core {
 
   // The summary of alarms due today and tomorrow; also sets the tray hint.
   QString NextAlarmSummary();
+
+ private:
+  void AfterLogWrite(bool written);
 };
 
 }  // namespace chimeron

@@ -38,6 +38,13 @@ class NoView final : public MainView {
   void RefreshStatusBar() override {}
   void SetTrayHint(const QString&) override {}
   void SetClockText(const QString&) override {}
+  void LoadContentHistory() override {}
+  void SetContentBoxStyle() override {}
+  void ColourMinuteBoxes() override {}
+  void UpdateLockCaptions() override {}
+  void UpdateAppIcon() override {}
+  void StopSound() override {}
+  void ShowLogInfo() override {}
 };
 class NoWindows final : public AnnouncementWindows {
  public:

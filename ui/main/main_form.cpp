@@ -26,6 +26,7 @@ constexpr int kTrayWaitStepMs = 1000;
 TMainForm::TMainForm(const Services& services, int windowsKind, const QString& programDir)
     : core_(services.clock, services.messages, services.registry, *this),
       shell_(services.shell),
+      audio_(services.audio),
       sound_(core_, services.audio, services.players),
       alarmWindows_(core_, sound_, services.screenSaver),
       tick_(core_, alarmWindows_),
@@ -77,12 +78,14 @@ void TMainForm::FormCreate() {
     const QString quickHelp = core_.Values.ProgramDir + QStringLiteral("/Quick Help/index.html");
     if (QFileInfo::exists(quickHelp)) shell_.Open(quickHelp);
   }
-  // 7, 8. The editor's minute-box colours and time format come with the editor.
+  ColourMinuteBoxes();
+  // 8. The editor's time format comes with the editor.
   // 9. The Language menu comes with the language files.
   ApplyLanguage(core_, core_.Settings.Language);
   // 11. The Language menu check comes with the language files.
   editor->UpdateMinuteBoxes();
-  LoadHistory();
+  LoadContentHistory();
+  SetContentBoxStyle();
   tray_.SetTexts(core_.texts.MainForm);
   tray_.OfferShow(true);
   if (!RestoreWindowPlacement())
