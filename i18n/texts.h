@@ -81,15 +81,74 @@ struct MainFormTexts {
   QString RemaindAfter2 = QStringLiteral("minutes after");
 };
 
-// Section [OptionsForm].
+// Section [OptionsForm]. The names of the three window kinds are read with the main window's
+// texts; the rest each time the options dialog opens.
 struct OptionsFormTexts {
   QString CBGraphic1 = QStringLiteral("Alarm");
   QString CBGraphic2 = QStringLiteral("Remind me before");
   QString CBGraphic3 = QStringLiteral("Remind me after");
+  QString Caption = QStringLiteral("Options");
+  QString TabSheet1 = QStringLiteral("Settings");
+  QString Group1 = QStringLiteral("Alarms and Reminders");
+  QString TabSheet2 = QStringLiteral("View");
+  QString TabSheet3 = QStringLiteral("Sounds");
+  QString TabSheet4 = QStringLiteral("Files");
+  QString TabSheet5 = QStringLiteral("Advanced");
+  QString Group3 = QStringLiteral("AutoComplete");
+  QString Group4 = QStringLiteral("Main window");
+  QString Group5 = QStringLiteral("Alarms File");
+  QString Group6 = QStringLiteral("Default Settings");
+  QString GBLog = QStringLiteral("Log File");
+  QString CB1 = QStringLiteral("Do not show alarms and reminders");
+  QString CB2 = QStringLiteral("Do not show reminders");
+  QString CB3 = QStringLiteral("Do not show alarms which were more than");
+  QString CBWindowStyle = QStringLiteral("Expert-mode window");
+  QString CBStayOnTop = QStringLiteral("Window always on top");
+  QString CBTitle = QStringLiteral("Window title");
+  QString CBBGColors = QStringLiteral("Background colors");
+  QString CBShortcut = QStringLiteral("Ctrl+F12 shourcut");
+  QString CBStick = QStringLiteral("Stick main window to the edge of screen");
+  QString CBFastPaste = QStringLiteral("Fast Paste from clipboard");
+  QString CB9 = QStringLiteral("Set maximum amount of content in memory to");
+  QString BtnChose = QStringLiteral("Select");
+  QString Hint1 = QStringLiteral("Clear");
+  QString Hint2 = QStringLiteral("Play");
+  QString Hint3 = QStringLiteral("Stop");
+  QString BtnVolume = QStringLiteral("Volume");
+  QString BtnClear = QStringLiteral("Clear");
+  QString BtnChoseGraphic = QStringLiteral("Select");
+  QString LPreview = QStringLiteral("Preview:");
   QString BtnExport = QStringLiteral("Export");
   QString BtnImport = QStringLiteral("Import");
+  QString BtnLogShow = QStringLiteral("Show");
+  QString BtnLogDel = QStringLiteral("Delete");
+  QString BtnRestore = QStringLiteral("Restore");
+  QString RBGraphic2 = QStringLiteral("From file for");
+  QString CBSndRepeat = QStringLiteral("Repeat");
+  QString RB3 = QStringLiteral("Speaker");
+  QString CBSndMedia2 = QStringLiteral("Pause Winamp");
+  QString CBLog1 = QStringLiteral("Add");
+  QString CBLog2 = QStringLiteral("Delete");
+  QString CBLog3 = QStringLiteral("Exported or Imported");
+  QString RBGraphic1 = QStringLiteral("From theme");
+  QString DialogGraphicFilter2 = QStringLiteral("All Picture Files");
+  QString DialogExp = QStringLiteral("Export");
+  QString DialogImp = QStringLiteral("Import");
   QString StrFilter1 = QStringLiteral("hour ago");
   QString StrFilter2 = QStringLiteral("hours ago");
+  QString LLogEv = QStringLiteral("Save event types:");
+  QString LLog1 = QStringLiteral("Size:");
+  QString LLog2 = QStringLiteral("Created:");
+  QString LLog3 = QStringLiteral("Modified:");
+  QString LLogSize = QStringLiteral("Maximum file size:");
+  QString StrFilter = QStringLiteral("with repeat set");
+  QString StrFile =
+      QStringLiteral("Manager your alarms by export and import of \"My Alarms.Chimeron\" file.");
+  QString StrRestore =
+      QStringLiteral(u"Program’s settings are recorded in the system register. You may restore their default value.");
+  QString DialogSndFilter = QStringLiteral("Sounds");
+  QString DialogImpExpFilter1 = QStringLiteral("Alarms");
+  QString DialogImpExpFilter2 = QStringLiteral("All Files");
 };
 
 // Section [AlarmForm].
