@@ -8,6 +8,7 @@
 #include "platform/mpris_players.h"
 #include "platform/sdl_audio_output.h"
 #include "platform/desktop_shell.h"
+#include "platform/file_type_icon.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
 #include "platform/sqlite_registry.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Chimeron"));
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chimeron.svg")));
+  UseDesktopIconThemes();
 
   SystemClock clock;
   MessageBoxes messages;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "app/help_links.h"
+
 namespace chimeron {
 
 struct TSettings;
@@ -14,6 +16,9 @@ struct StartupValues {
   QString LogFilePath;
   int WindowsKind = 9;
   QString ProgramDir;  // holds Languages, Themes, Sounds, Help
+  // Build settings; empty hides the update command and the e-mail line.
+  QString WebSite = BuiltInWebSite();
+  QString MakerEmail = BuiltInMakerEmail();
 };
 
 // The version of the program: "major.minor.release", or with the build number appended.

@@ -2,12 +2,13 @@
 
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 
 namespace chimeron {
 namespace {
 
 // The fixed icon for a few well-known extensions (upper case, without the dot) when the type
-// has no icon of its own; every other extension gets the icon of an unknown type.
+// has no icon of its own; every other extension gets the generic icon of a file.
 QString FixedIconName(const QString& extension) {
   static const QHash<QString, QString> kNames{
       {QStringLiteral("DOC"), QStringLiteral("x-office-document")},
@@ -27,7 +28,7 @@ QString FixedIconName(const QString& extension) {
       {QStringLiteral("TTF"), QStringLiteral("font-x-generic")},
       {QStringLiteral("FOT"), QStringLiteral("font-x-generic")},
   };
-  return kNames.value(extension, QStringLiteral("unknown"));
+  return kNames.value(extension, QStringLiteral("application-x-generic"));
 }
 
 QIcon OwnIcon(const QFileInfo& file) {
@@ -52,6 +53,20 @@ QIcon GetFileTypeIcon(const QString& path) {
   if (QIcon own = OwnIcon(file); !own.isNull()) return own;
   if (QIcon type = TypeIcon(file); !type.isNull()) return type;
   return QIcon::fromTheme(FixedIconName(file.suffix().toUpper()));
+}
+
+void UseDesktopIconThemes() {
+  QStringList folders = QIcon::themeSearchPaths();
+  for (const QString& folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                          QStandardPaths::LocateDirectory)) {
+    if (!folders.contains(folder)) folders << folder;
+  }
+  QIcon::setThemeSearchPaths(folders);
+  const QString hicolor = QStringLiteral("hicolor");
+  // Without a current theme the fallback theme is never asked.
+  if (QIcon::themeName().isEmpty()) QIcon::setThemeName(hicolor);
+  if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == hicolor)
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 }
 
 }  // namespace chimeron

@@ -1,6 +1,7 @@
 // The standard and the compact alarm window on the offscreen platform, clicked as a user would.
 #include <QApplication>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QtTest>
 
 #include "app/announcement_sound.h"
@@ -12,6 +13,19 @@
 
 using namespace chimeron;
 using namespace chimeron::test;
+
+namespace {
+
+// Keeps every activation from the window it watches, as a desktop with focus-stealing
+// prevention would.
+class NoActivation : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowActivate;
+  }
+};
+
+}  // namespace
 
 class AlarmFormsTest : public QObject {
   Q_OBJECT
@@ -72,6 +86,101 @@ class AlarmFormsTest : public QObject {
     QCOMPARE(before.LTimeUp->text(), QStringLiteral("Remains: 0:14:58"));
   }
 
+  // A key typed for another program must not answer the alarm: Escape never closes the window
+  // and Enter acts only on a focused button.
+  void keysAnswerOnlyThroughAFocusedButton() {
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone);
+    rec.RemindAfter = kFlagOn;
+    Announce(rec, AnnouncementKind::Alarm);
+    TAlarmForm form(core(), *sound_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (int i = 0; i < 3; ++i) form.TimerAlarmTimer();  // the OK countdown is over
+    for (QWidget* control : std::initializer_list<QWidget*>{form.CBAlarmPo, form.SEAlarmPo, form.CBDelete, form.BtnOk}) {
+      control->setFocus();
+      QVERIFY(control->hasFocus());
+      for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        if (control == form.BtnOk && key != Qt::Key_Escape) continue;
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QVERIFY2(form.isVisible(), qPrintable(control->metaObject()->className() + QStringLiteral(" %1").arg(key)));
+      }
+    }
+    QCOMPARE(core().Alarms.size(), std::size_t(2));
+    QTest::keyClick(form.BtnOk, Qt::Key_Return);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+  }
+
+  void compactColoursFollowTheSetting_data() {
+    QTest::addColumn<bool>("colours");
+    QTest::newRow("colours on") << true;
+    QTest::newRow("colours off") << false;
+  }
+  void compactColoursFollowTheSetting() {
+    QFETCH(bool, colours);
+    core().Settings.WindowBGColors = colours;
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("i"));
+    rec.RemindAfter = kFlagOn;
+    Announce(rec, AnnouncementKind::After);
+    TAlarmForm2 form(core(), *sound_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage shot = form.grab().toImage();
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    const QColor body = colours ? QColor(255, 198, 198) : window;
+    const QColor minutes = colours ? QColor(255, 198, 198) : window;
+    // Inside the text frame, well right of the text; inside the minutes box, left of its digits.
+    QCOMPARE(shot.pixelColor(240, 100), body);
+    QCOMPARE(shot.pixelColor(form.Edit->x() + 3, form.Edit->y() + form.Edit->height() / 2), minutes);
+    QCOMPARE(shot.pixelColor(1, 1), QColor(255, 0, 0));  // the frame keeps the kind's colour
+  }
+
+  void compactKeepsTheNumberAcrossOffAndOn() {
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone);
+    rec.RemindAfter = kFlagOn;
+    Announce(rec, AnnouncementKind::Alarm);
+    TAlarmForm2 form(core(), *sound_);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(&form, Qt::Key_Up);
+    QTest::keyClick(&form, Qt::Key_Left);
+    QCOMPARE(core().Alarms[0].RemindAfter, kFlagOff);
+    QCOMPARE(core().Alarms[0].AfterMinutes, 15);
+    QTest::keyClick(&form, Qt::Key_Left);
+    QCOMPARE(core().Alarms[0].RemindAfter, kFlagOn);
+    QCOMPARE(core().Alarms[0].AfterMinutes, 20);
+    QCOMPARE(form.Edit->text(), QStringLiteral("20"));
+  }
+
+  void compactDownAndWheelDownWorkAbove180() {
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone);
+    rec.RemindAfter = kFlagOn;
+    rec.AfterMinutes = 720;
+    Announce(rec, AnnouncementKind::After);
+    TAlarmForm2 form(core(), *sound_);
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Up);
+    QCOMPARE(core().Alarms[0].AfterMinutes, 720);
+    QTest::keyClick(&form, Qt::Key_Down);
+    QCOMPARE(core().Alarms[0].AfterMinutes, 719);
+    const QPoint inside = form.frameGeometry().center();
+    QWheelEvent wheel(form.mapFromGlobal(inside), inside, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&form, &wheel);
+    QCOMPARE(core().Alarms[0].AfterMinutes, 718);
+    QCOMPARE(form.Edit->text(), QStringLiteral("718"));
+  }
+
+  // Shown without being activated (a desktop that keeps the focus where it was), the window
+  // still rises into the corner.
+  void compactSlidesInWhenShown() {
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
+    TAlarmForm2 form(core(), *sound_);
+    NoActivation desktop;
+    form.installEventFilter(&desktop);
+    form.show();
+    const QRect area = form.screen()->availableGeometry();
+    QTRY_COMPARE(form.pos(), QPoint(area.right() + 1 - form.width(), area.bottom() + 1 - form.height()));
+  }
+
   void okIsKeptAwayForThreeSecondsOfEachActivation() {
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
     core().Alarms[0].AfterMinutes = 1;
@@ -87,7 +196,7 @@ class AlarmFormsTest : public QObject {
       captions.append(form.BtnOk->text());
     }
     QCOMPARE(captions, QStringList({"(( OK ))", "( OK )", "OK"}));
-    QVERIFY(form.BtnOk->isDefault());
+    QVERIFY(form.BtnOk->focusPolicy() & Qt::TabFocus);
     form.SEAlarmPo->setValue(2);
     QCOMPARE(form.Label1->text(), QStringLiteral("minutes from now on"));
   }

@@ -1,6 +1,7 @@
 #include "ui/alarm/alarm_form.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -182,6 +183,18 @@ void TAlarmForm::changeEvent(QEvent* event) {
   AnnouncementDialog::changeEvent(event);
 }
 
+void TAlarmForm::keyPressEvent(QKeyEvent* event) {
+  // The window takes the focus back while the user types elsewhere, so a stray key must not
+  // answer it: Escape does nothing and Enter presses only a button that has the focus.
+  const int key = event->key();
+  if (key == Qt::Key_Escape) return;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->hasFocus()) button->click();
+    return;
+  }
+  AnnouncementDialog::keyPressEvent(event);
+}
+
 void TAlarmForm::FormActivate() {
   OkCountdownOn = true;
   OkCountdown = 3;
@@ -206,7 +219,6 @@ void TAlarmForm::TimerAlarmTimer() {
   if (OkCountdown > 0) return;
   OkCountdownOn = false;
   BtnOk->setFocusPolicy(Qt::StrongFocus);
-  BtnOk->setDefault(true);
   for (QWidget* w : std::initializer_list<QWidget*>{CBAlarmPo, SEAlarmPo, CBDelete, BtnOk}) {
     if (!w->isHidden() && w->isEnabled()) {
       w->setFocus();

@@ -20,6 +20,7 @@ class TAlarmForm : public AnnouncementDialog {
   TAlarmForm(Core& core, AnnouncementSound& sound);
 
   // The controls, by their names, for the window's tests.
+  QLabel* Image1;
   QLabel* LDate;
   QLabel* LTime;
   QLabel* LDay;
@@ -40,6 +41,7 @@ class TAlarmForm : public AnnouncementDialog {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();
@@ -54,7 +56,6 @@ class TAlarmForm : public AnnouncementDialog {
   void SetOkCaption(int brackets);
   void SetTitle();
 
-  QLabel* Image1;
   QFrame* Shape;
   QFrame* Line;
   bool OkCountdownOn = false;

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QThread>
 #include <QWheelEvent>
@@ -12,6 +14,7 @@
 #include "app/announcement_answers.h"
 #include "app/announcement_sound.h"
 #include "app/time_format.h"
+#include "platform/window_hints.h"
 #include "schedule/calendar.h"
 #include "schedule/elapsed_text.h"
 #include "schedule/occurrences.h"
@@ -60,6 +63,9 @@ TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound)
     child->setFocusPolicy(Qt::NoFocus);
   }
   move(CornerPlace().left(), CornerPlace().bottom() + 1);
+  // A panel that comes and goes by itself: no taskbar entry.
+  winId();
+  KeepOffTaskbar(*windowHandle());
 }
 
 void TAlarmForm2::BuildControls() {
@@ -122,7 +128,8 @@ void TAlarmForm2::FitBottomLines() {
 
 void TAlarmForm2::ApplyColors() {
   const QColor strong = StrongKindColor(kind_);
-  FillBackground(this, strong);
+  // The frame is painted, not set in the palette, so that the controls keep the window colours.
+  frameColor_ = strong;
   FillBackground(ShapeCaption, strong);
   if (core_.Settings.WindowBGColors) {
     const QColor light = LightKindColor(kind_);
@@ -134,8 +141,11 @@ void TAlarmForm2::ApplyColors() {
   } else {
     const QColor window = palette().color(QPalette::Window);
     ShapeBody->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; background: %1 }").arg(window.name()));
+    FillBackground(Edit, window);
   }
 }
+
+void TAlarmForm2::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), frameColor_); }
 
 QRect TAlarmForm2::CornerPlace() const {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -144,6 +154,9 @@ QRect TAlarmForm2::CornerPlace() const {
 }
 
 void TAlarmForm2::SlideIn() {
+  // The slide lets events through, among them the activation that asks for a slide again.
+  if (sliding_) return;
+  const QScopedValueRollback guard(sliding_, true);
   const QRect target = CornerPlace();
   if (pos() != target.topLeft()) {
     int top = target.bottom() + 1;
@@ -157,6 +170,12 @@ void TAlarmForm2::SlideIn() {
     move(target.topLeft());
   }
   TimerWindowStayOnTop.start(100);
+}
+
+void TAlarmForm2::showEvent(QShowEvent* event) {
+  AnnouncementDialog::showEvent(event);
+  // Also when the desktop does not activate it (focus-stealing prevention), the window rises.
+  QTimer::singleShot(0, this, &TAlarmForm2::SlideIn);
 }
 
 void TAlarmForm2::changeEvent(QEvent* event) {
@@ -176,28 +195,24 @@ void TAlarmForm2::TimerAlarmTimer() {
 
 int TAlarmForm2::ShownMinutes() const { return Edit->text().toInt(); }
 
-void TAlarmForm2::ShowMinutes() {
-  const TAlarmRec& rec = Record();
-  Edit->setText(QString::number(rec.AfterMinutes));
-  Edit->setVisible(IsSet(rec.RemindAfter));
-  FitBottomLines();
-}
-
 void TAlarmForm2::SwitchSnooze() {
+  // Switched off, the box is hidden but keeps its number, which switching on takes up again.
   if (IsSet(Record().RemindAfter))
     SnoozeOff(core_);
   else
     SnoozeOn(core_, ShownMinutes());
-  ShowMinutes();
+  Edit->setVisible(IsSet(Record().RemindAfter));
+  FitBottomLines();
 }
 
 void TAlarmForm2::StepMinutes(int delta) {
   TAlarmRec& rec = Record();
   if (!IsSet(rec.RemindAfter)) return;
+  // Each direction has its own bound: minutes above 180 set in the standard window can go down.
   const int minutes = rec.AfterMinutes + delta;
-  if (minutes < 1 || minutes > kMaxSnoozeMinutes) return;
+  if (delta > 0 ? minutes > kMaxSnoozeMinutes : minutes < 1) return;
   rec.AfterMinutes = minutes;
-  ShowMinutes();
+  Edit->setText(QString::number(minutes));
 }
 
 void TAlarmForm2::CompactClick(Qt::MouseButton button) {

@@ -36,6 +36,8 @@ class TAlarmForm2 : public AnnouncementDialog {
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void BuildControls();
@@ -43,7 +45,6 @@ class TAlarmForm2 : public AnnouncementDialog {
   void ApplyColors();
   void SwitchSnooze();
   void StepMinutes(int delta);
-  void ShowMinutes();
   void FitBottomLines();
   int ShownMinutes() const;
   void FadeOut();
@@ -54,7 +55,9 @@ class TAlarmForm2 : public AnnouncementDialog {
   QFrame* ShapeBody;
   QFrame* ShapeBottom;
   QLabel* Img;
+  QColor frameColor_;
   bool CompactNotYetClosed = true;
+  bool sliding_ = false;
 };
 
 }  // namespace chimeron
