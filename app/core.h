@@ -43,7 +43,7 @@ class Core {
   StartupValues Values;
   AnnouncementState Announcement;
   EditorState Editor;
-  // True while the options dialog exists.
+  // True from the options dialog's creation to its destruction.
   bool OptionsOpen = false;
   // The picture files chosen in the options dialog for the three window kinds, stored on OK.
   std::array<QString, 3> PendingGraphic;

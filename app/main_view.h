@@ -21,8 +21,9 @@ class MainView {
   virtual void SetContentBoxStyle() = 0;
   // The editor's minute boxes take the reminder windows' colours while WindowBGColors is on.
   virtual void ColourMinuteBoxes() = 0;
-  virtual void UpdateLockCaptions() = 0;
-  virtual void UpdateAppIcon() = 0;
+  // The Lock/Unlock captions and the icons follow AlarmsNo; a view without them has nothing to do.
+  virtual void UpdateLockCaptions() {}
+  virtual void UpdateAppIcon() {}
   // Any sound being played or tried stops.
   virtual void StopSound() = 0;
   // The log file changed: an open options dialog shows its new size and times.

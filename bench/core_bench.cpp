@@ -41,8 +41,6 @@ class NoView final : public MainView {
   void LoadContentHistory() override {}
   void SetContentBoxStyle() override {}
   void ColourMinuteBoxes() override {}
-  void UpdateLockCaptions() override {}
-  void UpdateAppIcon() override {}
   void StopSound() override {}
   void ShowLogInfo() override {}
 };

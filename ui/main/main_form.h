@@ -45,8 +45,6 @@ class TMainForm : public QMainWindow, public MainView {
   void ColourMinuteBoxes() override;
   void StopSound() override;
   void ShowLogInfo() override;
-  void UpdateLockCaptions() override;
-  void UpdateAppIcon() override;
 
   // Creates the options dialog, shows it modally and destroys it when it closes.
   void ShowOptions();

@@ -10,10 +10,6 @@ void TMainForm::SetContentBoxStyle() { editor->SetContentBoxStyle(core_.Settings
 
 void TMainForm::ColourMinuteBoxes() { editor->ColourMinuteBoxes(core_.Settings.WindowBGColors); }
 
-void TMainForm::UpdateLockCaptions() {}
-
-void TMainForm::UpdateAppIcon() {}
-
 void TMainForm::StopSound() { sound_.StopSound(); }
 
 void TMainForm::ShowLogInfo() {
