@@ -28,6 +28,8 @@ class MainView {
   virtual void StopSound() = 0;
   // The log file changed: an open options dialog shows its new size and times.
   virtual void ShowLogInfo() = 0;
+  // Every caption takes its text from Texts again, after a language has been read.
+  virtual void ApplyTexts() = 0;
 };
 
 }  // namespace chimeron

@@ -43,6 +43,7 @@ class NoView final : public MainView {
   void ColourMinuteBoxes() override {}
   void StopSound() override {}
   void ShowLogInfo() override {}
+  void ApplyTexts() override {}
 };
 class NoWindows final : public AnnouncementWindows {
  public:

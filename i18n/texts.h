@@ -4,6 +4,9 @@
 
 namespace chimeron {
 
+// The texts of the language files, one entry per key, grouped by the files' sections. Each entry
+// starts with its English default, which also stands for a key a language file lacks.
+
 // Section [General].
 struct GeneralTexts {
   QString BtnOK = QStringLiteral("OK");
@@ -41,14 +44,21 @@ struct MainFormTexts {
   QString HintNoActiveAlarms = QStringLiteral("No active alarms");
   QString TrayPopupMenuShow = QStringLiteral("Show");
   QString TrayPopupMenuClose = QStringLiteral("Close");
-  QString TrayPopupMenuEnd = QStringLiteral("Finish");
+  QString TrayPopupMenuOptions = QStringLiteral("Options");
   QString TrayPopupMenuBlock = QStringLiteral("Lock");
   QString TrayPopupMenuUnblock = QStringLiteral("Unlock");
+  QString TrayPopupMenuEnd = QStringLiteral("Finish");
   QString MenuProgram = QStringLiteral("Program");
-  QString MenuProgramClose = QStringLiteral("Close");
-  QString MenuProgramEnd = QStringLiteral("Finish");
+  QString MenuProgramOptions = QStringLiteral("Options");
   QString MenuProgramBlock = QStringLiteral("Lock");
   QString MenuProgramUnblock = QStringLiteral("Unlock");
+  QString MenuProgramClose = QStringLiteral("Close");
+  QString MenuProgramEnd = QStringLiteral("Finish");
+  QString MenuLanguage = QStringLiteral("Language");
+  QString MenuHelp = QStringLiteral("Help");
+  QString MenuHelpChimeronHelp = QStringLiteral("Chimeron - Help");
+  QString MenuHelpUpdate = QStringLiteral("Check for Updates...");
+  QString MenuHelpAboutProgram = QStringLiteral("About Program");
   QString ListViewDate = QStringLiteral("Date");
   QString ListViewTime = QStringLiteral("Time");
   QString ListViewDay = QStringLiteral("Day");
@@ -66,15 +76,15 @@ struct MainFormTexts {
   QString BtnEdit = QStringLiteral("Edit");
   QString BtnDelete = QStringLiteral("Delete");
   QString BtnNow = QStringLiteral("Now");
+  QString BtnCancel = QStringLiteral("Cancel");
+  QString BtnChange = QStringLiteral("Change");
+  QString BtnNew = QStringLiteral("New");
+  QString BtnAdd = QStringLiteral("Add");
   QString Repeat0 = QStringLiteral("off");
   QString RepeatD = QStringLiteral("daily");
   QString RepeatW = QStringLiteral("weekly");
   QString RepeatM = QStringLiteral("monthly");
   QString RepeatY = QStringLiteral("yearly");
-  QString BtnCancel = QStringLiteral("Cancel");
-  QString BtnChange = QStringLiteral("Change");
-  QString BtnNew = QStringLiteral("New");
-  QString BtnAdd = QStringLiteral("Add");
   QString RemaindBefore1 = QStringLiteral("minute before");
   QString RemaindBefore2 = QStringLiteral("minutes before");
   QString RemaindAfter1 = QStringLiteral("minute after");
@@ -172,9 +182,6 @@ struct AboutFormTexts {
   QString Caption = QStringLiteral("About Program");
 };
 
-// The localized texts that code uses after a language has been applied, one entry per
-// language-file key, grouped by the file's sections. The English defaults stand until a
-// language file is read, so that the program speaks even without one.
 struct Texts {
   GeneralTexts General;
   MessagesTexts Messages;

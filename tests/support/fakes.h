@@ -118,10 +118,12 @@ class RecordingView final : public MainView {
   void UpdateAppIcon() override { hooks.append(QStringLiteral("icon")); }
   void StopSound() override { hooks.append(QStringLiteral("stop sound")); }
   void ShowLogInfo() override { hooks.append(QStringLiteral("log info")); }
+  void ApplyTexts() override { ++textApplications; }
 
   // The main-window hooks in the order they were called.
   QStringList hooks;
   int refills = 0;
+  int textApplications = 0;
   int statusRefreshes = 0;
   QString trayHint;
   QString clockText;

@@ -110,6 +110,8 @@ class AboutFormTest : public QObject {
     QCOMPARE(form.LUserName->text(), RegisteredName(0) + "\n" + RegisteredName(1));
     QVERIFY(form.ScrollingCredits->isVisible());
     QVERIFY(!form.RichEdit->isVisible());
+    QVERIFY(form.LReg->geometry().right() < form.LUserName->x());
+    QVERIFY(form.LYears->fontMetrics().horizontalAdvance(form.LYears->text()) <= form.LYears->width());
     for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (w->isVisible()) QVERIFY2(form.rect().contains(w->geometry()), qPrintable(w->objectName() + " is cut off"));
   }

@@ -471,8 +471,10 @@ class OptionsFormTest : public QObject {
                                              "Sounds (*.mid;*.mp3;*.wav)|*.mid;*.mp3;*.wav"}));
   }
 
-  void f1AsksForHelpAndTheFlagFollowsTheDialog() {
+  void f1OpensTheHelpAndTheFlagFollowsTheDialog() {
+    WriteFile(programDir_ + "/Help/English.html", "<html></html>");
     auto form = StartedForm();
+    shell_.opened.clear();
     QVERIFY(!form->core().OptionsOpen);
     int helps = 0;
     RunOptions(*form, [&](TOptionsForm& d) {
@@ -485,6 +487,7 @@ class OptionsFormTest : public QObject {
       d.BtnCancel->click();
     });
     QCOMPARE(helps, 1);
+    QCOMPARE(shell_.opened, QStringList({programDir_ + "/Help/English.html"}));
     QVERIFY(!form->core().OptionsOpen);
     QVERIFY(form->optionsForm() == nullptr);
   }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QScreen>
+#include <algorithm>
 
 #include "alarms/stored_text.h"
 #include "app/core.h"
@@ -111,8 +112,9 @@ void TAboutForm::BuildFooter() {
   LReg = new QLabel(QStringLiteral("Registered by:"), this);
   LReg->move(16, 242);
   LUserName = new QLabel(RegisteredName(0) + QLatin1Char('\n') + RegisteredName(1), this);
-  LUserName->move(87, 242);
   for (QLabel* label : {LReg, LUserName}) label->adjustSize();
+  // The desktop's font may be wider than the design's: the names move right rather than overlap.
+  LUserName->move(std::max(87, LReg->geometry().right() + 5), 242);
   BtnLicense = new QPushButton(QStringLiteral("Show License"), this);
   BtnLicense->setGeometry(230, 238, 80, 23);
   BtnOk = new QPushButton(QStringLiteral("OK"), this);

@@ -8,6 +8,7 @@
 #include "alarms/alarms_file.h"
 #include "app/window_placement.h"
 #include "i18n/apply_language.h"
+#include "i18n/language_files.h"
 #include "platform/desktop_shell.h"
 #include "platform/paths.h"
 #include "platform/user_messages.h"
@@ -36,6 +37,7 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
   core_.Values.ProgramDir = programDir;
   setWindowTitle(QStringLiteral("Chimeron"));
   BuildMenu();
+  BuildHelpMenu();
   BuildClientArea();
   BuildListCommands();
   setMinimumSize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
@@ -48,10 +50,10 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
 
 void TMainForm::BuildMenu() {
   const MainFormTexts& t = core_.texts.MainForm;
-  QMenu* program = menuBar()->addMenu(t.MenuProgram);
-  QAction* TClose = program->addAction(t.MenuProgramClose);
-  program->addSeparator();
-  QAction* TFinish = program->addAction(t.MenuProgramEnd);
+  MProgram = menuBar()->addMenu(t.MenuProgram);
+  TClose = MProgram->addAction(t.MenuProgramClose);
+  MProgram->addSeparator();
+  TFinish = MProgram->addAction(t.MenuProgramEnd);
   TFinish->setShortcut(Qt::Key_F10);
   connect(TClose, &QAction::triggered, this, &QWidget::close);
   connect(TFinish, &QAction::triggered, this, &TMainForm::Finish);
@@ -73,20 +75,24 @@ void TMainForm::FormCreate() {
   core_.Values.AppVersion = VersionString(false);
   // 4. No font fix-up: WindowsKind is never 2, 3 or 4 here.
   core_.Values.DataDir = UserDataDir();
-  const TSettings defaults = DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir), 0);
+  const std::vector<TLngRec> languages =
+      FindLanguageFiles(LanguagesFolder(core_.Values.ProgramDir), core_.Values.AppVersion);
+  core_.Values.LanguageFiles = SortedLanguageFiles(languages);
+  const TSettings defaults =
+      DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir),
+                      DefaultLanguage(languages, core_.Values.LanguageFiles, LocaleLanguageName()));
   if (!LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings)) {
     const QString quickHelp = core_.Values.ProgramDir + QStringLiteral("/Quick Help/index.html");
     if (QFileInfo::exists(quickHelp)) shell_.Open(quickHelp);
   }
   ColourMinuteBoxes();
   // 8. The editor's time format comes with the editor.
-  // 9. The Language menu comes with the language files.
+  // 9. The language files were listed with the defaults above.
   ApplyLanguage(core_, core_.Settings.Language);
   // 11. The Language menu check comes with the language files.
   editor->UpdateMinuteBoxes();
   LoadContentHistory();
   SetContentBoxStyle();
-  tray_.SetTexts(core_.texts.MainForm);
   tray_.OfferShow(true);
   if (!RestoreWindowPlacement())
     tray_.ShowBalloon(core_.texts.MainForm.HintNewAppTitle, core_.texts.MainForm.HintNewAppText,

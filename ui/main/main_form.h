@@ -52,6 +52,7 @@ class TMainForm : public QMainWindow, public MainView {
   TOptionsForm* optionsForm() const { return optionsForm_; }
   // The file dialogs the options dialog uses (tests answer in place of the user).
   void UseFileDialogs(FileDialogs& dialogs) { fileDialogs_ = &dialogs; }
+  void ApplyTexts() override;
 
   // "Finish": ends the program after the user confirms.
   void Finish();
@@ -80,6 +81,17 @@ class TMainForm : public QMainWindow, public MainView {
   QAction* PauseItem;
   QAction* ResumeItem;
   QMenu* PopupMenuLV;
+  QMenu* MProgram;
+  QAction* TClose;
+  QAction* TFinish;
+  QMenu* MHelp;
+  QAction* MChimeronHelp;
+  QAction* CheckForUpdates;
+  QAction* MAboutProgram;
+
+  // The help of the current language, else the web site's help page.
+  void OpenHelp();
+  void MAboutProgramClick();
 
  signals:
   // The program is to end now; main leaves the event loop.
@@ -92,6 +104,8 @@ class TMainForm : public QMainWindow, public MainView {
 
  private:
   void BuildMenu();
+  void BuildHelpMenu();
+  void ApplyHelpMenuTexts();
   void BuildClientArea();
   void BuildListCommands();
   void LayoutMainWindow();

@@ -19,6 +19,7 @@ void TMainForm::ShowLogInfo() {
 void TMainForm::ShowOptions() {
   TOptionsForm form({core_, sound_, audio_, shell_, *fileDialogs_}, this);
   optionsForm_ = &form;
+  connect(&form, &TOptionsForm::helpRequested, this, &TMainForm::OpenHelp);
   form.exec();
 }
 

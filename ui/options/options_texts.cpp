@@ -2,12 +2,14 @@
 #include <QLocale>
 
 #include "app/core.h"
+#include "i18n/apply_language.h"
 #include "platform/clock.h"
 #include "ui/options/options_form.h"
 
 namespace chimeron {
 
 void TOptionsForm::ApplyOptionsTexts() {
+  ReadOptionsTexts(core_);
   const OptionsFormTexts& t = core_.texts.OptionsForm;
   const MainFormTexts& m = core_.texts.MainForm;
   setWindowTitle(t.Caption);
