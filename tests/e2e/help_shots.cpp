@@ -1,6 +1,6 @@
 // Takes the screenshots of the HTML help from the real windows, on a fixed day with a few
 // planted alarms, so that the pictures follow the program as it changes.
-//   help_shots <output folder> <program folder>
+//   help_shots <output folder> <program folder> [language file]
 // Run it through scripts/make-help-shots, which gives it an X server and a throwaway home.
 #include <QApplication>
 #include <QDir>
@@ -8,6 +8,7 @@
 
 #include "app/announcement_sound.h"
 #include "fakes.h"
+#include "i18n/apply_language.h"
 #include "ui/about/about_form.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
@@ -55,7 +56,7 @@ void Announce(Core& core, int index) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 3) qFatal("usage: help_shots <output folder> <program folder>");
+  if (argc != 3 && argc != 4) qFatal("usage: help_shots <output folder> <program folder> [language file]");
   const QDir out(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(out.path());
 
@@ -73,6 +74,11 @@ int main(int argc, char* argv[]) {
   TMainForm form(services, 9, QString::fromLocal8Bit(argv[2]));
   form.FormCreate();
   Core& core = form.core();
+  if (argc == 4) {
+    const int language = core.Values.LanguageFiles.indexOf(QString::fromLocal8Bit(argv[3]));
+    if (language < 0) qFatal("no usable language file %s", argv[3]);
+    ApplyLanguage(core, language);
+  }
   // The clock tick checks nothing while an announcement is open, so no alarm pops up between shots.
   core.Announcement.AnnouncementBusy = true;
   PlantAlarms(core);

@@ -57,6 +57,7 @@ void TMainForm::BuildMenu() {
   TFinish->setShortcut(Qt::Key_F10);
   connect(TClose, &QAction::triggered, this, &QWidget::close);
   connect(TFinish, &QAction::triggered, this, &TMainForm::Finish);
+  MLanguage = menuBar()->addMenu(t.MenuLanguage);
 }
 
 void TMainForm::changeEvent(QEvent* event) {
@@ -88,8 +89,9 @@ void TMainForm::FormCreate() {
   ColourMinuteBoxes();
   // 8. The editor's time format comes with the editor.
   // 9. The language files were listed with the defaults above.
+  BuildLanguageMenu();
   ApplyLanguage(core_, core_.Settings.Language);
-  // 11. The Language menu check comes with the language files.
+  CheckLanguageItem();
   editor->UpdateMinuteBoxes();
   LoadContentHistory();
   SetContentBoxStyle();
