@@ -492,6 +492,30 @@ class OptionsFormTest : public QObject {
     QVERIFY(form->optionsForm() == nullptr);
   }
 
+  void theOptionsCommandOpensTheDialogUnlessAnAlarmWindowIsOpen() {
+    auto form = StartedForm();
+    form->core().Announcement.AnnouncementBusy = true;
+    form->OptionsActExecute();  // no dialog: it would block here
+    QVERIFY(!form->OptionsAct->isEnabled());
+    form->core().Announcement.AnnouncementBusy = false;
+    bool opened = false;
+    QTimer::singleShot(0, form.get(), [&] {
+      TOptionsForm* d = form->optionsForm();
+      QVERIFY(d != nullptr);
+      opened = true;
+      form->OptionsActUpdate();
+      QVERIFY(!form->OptionsAct->isEnabled());  // one dialog at a time
+      form->ToggleLock();  // the lock, from the tray or the hot key, shows in the open dialog
+      QVERIFY(d->CBAlarmsNo->isChecked());
+      QVERIFY(d->CBPreAlarmsNo->isChecked());
+      QVERIFY(!d->CBPreAlarmsNo->isEnabled());
+      d->BtnCancel->click();
+    });
+    form->OptionsActExecute();
+    QVERIFY(opened);
+    QVERIFY(form->core().Settings.AlarmsNo);  // the lock is not undone by Cancel
+  }
+
   void okAppliesTheMinuteBoxColours() {
     auto form = StartedForm();
     const QColor window = QPalette().color(QPalette::Base);

@@ -16,6 +16,13 @@ void TMainForm::ShowLogInfo() {
   if (optionsForm_) optionsForm_->ShowLogInfo();
 }
 
+void TMainForm::ConnectOptions() {
+  connect(this, &TMainForm::optionsRequested, this, &TMainForm::ShowOptions);
+  connect(this, &TMainForm::lockToggled, this, [this] {
+    if (optionsForm_) optionsForm_->ShowLockState();
+  });
+}
+
 void TMainForm::ShowOptions() {
   TOptionsForm form({core_, sound_, audio_, shell_, *fileDialogs_}, this);
   optionsForm_ = &form;
