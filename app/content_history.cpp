@@ -1,6 +1,7 @@
 #include "app/content_history.h"
 
 #include "app/core.h"
+#include "app/main_view.h"
 #include "platform/registry.h"
 
 namespace chimeron {
@@ -21,6 +22,9 @@ void StoreContentHistory(Core& core, const QString& text) {
   core.registry.WriteValues(HistoryKey(core.Values.AppVersion), {{text, 0}});
 }
 
-void ClearContentHistory(Core& core) { core.registry.DeleteKey(HistoryKey(core.Values.AppVersion)); }
+void ClearContentHistory(Core& core) {
+  core.registry.DeleteKey(HistoryKey(core.Values.AppVersion));
+  core.view.LoadContentHistory();
+}
 
 }  // namespace chimeron

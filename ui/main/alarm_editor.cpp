@@ -192,13 +192,25 @@ void AlarmEditor::UpdateMinuteLabels() {
   Label2->setText(SE2->value() == 1 ? texts_.RemaindAfter1 : texts_.RemaindAfter2);
 }
 
-void AlarmEditor::SetHistory(const QStringList& texts, bool dropDown) {
+void AlarmEditor::SetHistory(const QStringList& texts) {
   const QString text = CBContent->currentText();
   CBContent->clear();
   CBContent->addItems(texts);
   CBContent->setEditText(text);
+}
+
+void AlarmEditor::SetContentBoxStyle(bool dropDown) {
   // Without the history the box is a plain text field: no list button.
   CBContent->setStyleSheet(dropDown ? QString() : QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"));
+}
+
+void AlarmEditor::ColourMinuteBoxes(bool coloured) {
+  const QColor window = QPalette().color(QPalette::Base);
+  for (auto [box, colour] : {std::pair{SE1, kBeforeBox}, std::pair{SE2, kAfterBox}}) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, coloured ? colour : window);
+    box->setPalette(p);
+  }
 }
 
 void AlarmEditor::LimitContent() {
