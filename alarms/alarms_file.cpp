@@ -53,7 +53,9 @@ void RemoveDirIfEmpty(const QString& dir) {
 bool WriteAlarmsFile(const QString& path, const QString& dataDir, const AlarmList& list) {
   if (!dataDir.isEmpty() && !QDir().mkpath(dataDir)) return false;
   if (list.empty()) {
-    if (QFileInfo::exists(path) && !QFile::remove(path)) return false;
+    const QFileInfo file(path);
+    // Only a regular file is ours to remove; a folder or a pipe under the name stays.
+    if (file.exists() && (!file.isFile() || !QFile::remove(path))) return false;
   } else if (!ReplaceWithRecords(path, list)) {
     return false;
   }
@@ -75,7 +77,8 @@ void LoadAlarms(const QString& path, AlarmList& list, UserMessages& messages, co
 
 bool MoveDamagedAlarmsFile(const QString& path) {
   const QString old = path + QStringLiteral(".old");
-  if (!QFileInfo::exists(path) || QFileInfo::exists(old)) return false;
+  // A folder or a pipe named in the settings is not a damaged file of ours: the load reports it.
+  if (!QFileInfo(path).isFile() || QFileInfo::exists(old)) return false;
   return QFile::rename(path, old);
 }
 

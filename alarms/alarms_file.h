@@ -27,7 +27,7 @@ bool WriteAlarmsFile(const QString& path, const QString& dataDir, const AlarmLis
 void LoadAlarms(const QString& path, AlarmList& list, UserMessages& messages, const Texts& texts);
 
 // Moves a damaged alarms file aside to its name with ".old" appended; an existing ".old"
-// file is never overwritten. False when nothing was moved.
+// file is never overwritten, and only a regular file is moved. False when nothing was moved.
 bool MoveDamagedAlarmsFile(const QString& path);
 
 }  // namespace chimeron

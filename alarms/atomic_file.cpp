@@ -1,16 +1,63 @@
 #include "alarms/atomic_file.h"
 
-#include <QSaveFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <cstdio>
 
 namespace chimeron {
+namespace {
+
+// "<name>.<six letters or digits>.chimeron-tmp": distinct enough that no file of the user's is
+// ever taken for one of ours.
+const QString kTemporarySuffix = QStringLiteral(".chimeron-tmp");
+
+QString TemporaryTemplate(const QString& target) { return target + QStringLiteral(".XXXXXX") + kTemporarySuffix; }
+
+// A new file gets the permissions any new file of the user's gets; a replaced one keeps its own.
+mode_t PermissionsFor(const QString& target) {
+  struct stat st {};
+  if (stat(QFile::encodeName(target).constData(), &st) == 0) return st.st_mode & 07777;
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+QString WrittenFile(const QString& path) {
+  const QFileInfo link(path);
+  return link.isSymLink() ? link.symLinkTarget() : path;
+}
+
+}  // namespace
 
 bool ReplaceFileContents(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  // Unbuffered, so that a short write (a full disk) shows in the count: a buffered QSaveFile
-  // can commit a truncated file without reporting the failed flush.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  if (file.write(bytes) != bytes.size()) return false;  // the temporary file is discarded
-  return file.commit();
+  const QString target = WrittenFile(path);
+  const QFileInfo existing(target);
+  if (existing.exists() && !existing.isFile()) return false;
+  QTemporaryFile temporary(TemporaryTemplate(target));
+  if (!temporary.open()) return false;
+  const int fd = temporary.handle();
+  // A full disk shows as a short write or a failed flush.
+  if (temporary.write(bytes) != bytes.size() || !temporary.flush()) return false;
+  if (fchmod(fd, PermissionsFor(target)) != 0 || fsync(fd) != 0) return false;
+  if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+    return false;  // the temporary file is removed on the way out
+  temporary.setAutoRemove(false);
+  return true;
+}
+
+void RemoveStaleTemporaries(const QString& folder) {
+  static const QRegularExpression ours(QStringLiteral("^.+\\.[A-Za-z0-9]{6}") +
+                                       QRegularExpression::escape(kTemporarySuffix) + QLatin1Char('$'));
+  const QDir dir(folder);
+  const QStringList names = dir.entryList({QLatin1Char('*') + kTemporarySuffix}, QDir::Files | QDir::Hidden);
+  for (const QString& name : names)
+    if (ours.match(name).hasMatch()) QFile::remove(dir.filePath(name));
 }
 
 }  // namespace chimeron

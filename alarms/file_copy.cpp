@@ -15,6 +15,8 @@ bool IsSameFile(const QString& a, const QString& b) {
 }
 
 bool CopyFileReplacing(const QString& source, const QString& target) {
+  // Opening a pipe would wait for a writer for ever.
+  if (!QFileInfo(source).isFile()) return false;
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = in.readAll();

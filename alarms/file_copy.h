@@ -9,7 +9,7 @@ namespace chimeron {
 bool IsSameFile(const QString& a, const QString& b);
 
 // Copies source over target through a temporary file beside the target, so a failed copy
-// leaves the target as it was.
+// leaves the target as it was. Only a regular file is copied.
 bool CopyFileReplacing(const QString& source, const QString& target);
 
 // The export target: with the alarms filter chosen, ".Chimeron" is appended unless the name

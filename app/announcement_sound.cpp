@@ -60,7 +60,8 @@ void AnnouncementSound::EndAnnouncementSound() {
 void AnnouncementSound::PlayFile(const Row& row) {
   audio_.SetVolumeWord(VolumeWord(row.volume));
   RepeatSound = row.repeat;
-  if (row.file.isEmpty() || !QFileInfo::exists(row.file)) return;
+  // Anything but a regular file counts as missing: opening a pipe would wait for ever.
+  if (row.file.isEmpty() || !QFileInfo(row.file).isFile()) return;
   QString error;
   if (!audio_.Open(row.file, error)) {
     RepeatSound = false;

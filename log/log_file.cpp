@@ -54,6 +54,33 @@ qint64 RoundHalfEven(double x) {
   return std::fmod(floor, 2.0) == 0.0 ? qint64(floor) : qint64(floor) + 1;
 }
 
+// Appending keeps the file itself, and with it the time it was created.
+bool AppendToEnd(const QString& path, const QByteArray& line) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) return false;
+  const qint64 oldSize = file.size();
+  QByteArray bytes;
+  // A log whose last line an editor left unended gets its line end first.
+  if (oldSize > 0 && file.seek(oldSize - 1)) {
+    const QByteArray last = file.read(1);
+    if (last != "\n" && last != "\r") bytes = "\r\n";
+  }
+  bytes += line + "\r\n";
+  if (file.write(bytes) == bytes.size()) return true;
+  // Half a line (a full disk) is taken back: the log stays as it was.
+  file.resize(oldSize);
+  return false;
+}
+
+// At the limit the file is rewritten without its oldest line.
+bool DropOldestAndAppend(const QString& path, const QByteArray& line) {
+  QList<QByteArray> lines;
+  if (!ReadLines(path, lines)) return false;
+  if (!lines.isEmpty()) lines.removeFirst();
+  lines.append(line);
+  return WriteLines(path, lines);
+}
+
 }  // namespace
 
 bool LogLimitReached(qint64 sizeBytes, int maxSizeKB) {
@@ -63,13 +90,10 @@ bool LogLimitReached(qint64 sizeBytes, int maxSizeKB) {
 bool AppendLogLine(const QString& path, int maxSizeKB, const QByteArray& line) {
   // The first event may come before the first save of the alarms file made the data folder.
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-  QList<QByteArray> lines;
-  if (QFileInfo::exists(path)) {
-    if (!ReadLines(path, lines)) return false;
-    if (LogLimitReached(QFileInfo(path).size(), maxSizeKB) && !lines.isEmpty()) lines.removeFirst();
-  }
-  lines.append(line);
-  return WriteLines(path, lines);
+  const QFileInfo log(path);
+  if (log.exists() && !log.isFile()) return false;
+  if (log.exists() && LogLimitReached(log.size(), maxSizeKB)) return DropOldestAndAppend(path, line);
+  return AppendToEnd(path, line);
 }
 
 bool PurgeLog(const QString& path, const LogKinds& kept) {

@@ -9,8 +9,9 @@ namespace chimeron {
 // sizeBytes / 1024 + 1 (a half to the even neighbour) is at least maxSizeKB.
 bool LogLimitReached(qint64 sizeBytes, int maxSizeKB);
 
-// Appends one line, first dropping the oldest line when the limit is reached. The file is
-// replaced atomically; on failure it stays as it was.
+// Appends one line at the end of the file. When the limit is reached the file is instead replaced,
+// atomically, by one without its oldest line. On failure the log stays as it was; anything but a
+// regular file under the log's name is left alone and the write fails.
 bool AppendLogLine(const QString& path, int maxSizeKB, const QByteArray& line);
 
 struct LogKinds {

@@ -12,6 +12,11 @@
 namespace chimeron {
 namespace {
 
+// Another process (a backup, the sqlite3 tool) may hold the store for a while; it is waited for.
+constexpr int kBusyTimeoutMs = 10000;
+// Set-aside copies are numbered; a name is never reused, so no earlier copy is overwritten.
+constexpr int kMostSetAsideCopies = 1000;
+
 constexpr int kKindText = 1;    // REG_SZ
 constexpr int kKindNumber = 4;  // REG_DWORD
 
@@ -83,40 +88,68 @@ QString SubkeyPattern(const QString& key) {
   return escaped + QStringLiteral("\\%");
 }
 
+bool IsDamage(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// ".broken", then ".broken.2", ".broken.3", ...: the first name not taken. The rename itself
+// never replaces a file, so a copy made meanwhile by someone else is not lost either.
+QString SetAside(const QString& path) {
+  for (int n = 1; n <= kMostSetAsideCopies; ++n) {
+    const QString aside = path + (n == 1 ? QStringLiteral(".broken") : QStringLiteral(".broken.%1").arg(n));
+    if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink()) continue;
+    if (QFile::rename(path, aside)) return aside;
+  }
+  return {};
+}
+
 }  // namespace
 
-std::unique_ptr<SqliteRegistry> SqliteRegistry::TryOpen(const QString& path) {
+std::unique_ptr<SqliteRegistry> SqliteRegistry::TryOpen(const QString& path, bool& damaged) {
+  damaged = false;
   sqlite3* db = nullptr;
   const QByteArray name = path.toUtf8();
   if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     return nullptr;
   }
-  sqlite3_busy_timeout(db, 2000);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   std::unique_ptr<SqliteRegistry> registry(new SqliteRegistry(db));
-  // A damaged file opens without complaint; the first real reads and writes tell.
+  // A damaged file opens without complaint; the first real reads and writes tell. Only what
+  // SQLite calls damage counts: a store that stays busy or cannot be read is not set aside.
   Statement check(db, "PRAGMA quick_check");
-  if (!check.ok() || check.Step() != SQLITE_ROW || check.Text(0) != QLatin1String("ok")) return nullptr;
-  if (!registry->Exec(kSchema)) return nullptr;
+  const int step = check.Step();
+  if (step != SQLITE_ROW) {
+    damaged = IsDamage(sqlite3_extended_errcode(db));
+    return nullptr;
+  }
+  if (check.Text(0) != QLatin1String("ok")) {
+    damaged = true;
+    return nullptr;
+  }
+  if (!registry->Exec(kSchema)) {
+    damaged = IsDamage(sqlite3_extended_errcode(db));
+    return nullptr;
+  }
   return registry;
 }
 
 SqliteRegistry::Opened SqliteRegistry::Open(const QString& path) {
   QDir().mkpath(QFileInfo(path).absolutePath());
-  if (auto registry = TryOpen(path)) return {std::move(registry), {}, false};
+  bool damaged = false;
+  if (auto registry = TryOpen(path, damaged)) return {std::move(registry), {}, false};
 
   Opened opened;
-  if (QFileInfo::exists(path)) {
-    const QString aside = path + QStringLiteral(".broken");
-    QFile::remove(aside);
-    if (QFile::rename(path, aside)) {
-      opened.movedAsideTo = aside;
+  if (damaged && QFileInfo(path).isFile()) {
+    opened.movedAsideTo = SetAside(path);
+    if (!opened.movedAsideTo.isEmpty()) {
       QFile::remove(path + QStringLiteral("-journal"));
-      opened.registry = TryOpen(path);
+      opened.registry = TryOpen(path, damaged);
     }
   }
   if (!opened.registry) {
-    opened.registry = TryOpen(QStringLiteral(":memory:"));
+    opened.registry = TryOpen(QStringLiteral(":memory:"), damaged);
     opened.inMemoryOnly = true;
   }
   return opened;

@@ -15,14 +15,16 @@ class SqliteRegistry final : public Registry {
  public:
   struct Opened {
     std::unique_ptr<SqliteRegistry> registry;
-    // Where a damaged or unreadable store was moved; empty when the store opened normally.
+    // Where a damaged store was moved; empty when the store opened normally.
     QString movedAsideTo;
     // The store could not be opened or made anew at its path; settings live in memory only.
     bool inMemoryOnly = false;
   };
 
-  // Opens or creates the store. A damaged or unreadable file is moved aside to a ".broken" name
-  // and a new store started, so that the program always has one.
+  // Opens or creates the store, waiting a while for one that another process holds. A store that
+  // SQLite finds damaged is moved aside to a numbered ".broken" name, never over an earlier one,
+  // and a new store started; one that cannot be used otherwise is left alone and the settings live
+  // in memory. So the program always has a store.
   static Opened Open(const QString& path);
 
   ~SqliteRegistry() override;
@@ -37,7 +39,8 @@ class SqliteRegistry final : public Registry {
 
  private:
   explicit SqliteRegistry(sqlite3* db) : db_(db) {}
-  static std::unique_ptr<SqliteRegistry> TryOpen(const QString& path);
+  // Null when the store cannot be used; damaged tells whether SQLite found it damaged.
+  static std::unique_ptr<SqliteRegistry> TryOpen(const QString& path, bool& damaged);
   bool Exec(const char* sql) const;
   bool InTransaction(const std::function<bool()>& work);
   bool CreateKeyWithParents(const QString& key);

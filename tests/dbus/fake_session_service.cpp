@@ -1,7 +1,10 @@
 // A stand-in for the session services Chimeron talks to, for the D-Bus tests:
 //   fake_session_service player <name> <Playing|Paused|Stopped>   an MPRIS 2 player
+//   fake_session_service hung <name>                               a player that never answers
 //   fake_session_service screensaver                              org.freedesktop.ScreenSaver
 // Prints "ready" once its name is taken.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QTextStream>
@@ -47,6 +50,11 @@ int main(int argc, char** argv) {
     object = std::make_unique<FakePlayer>(args[3]);
     service = QStringLiteral("org.mpris.MediaPlayer2.") + args[2];
     path = QStringLiteral("/org/mpris/MediaPlayer2");
+  } else if (args.size() == 3 && args[1] == QLatin1String("hung")) {
+    // Takes the name, then never reads the bus again: every call to it waits for ever.
+    if (!bus.registerService(QStringLiteral("org.mpris.MediaPlayer2.") + args[2])) return 1;
+    QTextStream(stdout) << "ready" << Qt::endl;
+    for (;;) pause();
   } else if (args.size() == 2 && args[1] == QLatin1String("screensaver")) {
     object = std::make_unique<FakeScreenSaver>();
     service = QStringLiteral("org.freedesktop.ScreenSaver");

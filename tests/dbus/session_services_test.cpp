@@ -5,6 +5,7 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include "platform/dbus_screen_saver.h"
@@ -71,6 +72,21 @@ TEST(Mpris, NoPlayersNothingToDo) {
   MprisPlayers players;
   EXPECT_TRUE(players.PausePlaying().isEmpty());
   players.ResumeStillPaused({QStringLiteral("org.mpris.MediaPlayer2.gone")});
+}
+
+TEST(Mpris, PlayerThatNeverAnswersHoldsNothingUp) {
+  Service stuck({"hung", "stuck"});
+  Service frozen({"hung", "frozen"});
+  Service music({"player", "music", "Playing"});
+  MprisPlayers players;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  const QStringList paused = players.PausePlaying();
+  players.ResumeStillPaused(paused);
+  // Only a hang comes near this bound: a proxy object waits 25 s for each silent player.
+  EXPECT_LT(elapsed.elapsed(), 20000);
+  EXPECT_EQ(paused, QStringList({"org.mpris.MediaPlayer2.music"}));
+  EXPECT_EQ(Status("music"), "Playing");
 }
 
 TEST(ScreenSaver, InhibitedOnceForTheRun) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# run_case.sh <case> <chimeron> <alarm_tool>
+# run_case.sh <case> <chimeron> <alarm_tool> <fake_session_service>
 CASE=$1
 CHIMERON=$2
 ALARM_TOOL=$3
+FAKE_SERVICE=$4
 source "$(dirname "$0")/lib.sh"
 start_display
 
@@ -155,6 +156,45 @@ case_full_disk_during_tick() {
   xdotool search --onlyvisible --name '^(Alarm|Chimeron)$' >/dev/null && fail "another window opened"
   [ "$(grep -c -- '-  .*Water the plants' "$DATA_DIR/Chimeron.log")" = 1 ] || fail "the alarm was not moved once"
   [ "$(grep -c -- '+  .*Water the plants' "$DATA_DIR/Chimeron.log")" = 1 ] || fail "the alarm was not moved once"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+case_hung_media_player() {
+  local name
+  for name in stuck frozen; do
+    "$FAKE_SERVICE" hung "$name" >"$E2E_ROOT/$name.out" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 30 grep -q ready "$E2E_ROOT/$name.out" || fail "the fake player $name did not start"
+  done
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Stretch your legs"
+  start_tray
+  start_chimeron
+  # Due at once: the window comes with the first tick. Asking two players that never answer
+  # through proxy objects took 50 s; only such a hang comes near this bound.
+  wait_for 20 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "the alarm window was held up"
+  click_ok_in "$(xdotool search --onlyvisible --name '^Alarm$' | head -1)"
+  wait_for 20 sh -c "! xdotool search --onlyvisible --name '^Alarm$' >/dev/null" || fail "the window did not close"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+case_busy_settings_store() {
+  start_chimeron
+  "$CHIMERON" QUIT
+  wait_for 30 ended "$CHIMERON_PID" || fail "the first copy did not quit"
+  # The creation step saves every setting again, which shows when it has run.
+  sqlite3 "$REGISTRY" "update reg_values set data = 5 where name = 'FiltrValue'; delete from reg_values where name = 'WindowStyle'"
+  start_tray
+  # Another process holds the store for three seconds while the program starts.
+  (echo "BEGIN EXCLUSIVE; UPDATE reg_values SET data = data WHERE name = 'Sound';"; sleep 3; echo "COMMIT;") |
+    sqlite3 "$REGISTRY" &
+  E2E_PIDS+=($!)
+  wait_for 10 sh -c "! sqlite3 '$REGISTRY' 'begin immediate; rollback' 2>/dev/null" || fail "the store was not held"
+  start_chimeron
+  [ ! -e "$REGISTRY.broken" ] || fail "the busy store was set aside"
+  [ "$(sqlite3 "$REGISTRY" "select data from reg_values where name = 'FiltrValue'")" = 5 ] ||
+    fail "the user's settings were lost"
+  xdotool search --onlyvisible --name '^Chimeron$' >/dev/null && fail "a message box about the store"
   running "$CHIMERON_PID" || fail "the program ended"
 }
 

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "alarms/alarms_file.h"
+#include "alarms/atomic_file.h"
+#include "alarms/file_copy.h"
 #include "fakes.h"
 
 namespace chimeron {
@@ -114,6 +121,92 @@ TEST_F(AlarmsFile, DamagedFileMovesAsideButNeverOverAnOldOne) {
   EXPECT_FALSE(MoveDamagedAlarmsFile(AlarmsPath()));
   EXPECT_EQ(QFileInfo(AlarmsPath() + ".old").size(), 304);
   EXPECT_EQ(QFileInfo(AlarmsPath()).size(), 10);
+}
+
+// What a folder listing or a setting may name besides a regular file; none is ever opened.
+enum class Node { Fifo, Folder };
+
+void MakeNode(const QString& path, Node node) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (node == Node::Fifo)
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  else
+    ASSERT_TRUE(QDir().mkpath(path));
+}
+
+TEST_F(AlarmsFile, PipeOrFolderAsAlarmsFileIsReportedAndLeftInPlace) {
+  for (const Node node : {Node::Fifo, Node::Folder}) {
+    core.Values.AlarmsFilePath = DataDir() + QStringLiteral("/node%1.Chimeron").arg(int(node));
+    MakeNode(AlarmsPath(), node);
+    messages.log.clear();
+    EXPECT_FALSE(IsValidAlarmsFile(AlarmsPath()));
+    EXPECT_FALSE(MoveDamagedAlarmsFile(AlarmsPath()));
+    EXPECT_FALSE(QFileInfo::exists(AlarmsPath() + ".old"));
+    core.LoadAlarms();
+    EXPECT_EQ(messages.log, QStringList({"error: " + core.texts.Messages.TextWrongFile}));
+    core.Alarms.clear();
+    EXPECT_FALSE(core.SaveAlarms());  // an empty list would remove a file of ours
+    core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+    EXPECT_FALSE(core.SaveAlarms());
+    const QFileInfo still(AlarmsPath());
+    EXPECT_TRUE(still.exists() && !still.isFile()) << int(node);
+  }
+}
+
+TEST_F(AlarmsFile, CopiesReadOnlyRegularFiles) {
+  const QString pipe = dir_.path() + QStringLiteral("/pipe.Chimeron");
+  MakeNode(pipe, Node::Fifo);
+  const QString target = dir_.path() + QStringLiteral("/copy.Chimeron");
+  EXPECT_FALSE(CopyFileReplacing(pipe, target));
+  EXPECT_FALSE(QFileInfo::exists(target));
+  WriteFile(target, "kept");
+  EXPECT_FALSE(CopyFileReplacing(dir_.path(), target));
+  EXPECT_EQ(ReadFile(target), "kept");
+}
+
+TEST_F(AlarmsFile, WriteKilledHalfWayLeavesATemporaryThatTheNextStartRemoves) {
+  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10), kRepeatNone, QStringLiteral("kept"))};
+  ASSERT_TRUE(core.SaveAlarms());
+  const QByteArray before = ReadFile(AlarmsPath());
+  const pid_t child = fork();
+  if (child == 0) {
+    // The file-size limit kills the writer in the middle of its temporary file.
+    rlimit limit{100, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    rlimit noCoreFile{0, 0};
+    setrlimit(RLIMIT_CORE, &noCoreFile);
+    signal(SIGXFSZ, SIG_DFL);
+    WriteAlarmsFile(AlarmsPath(), DataDir(), AlarmList(3, core.Alarms[0]));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const QStringList left = QDir(DataDir()).entryList(QDir::Files);
+  ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+
+  const QStringList users = {"My Alarms.Chimeron.backup", "My Alarms.Chimeron.old", "notes.chimeron-tmp",
+                             "Chimeron.log.1.chimeron-tmp"};
+  for (const QString& name : users) WriteFile(DataDir() + '/' + name, "the user's");
+  RemoveStaleTemporaries(DataDir());
+  QStringList expected = users;
+  expected << "My Alarms.Chimeron";
+  expected.sort();
+  EXPECT_EQ(QDir(DataDir()).entryList(QDir::Files), expected);
+  EXPECT_EQ(ReadFile(AlarmsPath()), before);
+}
+
+TEST_F(AlarmsFile, ReplacingKeepsTheFilesPermissionsAndLinks) {
+  WriteFile(AlarmsPath(), QByteArray(303, '1'));
+  chmod(QFile::encodeName(AlarmsPath()).constData(), 0640);
+  const QString link = dir_.path() + QStringLiteral("/link.Chimeron");
+  ASSERT_TRUE(QFile::link(AlarmsPath(), link));
+  ASSERT_TRUE(ReplaceFileContents(link, QByteArray(606, '2')));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(QFileInfo(AlarmsPath()).size(), 606);
+  struct stat st {};
+  ASSERT_EQ(stat(QFile::encodeName(AlarmsPath()).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
 
 #include "app/announcement_sound.h"
 #include "fakes.h"
@@ -118,6 +121,17 @@ TEST_F(Sound, PlayersAreLeftAloneWhenPausingIsOff) {
   Close();
   EXPECT_EQ(players.players[0].second, "Playing");
   EXPECT_FALSE(sound.WinampPausedByUs);
+}
+
+TEST_F(Sound, PipeOrFolderAsSoundFileCountsAsMissing) {
+  const QString pipe = dir_.path() + "/pipe.mp3";
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString& notAFile : {pipe, dir_.path()}) {
+    core.Settings.SoundFile2 = notAFile;
+    Start(AnnouncementKind::Alarm);
+    EXPECT_EQ(audio.calls, QStringList({"close", "volume 65500"})) << notAFile.toStdString();
+    EXPECT_TRUE(messages.log.isEmpty());
+  }
 }
 
 }  // namespace

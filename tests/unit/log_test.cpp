@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "app/log_commands.h"
 #include "fakes.h"
@@ -93,7 +97,8 @@ TEST_F(EventLog, AtTheLimitEachWriteDropsOneOldestLine) {
 TEST_F(EventLog, BelowTheLimitNothingIsDropped) {
   WriteFile(LogPath(), "old line\nother line\r\n");
   core.WriteLog(kMarkFile, QStringLiteral("new"));
-  const QStringList lines = QString::fromUtf8(ReadFile(LogPath())).split("\r\n", Qt::SkipEmptyParts);
+  const QStringList lines =
+      QString::fromUtf8(ReadFile(LogPath())).split(QRegularExpression("\r\n|\n|\r"), Qt::SkipEmptyParts);
   EXPECT_EQ(lines.size(), 3);
   EXPECT_EQ(lines[0], "old line");
 }
@@ -145,6 +150,35 @@ TEST_F(EventLog, DeleteAsksFirst) {
   EXPECT_TRUE(DeleteLog(core));
   EXPECT_FALSE(QFileInfo::exists(LogPath()));
   EXPECT_EQ(messages.log.size(), 2);
+}
+
+TEST_F(EventLog, LinesAreAppendedToTheSameFileUntilOneMustBeDropped) {
+  WriteFile(LogPath(), "written by an editor, without a line end");
+  const auto inode = [&] {
+    struct stat st {};
+    stat(QFile::encodeName(LogPath()).constData(), &st);
+    return st.st_ino;
+  };
+  const auto created = inode();
+  core.WriteLog(kMarkFile, QStringLiteral("one"));
+  core.WriteLog(kMarkFile, QStringLiteral("two"));
+  EXPECT_EQ(inode(), created);
+  EXPECT_EQ(LogLines().size(), 3);
+  EXPECT_TRUE(LogLines()[0].endsWith("without a line end"));
+  EXPECT_EQ(LogLines()[2], "!  two");
+
+  core.Settings.LogFileMaxSize = 16;
+  WriteFile(LogPath(), QByteArray(17000, 'x') + "\r\nsecond\r\n");
+  core.WriteLog(kMarkFile, QStringLiteral("three"));
+  EXPECT_EQ(QString::fromUtf8(ReadFile(LogPath())).section("\r\n", 0, 0), "second");
+}
+
+TEST_F(EventLog, LogThatIsAPipeOrFolderIsNeverOpened) {
+  QDir().mkpath(DataDir());
+  ASSERT_EQ(mkfifo(QFile::encodeName(LogPath()).constData(), 0600), 0);
+  core.WriteLog(kMarkFile, QStringLiteral("lost"));
+  EXPECT_EQ(messages.log, QStringList({"error: Writing to file unsuccessful."}));
+  EXPECT_FALSE(QFileInfo(LogPath()).isFile());
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <chrono>
+#include <thread>
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +16,7 @@ namespace chimeron {
 namespace {
 
 using test::Names;
+using test::ReadFile;
 using test::WriteFile;
 
 class Registry : public ::testing::Test {
@@ -74,6 +80,46 @@ TEST_F(Registry, StoreThatCannotBeMadeRunsInMemory) {
   ASSERT_TRUE(store.registry);
   EXPECT_TRUE(store.inMemoryOnly);
   EXPECT_TRUE(store.registry->WriteValues("K", {{"n", 1}}));
+}
+
+TEST_F(Registry, StoreHeldByAnotherProcessIsWaitedForAndUsed) {
+  SqliteRegistry::Open(Path()).registry->WriteValues("K", {{"n", 7}});
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO reg_keys VALUES ('Other')", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread holder([other] {
+    // Longer than a short busy time-out, far shorter than the store's.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  });
+  auto store = SqliteRegistry::Open(Path());
+  holder.join();
+  EXPECT_TRUE(store.movedAsideTo.isEmpty());
+  EXPECT_FALSE(store.inMemoryOnly);
+  EXPECT_FALSE(QFileInfo::exists(Path() + ".broken"));
+  ASSERT_EQ(store.registry->ReadValues("K").size(), 1u);
+  EXPECT_EQ(std::get<std::int32_t>(store.registry->ReadValues("K")[0].data), 7);
+}
+
+TEST_F(Registry, EachDamagedStoreIsSetAsideUnderANewNumber) {
+  const QStringList expected = {".broken", ".broken.2", ".broken.3"};
+  for (int round = 0; round < 3; ++round) {
+    WriteFile(Path(), QByteArray(4096, char('a' + round)));
+    EXPECT_EQ(SqliteRegistry::Open(Path()).movedAsideTo, Path() + expected[round]);
+  }
+  for (int round = 0; round < 3; ++round)
+    EXPECT_EQ(ReadFile(Path() + expected[round]), QByteArray(4096, char('a' + round)));
+}
+
+TEST_F(Registry, StoreThatIsNoFileIsLeftWhereItIs) {
+  QDir().mkpath(Path());
+  auto store = SqliteRegistry::Open(Path());
+  ASSERT_TRUE(store.registry);
+  EXPECT_TRUE(store.inMemoryOnly);
+  EXPECT_TRUE(store.movedAsideTo.isEmpty());
+  EXPECT_TRUE(QFileInfo(Path()).isDir());
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ void TAlarmForm2::BuildControls() {
   LCaption->setFont(captionFont);
   LCaption->setStyleSheet(QStringLiteral("color: white"));
   Img = Place<QLabel>(this, 12, 8, 32, 32);
-  Img->setPixmap(QIcon(QStringLiteral(":/icons/chimeron.svg")).pixmap(32, 32));
+  // The program's one icon: a QIcon made for every window would leave a copy in Qt's pixmap cache.
+  Img->setPixmap(QApplication::windowIcon().pixmap(32, 32));
   LDateTimeDay = Place<QLabel>(this, 52, 23, 213, 17);
   QFont bold = font();
   bold.setBold(true);

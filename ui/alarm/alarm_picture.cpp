@@ -1,6 +1,7 @@
 #include "ui/alarm/alarm_picture.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -65,7 +66,16 @@ QPixmap PreviewPictureFile(const QString& path, int kind) {
 QPixmap PreviewBuiltInPicture(int kind) { return BuiltInPicture(kind, kPreviewPictureSize); }
 
 QPixmap SmallIcon(const QString& name) {
-  return QIcon(QStringLiteral(":/icons/%1.svg").arg(name)).pixmap(QSize(16, 16));
+  // Drawn once for the run: an icon made anew for every window leaves a copy in Qt's pixmap cache.
+  static const QHash<QString, QImage> icons = [] {
+    QHash<QString, QImage> drawn;
+    for (const char* icon : {"counter_alarm", "counter_reminder", "next_alarm"})
+      drawn.insert(QLatin1String(icon), QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)))
+                                            .pixmap(QSize(16, 16))
+                                            .toImage());
+    return drawn;
+  }();
+  return QPixmap::fromImage(icons.value(name));
 }
 
 }  // namespace chimeron

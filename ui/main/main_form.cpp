@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "alarms/alarms_file.h"
+#include "alarms/atomic_file.h"
 #include "app/window_placement.h"
 #include "i18n/apply_language.h"
 #include "i18n/language_files.h"
@@ -118,6 +119,9 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::CheckAndLoadAlarmsFile() {
+  // A write killed half-way leaves its temporary file beside the file it was replacing.
+  RemoveStaleTemporaries(QFileInfo(core_.Values.AlarmsFilePath).absolutePath());
+  RemoveStaleTemporaries(QFileInfo(core_.Values.LogFilePath).absolutePath());
   if (!IsValidAlarmsFile(core_.Values.AlarmsFilePath)) MoveDamagedAlarmsFile(core_.Values.AlarmsFilePath);
   core_.LoadAlarms();
 }

@@ -23,6 +23,10 @@ constexpr int kSummaryMargin = 343;  // the summary panel takes the client width
 
 StatusBar::StatusBar(Core& core, QWidget* parent) : QWidget(parent), core_(core) {
   setFixedHeight(kHeight);
+  // Drawn once: an icon made anew at every repaint would leave a copy in Qt's pixmap cache.
+  for (const char* name : {"status_calendar", "status_pie", "status_pie_grey", "status_filter", "status_no_reminders",
+                           "status_locked"})
+    icons_.insert(QLatin1String(name), QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name))).pixmap(16, 16));
 }
 
 QSize StatusBar::sizeHint() const { return {580, kHeight}; }
@@ -63,8 +67,7 @@ void StatusBar::DrawPanel(QPainter& painter, const QRect& rect, const QString& i
   frame.lineWidth = 1;
   frame.state |= QStyle::State_Sunken;
   style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
-  if (!icon.isEmpty())
-    QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)).paint(&painter, rect.left() + 4, rect.top() + 3, 16, 16);
+  if (!icon.isEmpty()) painter.drawPixmap(rect.left() + 4, rect.top() + 3, icons_.value(icon));
   if (text.isEmpty()) return;
   const QRect textRect = rect.adjusted(24, 0, -4, 0);
   painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,

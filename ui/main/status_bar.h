@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 namespace chimeron {
@@ -26,6 +28,7 @@ class StatusBar : public QWidget {
 
   Core& core_;
   QString clockText_;
+  QHash<QString, QPixmap> icons_;
 };
 
 }  // namespace chimeron
