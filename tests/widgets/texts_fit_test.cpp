@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/announcement_sound.h"
@@ -126,13 +126,10 @@ class TextsFitTest : public QObject {
       QStringList cut;
       QTimer::singleShot(0, form.get(), [&form, &cut] {
         TOptionsForm* dialog = form->optionsForm();
-        QVERIFY(dialog != nullptr);
-        auto* pages = dialog->findChild<QTabWidget*>();
-        QVERIFY(pages != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        for (int page = 0; page < pages->count(); ++page) {
-          pages->setCurrentIndex(page);
-          QCoreApplication::processEvents();
+        for (int page = 0; page < dialog->PageControl->count(); ++page) {
+          dialog->PageControl->setCurrentIndex(page);
+          QApplication::processEvents();
           cut += CutOffCaptions(*dialog);
         }
         dialog->reject();

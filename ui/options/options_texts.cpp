@@ -76,10 +76,10 @@ void TOptionsForm::ApplyOptionsTexts() {
     CBGraphic->addItem(*names[k]);
     LGrPrA[k]->setText(today);
     // A long short-date format widens the colour previews instead of being cut off.
-    const int needed = LGrPrA[k]->fontMetrics().horizontalAdvance(today) + 8;
+    const int needed = LGrPrA[k]->fontMetrics().horizontalAdvance(today) + 4;
     if (Shape[k]->minimumWidth() < needed) {
       Shape[k]->setFixedWidth(needed);
-      LGrPrA[k]->setGeometry(2, 8, needed - 4, 20);
+      LGrPrA[k]->setGeometry(1, 8, needed - 2, 20);
     }
   }
   BtnOK->setText(core_.texts.General.BtnOK);
