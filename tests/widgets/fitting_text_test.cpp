@@ -13,15 +13,13 @@
 using namespace chimeron;
 using namespace chimeron::test;
 
-class FittingTextTest : public QObject {
+class FittingTextTest : public QObject, protected AlarmWindowFixture {
   Q_OBJECT
 
  private slots:
   void init() {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    fixture_ = std::make_unique<CoreFixture>();
-    audio_ = std::make_unique<RecordingAudio>();
-    sound_ = std::make_unique<AnnouncementSound>(fixture_->core, *audio_, players_);
+    MakeCore();
     fixture_->clock.Set(At(2026, 10, 19, 10, 0, 40));
     Core& core = fixture_->core;
     core.texts.AlarmForm.StrNextAlarm = QStringLiteral(u"Następny alarm");
@@ -61,10 +59,6 @@ class FittingTextTest : public QObject {
   }
 
  private:
-  std::unique_ptr<CoreFixture> fixture_;
-  std::unique_ptr<RecordingAudio> audio_;
-  FakePlayers players_;
-  std::unique_ptr<AnnouncementSound> sound_;
 };
 
 int main(int argc, char** argv) { return RunIsolated<FittingTextTest>(argc, argv); }

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
+#include "app/announcement_sound.h"
 #include "fakes.h"
 #include "platform/services.h"
 #include "test_environment.h"
@@ -24,6 +26,24 @@ class FakeDesktop {
   RecordingAudio audio_;
   FakePlayers players_;
   CountingScreenSaver screenSaver_;
+};
+
+// A core on a throwaway folder with the sound behind the alarm windows; MakeCore gives every test
+// function a fresh one.
+class AlarmWindowFixture {
+ protected:
+  void MakeCore() {
+    fixture_ = std::make_unique<CoreFixture>();
+    audio_ = std::make_unique<RecordingAudio>();
+    sound_ = std::make_unique<AnnouncementSound>(fixture_->core, *audio_, players_);
+  }
+  Core& core() { return fixture_->core; }
+  FakeClock& clock() { return fixture_->clock; }
+
+  std::unique_ptr<CoreFixture> fixture_;
+  std::unique_ptr<RecordingAudio> audio_;
+  FakePlayers players_;
+  std::unique_ptr<AnnouncementSound> sound_;
 };
 
 // Runs the test class in its own HOME and XDG folders, before any Qt object exists.
