@@ -1,14 +1,15 @@
 #include "ui/main/alarm_editor.h"
 
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 
 #include "alarms/alarm_rec.h"
-#include "alarms/stored_text.h"
 #include "app/time_format.h"
 #include "i18n/texts.h"
 #include "platform/clock.h"
+#include "ui/main/byte_limit_validator.h"
 
 namespace chimeron {
 namespace {
@@ -89,13 +90,14 @@ void AlarmEditor::BuildAlarmGroup(QWidget* parent) {
   CBContent->setEditable(true);
   CBContent->setInsertPolicy(QComboBox::NoInsert);
   CBContent->setMaxVisibleItems(7);
+  CBContent->setValidator(new ByteLimitValidator(kMaxContentBytes, CBContent));
+  // The text is kept as typed: a stored text differing only in letter case does not replace it.
+  CBContent->completer()->setCaseSensitivity(Qt::CaseSensitive);
+  // Keys reach the box itself (its line edit is fed from there) or, sent directly, the line edit.
   for (QWidget* w : {static_cast<QWidget*>(DatePicker), static_cast<QWidget*>(TimePicker),
-                     static_cast<QWidget*>(CBContent->lineEdit())})
+                     static_cast<QWidget*>(CBContent), static_cast<QWidget*>(CBContent->lineEdit())})
     w->installEventFilter(this);
-  connect(CBContent->lineEdit(), &QLineEdit::textChanged, this, [this] {
-    LimitContent();
-    emit contentChanged();
-  });
+  connect(CBContent->lineEdit(), &QLineEdit::textChanged, this, &AlarmEditor::contentChanged);
 }
 
 void AlarmEditor::BuildReminders(QWidget* parent) {
@@ -199,15 +201,6 @@ void AlarmEditor::SetHistory(const QStringList& texts, bool dropDown) {
   CBContent->setEditText(text);
   // Without the history the box is a plain text field: no list button.
   CBContent->setStyleSheet(dropDown ? QString() : QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"));
-}
-
-void AlarmEditor::LimitContent() {
-  QLineEdit* edit = CBContent->lineEdit();
-  const QString text = edit->text();
-  if (text.toUtf8().size() <= kMaxContentBytes) return;
-  // Typing stops at 255 bytes; a longer paste is cut at a character boundary.
-  const QSignalBlocker block(edit);
-  edit->setText(DecodeStoredText(EncodeLimited(text, kMaxContentBytes)));
 }
 
 bool AlarmEditor::eventFilter(QObject* watched, QEvent* event) {

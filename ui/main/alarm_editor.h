@@ -72,7 +72,6 @@ class AlarmEditor : public QObject {
   void BuildRepeat(QWidget* parent);
   void BuildAlarmGroup(QWidget* parent);
   void BuildReminders(QWidget* parent);
-  void LimitContent();
 
   const Clock& clock_;
   const MainFormTexts& texts_;
