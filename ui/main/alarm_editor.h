@@ -18,6 +18,7 @@
 namespace chimeron {
 
 class Clock;
+class PlainEditStyle;
 struct MainFormTexts;
 
 // The editor's controls in the lower half of the main window: date, time and text, repeat kind,
@@ -38,6 +39,8 @@ class AlarmEditor : public QObject {
   // Captions and the Now button for add mode or change mode.
   void ShowMode(bool changing);
   void SetHistory(const QStringList& texts, bool dropDown);
+  // The minute boxes in their pale yellow and pale red, or in the system's colours.
+  void SetMinuteBoxColors(bool windowBGColors);
   void ApplyTexts();
 
   QGroupBox* GBOnlyIn;
@@ -72,7 +75,9 @@ class AlarmEditor : public QObject {
   void BuildRepeat(QWidget* parent);
   void BuildAlarmGroup(QWidget* parent);
   void BuildReminders(QWidget* parent);
+  void PlaceAfterReminder();
 
+  PlainEditStyle* plainEditStyle_;
   const Clock& clock_;
   const MainFormTexts& texts_;
   bool changing_ = false;

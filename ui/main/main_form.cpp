@@ -77,7 +77,8 @@ void TMainForm::FormCreate() {
     const QString quickHelp = core_.Values.ProgramDir + QStringLiteral("/Quick Help/index.html");
     if (QFileInfo::exists(quickHelp)) shell_.Open(quickHelp);
   }
-  // 7, 8. The editor's minute-box colours and time format come with the editor.
+  // 7. The minute boxes' colours; 8. the time format comes with the editor.
+  editor->SetMinuteBoxColors(core_.Settings.WindowBGColors);
   // 9. The Language menu comes with the language files.
   ApplyLanguage(core_, core_.Settings.Language);
   // 11. The Language menu check comes with the language files.
