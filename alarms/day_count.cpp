@@ -64,6 +64,11 @@ QDate ToQDate(TDateTime t) {
   return QDate(p.year, p.month, p.day);
 }
 
+QTime ToQTime(TDateTime t) {
+  const DateTimeParts p = DecodeDateTime(t);
+  return QTime(p.hour, p.minute, p.second, p.msec);
+}
+
 double DayPart(TDateTime t) { return std::trunc(Sanitized(t)); }
 
 int IsoWeekday(TDateTime t) {

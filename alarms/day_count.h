@@ -30,6 +30,9 @@ DateTimeParts DecodeDateTime(TDateTime t);
 TDateTime FromQDateTime(const QDateTime& local);
 QDateTime ToQDateTime(TDateTime t);
 QDate ToQDate(TDateTime t);
+// The time of day of t. With ToQDate this reads a stored date without a time zone: a wall-clock
+// time inside a daylight-saving gap has no valid local QDateTime, but it is a valid stored date.
+QTime ToQTime(TDateTime t);
 
 // The whole days of t, as a day count.
 double DayPart(TDateTime t);

@@ -21,14 +21,13 @@ int RowIconIndex(const TAlarmRec& rec, int row, const TSettings& settings, const
 }
 
 QString RowText(const TAlarmRec& rec, int column) {
-  const QDateTime when = ToQDateTime(rec.AlarmDate);
   switch (column) {
     case 0:
-      return QLocale().toString(when.date(), QLocale::ShortFormat);
+      return QLocale().toString(ToQDate(rec.AlarmDate), QLocale::ShortFormat);
     case 1:
-      return ShortTime(when.time());
+      return ShortTime(ToQTime(rec.AlarmDate));
     case 2:
-      return QLocale().dayName(when.date().dayOfWeek(), QLocale::LongFormat);
+      return QLocale().dayName(ToQDate(rec.AlarmDate).dayOfWeek(), QLocale::LongFormat);
     default:
       return ContentToSingleLine(ContentText(rec), true);
   }

@@ -15,6 +15,8 @@ class MainView {
   virtual void SetTrayHint(const QString& hint) = 0;
   // The clock panel's stored text; it changes once a minute, which makes the panel repaint.
   virtual void SetClockText(const QString& text) = 0;
+  // Every caption takes its text from Texts again, after a language has been read.
+  virtual void ApplyTexts() = 0;
 };
 
 }  // namespace chimeron

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include "app/help_links.h"
 
 namespace chimeron {
 
@@ -14,6 +17,11 @@ struct StartupValues {
   QString LogFilePath;
   int WindowsKind = 9;
   QString ProgramDir;  // holds Languages, Themes, Sounds, Help
+  QStringList LanguageFiles;  // the usable language files; the setting Language indexes it
+  QString HelpFilePath;
+  // Build settings; empty hides the update command and the e-mail line.
+  QString WebSite = BuiltInWebSite();
+  QString MakerEmail = BuiltInMakerEmail();
 };
 
 // The version of the program: "major.minor.release", or with the build number appended.

@@ -38,6 +38,7 @@ class NoView final : public MainView {
   void RefreshStatusBar() override {}
   void SetTrayHint(const QString&) override {}
   void SetClockText(const QString&) override {}
+  void ApplyTexts() override {}
 };
 class NoWindows final : public AnnouncementWindows {
  public:

@@ -2,14 +2,39 @@
 
 #include "app/core.h"
 #include "app/main_view.h"
+#include "i18n/language_files.h"
+#include "i18n/profile_file.h"
+#include "i18n/text_keys.h"
 
 namespace chimeron {
+namespace {
+
+// The current language file; with no usable file at all an empty profile, so that every text
+// takes its English default.
+ProfileFile CurrentLanguageFile(const Core& core) {
+  const QStringList& files = core.Values.LanguageFiles;
+  if (files.isEmpty()) return {};
+  return ProfileFile::Load(LanguagesFolder(core.Values.ProgramDir) + u'/' + files.at(core.Settings.Language));
+}
+
+}  // namespace
 
 void ApplyLanguage(Core& core, int index) {
-  core.Settings.Language = index;
-  // Language files are not read yet: the built-in English texts stand.
+  const QStringList& files = core.Values.LanguageFiles;
+  core.Settings.Language = index >= 0 && index < files.size() ? index : 0;
+  const ProfileFile file = CurrentLanguageFile(core);
   core.SaveSettings();
+  core.Values.HelpFilePath = HelpFilePathFor(core.Values.ProgramDir, files.value(core.Settings.Language));
+  const bool readable = files.isEmpty() || HasVersion(file, core.Values.AppVersion);
+  if (readable) {
+    ReadTexts(file, LanguageKeys(), core.texts);
+    core.view.ApplyTexts();
+  }
   core.view.RefreshStatusBar();
+}
+
+void ReadOptionsTexts(Core& core) {
+  ReadTexts(CurrentLanguageFile(core), OptionsDialogKeys(), core.texts);
 }
 
 }  // namespace chimeron

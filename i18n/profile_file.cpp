@@ -62,6 +62,12 @@ bool ProfileFile::Contains(const QString& section, const QString& key) const {
   return values_.contains(EntryName(section, key));
 }
 
+QStringList ProfileFile::Entries() const {
+  QStringList entries;
+  for (auto it = values_.keyBegin(); it != values_.keyEnd(); ++it) entries.append(QString(*it).replace(u'\n', u'/'));
+  return entries;
+}
+
 QString ProfileFile::EntryName(const QString& section, const QString& key) {
   return section.toCaseFolded() + u'\n' + key.toCaseFolded();
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace chimeron {
 
@@ -23,6 +24,8 @@ class ProfileFile {
 
   QString Read(const QString& section, const QString& key, const QString& defaultValue) const;
   bool Contains(const QString& section, const QString& key) const;
+  // Every section and key of the file, case-folded, as "section/key".
+  QStringList Entries() const;
 
  private:
   static QString EntryName(const QString& section, const QString& key);

@@ -4,6 +4,9 @@
 
 namespace chimeron {
 
+// The texts of the language files, one entry per key, grouped by the files' sections. Each entry
+// starts with its English default, which also stands for a key a language file lacks.
+
 // Section [General].
 struct GeneralTexts {
   QString BtnOK = QStringLiteral("OK");
@@ -42,14 +45,21 @@ struct MainFormTexts {
   QString HintNoActiveAlarms = QStringLiteral("No active alarms");
   QString TrayPopupMenuShow = QStringLiteral("Show");
   QString TrayPopupMenuClose = QStringLiteral("Close");
-  QString TrayPopupMenuEnd = QStringLiteral("Finish");
+  QString TrayPopupMenuOptions = QStringLiteral("Options");
   QString TrayPopupMenuBlock = QStringLiteral("Lock");
   QString TrayPopupMenuUnblock = QStringLiteral("Unlock");
+  QString TrayPopupMenuEnd = QStringLiteral("Finish");
   QString MenuProgram = QStringLiteral("Program");
-  QString MenuProgramClose = QStringLiteral("Close");
-  QString MenuProgramEnd = QStringLiteral("Finish");
+  QString MenuProgramOptions = QStringLiteral("Options");
   QString MenuProgramBlock = QStringLiteral("Lock");
   QString MenuProgramUnblock = QStringLiteral("Unlock");
+  QString MenuProgramClose = QStringLiteral("Close");
+  QString MenuProgramEnd = QStringLiteral("Finish");
+  QString MenuLanguage = QStringLiteral("Language");
+  QString MenuHelp = QStringLiteral("Help");
+  QString MenuHelpChimeronHelp = QStringLiteral("Chimeron - Help");
+  QString MenuHelpUpdate = QStringLiteral("Check for Updates...");
+  QString MenuHelpAboutProgram = QStringLiteral("About Program");
   QString ListViewDate = QStringLiteral("Date");
   QString ListViewTime = QStringLiteral("Time");
   QString ListViewDay = QStringLiteral("Day");
@@ -67,30 +77,89 @@ struct MainFormTexts {
   QString BtnEdit = QStringLiteral("Edit");
   QString BtnDelete = QStringLiteral("Delete");
   QString BtnNow = QStringLiteral("Now");
+  QString BtnCancel = QStringLiteral("Cancel");
+  QString BtnChange = QStringLiteral("Change");
+  QString BtnNew = QStringLiteral("New");
+  QString BtnAdd = QStringLiteral("Add");
   QString Repeat0 = QStringLiteral("off");
   QString RepeatD = QStringLiteral("daily");
   QString RepeatW = QStringLiteral("weekly");
   QString RepeatM = QStringLiteral("monthly");
   QString RepeatY = QStringLiteral("yearly");
-  QString BtnCancel = QStringLiteral("Cancel");
-  QString BtnChange = QStringLiteral("Change");
-  QString BtnNew = QStringLiteral("New");
-  QString BtnAdd = QStringLiteral("Add");
   QString RemaindBefore1 = QStringLiteral("minute before");
   QString RemaindBefore2 = QStringLiteral("minutes before");
   QString RemaindAfter1 = QStringLiteral("minute after");
   QString RemaindAfter2 = QStringLiteral("minutes after");
 };
 
-// Section [OptionsForm].
+// Section [OptionsForm]. The names of the three window kinds are read with the main window's
+// texts; the rest each time the options dialog opens.
 struct OptionsFormTexts {
   QString CBGraphic1 = QStringLiteral("Alarm");
   QString CBGraphic2 = QStringLiteral("Remind me before");
   QString CBGraphic3 = QStringLiteral("Remind me after");
+  QString Caption = QStringLiteral("Options");
+  QString TabSheet1 = QStringLiteral("Settings");
+  QString Group1 = QStringLiteral("Alarms and Reminders");
+  QString TabSheet2 = QStringLiteral("View");
+  QString TabSheet3 = QStringLiteral("Sounds");
+  QString TabSheet4 = QStringLiteral("Files");
+  QString TabSheet5 = QStringLiteral("Advanced");
+  QString Group3 = QStringLiteral("AutoComplete");
+  QString Group4 = QStringLiteral("Main window");
+  QString Group5 = QStringLiteral("Alarms File");
+  QString Group6 = QStringLiteral("Default Settings");
+  QString GBLog = QStringLiteral("Log File");
+  QString CB1 = QStringLiteral("Do not show alarms and reminders");
+  QString CB2 = QStringLiteral("Do not show reminders");
+  QString CB3 = QStringLiteral("Do not show alarms which were more than");
+  QString CBWindowStyle = QStringLiteral("Expert-mode window");
+  QString CBStayOnTop = QStringLiteral("Window always on top");
+  QString CBTitle = QStringLiteral("Window title");
+  QString CBBGColors = QStringLiteral("Background colors");
+  QString CBShortcut = QStringLiteral("Ctrl+F12 shourcut");
+  QString CBStick = QStringLiteral("Stick main window to the edge of screen");
+  QString CBFastPaste = QStringLiteral("Fast Paste from clipboard");
+  QString CB9 = QStringLiteral("Set maximum amount of content in memory to");
+  QString BtnChose = QStringLiteral("Select");
+  QString Hint1 = QStringLiteral("Clear");
+  QString Hint2 = QStringLiteral("Play");
+  QString Hint3 = QStringLiteral("Stop");
+  QString BtnVolume = QStringLiteral("Volume");
+  QString BtnClear = QStringLiteral("Clear");
+  QString BtnChoseGraphic = QStringLiteral("Select");
+  QString LPreview = QStringLiteral("Preview:");
   QString BtnExport = QStringLiteral("Export");
   QString BtnImport = QStringLiteral("Import");
+  QString BtnLogShow = QStringLiteral("Show");
+  QString BtnLogDel = QStringLiteral("Delete");
+  QString BtnRestore = QStringLiteral("Restore");
+  QString RBGraphic2 = QStringLiteral("From file for");
+  QString CBSndRepeat = QStringLiteral("Repeat");
+  QString RB3 = QStringLiteral("Speaker");
+  QString CBSndMedia2 = QStringLiteral("Pause Winamp");
+  QString CBLog1 = QStringLiteral("Add");
+  QString CBLog2 = QStringLiteral("Delete");
+  QString CBLog3 = QStringLiteral("Exported or Imported");
+  QString RBGraphic1 = QStringLiteral("From theme");
+  QString DialogGraphicFilter2 = QStringLiteral("All Picture Files");
+  QString DialogExp = QStringLiteral("Export");
+  QString DialogImp = QStringLiteral("Import");
   QString StrFilter1 = QStringLiteral("hour ago");
   QString StrFilter2 = QStringLiteral("hours ago");
+  QString LLogEv = QStringLiteral("Save event types:");
+  QString LLog1 = QStringLiteral("Size:");
+  QString LLog2 = QStringLiteral("Created:");
+  QString LLog3 = QStringLiteral("Modified:");
+  QString LLogSize = QStringLiteral("Maximum file size:");
+  QString StrFilter = QStringLiteral("with repeat set");
+  QString StrFile =
+      QStringLiteral("Manager your alarms by export and import of \"My Alarms.Chimeron\" file.");
+  QString StrRestore =
+      QStringLiteral(u"Program’s settings are recorded in the system register. You may restore their default value.");
+  QString DialogSndFilter = QStringLiteral("Sounds");
+  QString DialogImpExpFilter1 = QStringLiteral("Alarms");
+  QString DialogImpExpFilter2 = QStringLiteral("All Files");
 };
 
 // Section [AlarmForm].
@@ -114,9 +183,6 @@ struct AboutFormTexts {
   QString Caption = QStringLiteral("About Program");
 };
 
-// The localized texts that code uses after a language has been applied, one entry per
-// language-file key, grouped by the file's sections. The English defaults stand until a
-// language file is read, so that the program speaks even without one.
 struct Texts {
   GeneralTexts General;
   MessagesTexts Messages;

@@ -14,7 +14,8 @@ QString Head(const QDateTime& now, char mark) {
 
 QByteArray AlarmLogLine(const QDateTime& now, char mark, const TAlarmRec& rec) {
   const QString line = Head(now, mark) +
-                       ToQDateTime(rec.AlarmDate).toString(QStringLiteral("yyyy-MM-dd  HH:mm  ")) +
+                       ToQDate(rec.AlarmDate).toString(QStringLiteral("yyyy-MM-dd  ")) +
+                       ToQTime(rec.AlarmDate).toString(QStringLiteral("HH:mm  ")) +
                        QString::fromLatin1(rec.OnlyOn.data(), qsizetype(rec.OnlyOn.size())) +
                        QStringLiteral("  ") + QChar::fromLatin1(rec.RepeatKind) +
                        QStringLiteral("  ") + ContentToSingleLine(ContentText(rec), true);

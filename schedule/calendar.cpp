@@ -30,13 +30,20 @@ bool SameMoment(TDateTime a, TDateTime b) {
 bool IsBefore(TDateTime a, TDateTime b) { return b - a >= kOneMillisecond; }
 bool IsAfter(TDateTime a, TDateTime b) { return a - b >= kOneMillisecond; }
 
+TDateTime AddDays(TDateTime t, double n) {
+  const double day = std::trunc(t);
+  const double time = std::fabs(t - day);
+  const double moved = day + n;
+  return moved >= 0 ? moved + time : moved - time;
+}
+
 TDateTime AddPeriod(char repeatKind, TDateTime t, int n) {
   int months = 0;
   switch (repeatKind) {
     case kRepeatDaily:
-      return t + n;
+      return AddDays(t, n);
     case kRepeatWeekly:
-      return t + 7 * n;
+      return AddDays(t, 7.0 * n);
     case kRepeatMonthly:
       months = n;
       break;
@@ -73,17 +80,31 @@ bool IsAllowedDate(const TAlarmRec& rec, TDateTime date) {
 
 bool IsAllowedDay(const TAlarmRec& rec) { return IsAllowedDate(rec, rec.AlarmDate); }
 
-TDateTime FirstAllowedDate(TDateTime t, const std::array<bool, 7>& flags) {
-  bool any = false;
-  for (const bool f : flags) any = any || f;
-  if (!any || flags[std::size_t(IsoWeekday(t) - 1)]) return t;
-  for (int weekday = 1; weekday <= 7; ++weekday) {
-    if (!flags[std::size_t(weekday - 1)]) continue;
-    TDateTime d = t + 1;
-    while (IsoWeekday(d) != weekday) d += 1;
-    return d;
+std::optional<TDateTime> FirstAllowedFrom(const TAlarmRec& rec, TDateTime t) {
+  for (int day = 0; day < 7; ++day) {
+    const TDateTime d = AddDays(t, day);
+    if (!IsUsableDate(d)) return std::nullopt;
+    if (IsAllowedDate(rec, d)) return d;
   }
-  return t;
+  return std::nullopt;
+}
+
+std::optional<TDateTime> FirstAllowedAfter(const TAlarmRec& rec, TDateTime t, TDateTime now) {
+  if (!IsUsableDate(t)) return std::nullopt;
+  // Straight to the day before now's, then at most two single days to pass now.
+  const double behind = DayPart(now) - DayPart(t) - 1;
+  TDateTime d = behind > 0 ? AddDays(t, behind) : t;
+  for (int day = 0; day < 2 && !IsAfter(d, now); ++day) d = AddDays(d, 1);
+  return FirstAllowedFrom(rec, d);
+}
+
+TDateTime FirstAllowedDate(TDateTime t, const std::array<bool, 7>& flags) {
+  const auto lowest = std::find(flags.begin(), flags.end(), true);
+  if (lowest == flags.end() || flags[std::size_t(IsoWeekday(t) - 1)]) return t;
+  const int weekday = int(lowest - flags.begin()) + 1;
+  const int ahead = (weekday - IsoWeekday(t) + 7) % 7;
+  const TDateTime d = AddDays(t, ahead);
+  return IsUsableDate(d) ? d : t;
 }
 
 }  // namespace chimeron

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "alarms/alarm_rec.h"
 
@@ -22,12 +23,23 @@ bool SameMoment(TDateTime a, TDateTime b);
 bool IsBefore(TDateTime a, TDateTime b);
 bool IsAfter(TDateTime a, TDateTime b);
 
+// t moved by n whole days at the same time of day. Dates before the zero day keep their time as
+// a fraction below the day count, so this is not simply t + n.
+TDateTime AddDays(TDateTime t, double n);
+
 // One repeat period ('D', 'W', 'M', 'Y') times n (+1 or -1). Months clamp to their last day.
 TDateTime AddPeriod(char repeatKind, TDateTime t, int n);
 
 // Whether the weekday filter allows the weekday of AlarmDate, or of the given date.
 bool IsAllowedDay(const TAlarmRec& rec);
 bool IsAllowedDate(const TAlarmRec& rec, TDateTime date);
+
+// The walks over days. Each ends within a week, and the end of the calendar (31 December 9999)
+// gives no date rather than a walk without end.
+// The first of t and the six days after it whose weekday the alarm's filter allows.
+std::optional<TDateTime> FirstAllowedFrom(const TAlarmRec& rec, TDateTime t);
+// The first of t, t + 1 day, t + 2 days ... that lies after now on an allowed weekday.
+std::optional<TDateTime> FirstAllowedAfter(const TAlarmRec& rec, TDateTime t, TDateTime now);
 
 // The date of a new alarm under the editor's weekday boxes (Monday first): t itself when no box
 // or t's weekday is set, else the next date after t on the lowest-numbered set weekday.

@@ -18,14 +18,36 @@ void LogAdded(Core& core, int index) {
   if (core.Settings.LogEvent1) core.WriteLog(index, kMarkAdded);
 }
 
+// One period on, then whole days until after now on an allowed weekday; the after-reminder
+// moves by the same days. With no such day left in the calendar the alarm is finished.
+void SkipToComingOccurrence(Core& core, int index, TDateTime now) {
+  TAlarmRec& rec = core.Alarms[std::size_t(index)];
+  const TDateTime periodOn = AddPeriod(rec.RepeatKind, rec.AlarmDate, +1);
+  const std::optional<TDateTime> coming = FirstAllowedAfter(rec, periodOn, now);
+  if (!coming) {
+    rec.AlarmDone = kFlagOn;
+    return;
+  }
+  LogRemoved(core, index);
+  rec.AfterDate = AddDays(AddPeriod(rec.RepeatKind, rec.AfterDate, +1), DayPart(*coming) - DayPart(periodOn));
+  rec.AlarmDate = *coming;
+  LogAdded(core, index);
+}
+
 }  // namespace
 
 void AdvanceOccurrence(Core& core, int index) {
   TAlarmRec& rec = core.Alarms[std::size_t(index)];
   if (!IsUsableDate(rec.AlarmDate)) return;
+  const std::optional<TDateTime> next = FirstAllowedFrom(rec, AddPeriod(rec.RepeatKind, rec.AlarmDate, +1));
+  // Past the end of the calendar there is no next occurrence: the alarm is finished instead of
+  // staying due for ever.
+  if (!next) {
+    rec.AlarmDone = kFlagOn;
+    return;
+  }
   LogRemoved(core, index);
-  rec.AlarmDate = AddPeriod(rec.RepeatKind, rec.AlarmDate, +1);
-  while (!IsAllowedDay(rec)) rec.AlarmDate += 1;
+  rec.AlarmDate = *next;
   LogAdded(core, index);
 }
 
@@ -39,14 +61,7 @@ void SkipComingAlarm(Core& core) {
       rec.AlarmDone = kFlagOn;
     } else if (IsRepeating(rec.RepeatKind) && IsUsableDate(rec.AlarmDate) &&
                IsUsableDate(rec.AfterDate)) {
-      LogRemoved(core, index);
-      rec.AlarmDate = AddPeriod(rec.RepeatKind, rec.AlarmDate, +1);
-      rec.AfterDate = AddPeriod(rec.RepeatKind, rec.AfterDate, +1);
-      while (!(IsAfter(rec.AlarmDate, now) && IsAllowedDay(rec))) {
-        rec.AlarmDate += 1;
-        rec.AfterDate += 1;
-      }
-      LogAdded(core, index);
+      SkipToComingOccurrence(core, index, now);
     }
   }
   if (IsSet(rec.RemindBefore)) rec.BeforeDone = kFlagOff;
@@ -78,11 +93,11 @@ QString NextAlarmText(const Core& core) {
   const TAlarmRec& rec = core.Alarms[std::size_t(index)];
   if (!IsRepeating(rec.RepeatKind) || !IsUsableDate(rec.AlarmDate)) return {};
   const TDateTime now = TruncToMinute(core.Now());
-  TDateTime next = AddPeriod(rec.RepeatKind, rec.AlarmDate, +1);
-  while (!(IsAfter(next, now) && IsAllowedDate(rec, next))) next += 1;
+  std::optional<TDateTime> next = FirstAllowedAfter(rec, AddPeriod(rec.RepeatKind, rec.AlarmDate, +1), now);
+  if (!next) return {};
   // By the time an after-reminder shows, the tick has already moved the alarm on.
-  if (core.Announcement.Kind == AnnouncementKind::After) next = AddPeriod(rec.RepeatKind, next, -1);
-  return QLocale().toString(ToQDate(next), QLocale::LongFormat);
+  if (core.Announcement.Kind == AnnouncementKind::After) next = AddPeriod(rec.RepeatKind, *next, -1);
+  return QLocale().toString(ToQDate(*next), QLocale::LongFormat);
 }
 
 }  // namespace chimeron

@@ -37,12 +37,13 @@ QString PictureFileFilter(const QString& caption) {
   return caption + QStringLiteral(" (*.bmp *.jpg *.BMP *.JPG)");
 }
 
-QImage LoadPictureFile(const QString& path) {
+QImage LoadPictureFile(const QString& path, QSize size) {
   const QByteArray format = PictureFormat(path);
   if (format.isEmpty() || !QFileInfo(path).isFile()) return {};
   // The extension alone tells how to decode: a file that is not what its name says is refused.
   QImageReader reader(path, format);
   reader.setAutoDetectImageFormat(false);
+  if (size.isValid()) reader.setScaledSize(size);
   return reader.read();
 }
 

@@ -27,9 +27,10 @@ bool IsDrawablePictureFile(const QString& path);
 // The open dialog's filter for picture files, after the caption "All Picture Files".
 QString PictureFileFilter(const QString& caption);
 
-// The picture in the file, decoded as its extension says; a null image when the name is not a
+// The picture in the file, decoded as its extension says, stretched to `size` when one is given
+// (a large JPEG is then decoded straight to the small size); a null image when the name is not a
 // picture file or the content cannot be decoded that way.
-QImage LoadPictureFile(const QString& path);
+QImage LoadPictureFile(const QString& path, QSize size = QSize());
 
 // The picture file chosen for a kind (1 to 3): Graphic0, Graphic1 or Graphic2.
 QString ChosenPictureFile(const TSettings& settings, int kind);

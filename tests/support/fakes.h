@@ -111,8 +111,10 @@ class RecordingView final : public MainView {
   void RefreshStatusBar() override { ++statusRefreshes; }
   void SetTrayHint(const QString& hint) override { trayHint = hint; }
   void SetClockText(const QString& text) override { clockText = text; }
+  void ApplyTexts() override { ++textApplications; }
 
   int refills = 0;
+  int textApplications = 0;
   int statusRefreshes = 0;
   QString trayHint;
   QString clockText;

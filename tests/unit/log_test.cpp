@@ -26,6 +26,27 @@ TEST_F(EventLog, AlarmLineHasTheFixedLayout) {
   EXPECT_EQ(bytes[22], '+');
 }
 
+TEST_F(EventLog, StoredDatesAreWrittenAsTheirCalendarFieldsAcrossDaylightSaving) {
+  // Local time is Berlin's: 02:00 to 03:00 on 29 March 2026 does not exist, and 02:00 to 03:00
+  // on 25 October 2026 happens twice. A stored date is wall-clock time and is written as it is.
+  const struct {
+    TDateTime date;
+    const char* written;
+  } cases[] = {
+      {Days(2026, 3, 29, 1, 59), "2026-03-29  01:59"}, {Days(2026, 3, 29, 2, 0), "2026-03-29  02:00"},
+      {Days(2026, 3, 29, 2, 15), "2026-03-29  02:15"}, {Days(2026, 3, 29, 2, 59), "2026-03-29  02:59"},
+      {Days(2026, 3, 29, 3, 0), "2026-03-29  03:00"},  {Days(2026, 10, 25, 1, 59), "2026-10-25  01:59"},
+      {Days(2026, 10, 25, 2, 0), "2026-10-25  02:00"}, {Days(2026, 10, 25, 2, 15), "2026-10-25  02:15"},
+      {Days(2026, 10, 25, 2, 59), "2026-10-25  02:59"}, {Days(2026, 10, 25, 3, 0), "2026-10-25  03:00"},
+  };
+  for (const auto& c : cases) {
+    TAlarmRec rec = MakeAlarm(At(2026, 1, 1), kRepeatDaily, QStringLiteral("night"));
+    rec.AlarmDate = c.date;
+    EXPECT_EQ(AlarmLogLine(At(2026, 3, 2, 8, 0, 5), kMarkAdded, rec).toStdString(),
+              std::string("2026-03-02  08:00:05  +  ") + c.written + "  0000000  D  night");
+  }
+}
+
 TEST_F(EventLog, LineBreaksInTheTextBecomeBlanks) {
   TAlarmRec rec = MakeAlarm(At(2026, 4, 1, 9), kRepeatWeekly, QStringLiteral("Buy\r\nmilk\nand\r\n\r\nbread"));
   rec.OnlyOn = {'1', '0', '1', '0', '0', '0', '0'};

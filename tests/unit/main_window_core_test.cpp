@@ -8,6 +8,7 @@
 #include "app/file_commands.h"
 #include "app/list_commands.h"
 #include "app/list_rows.h"
+#include "app/time_format.h"
 #include "fakes.h"
 #include "schedule/occurrences.h"
 
@@ -220,6 +221,15 @@ TEST(ListRows, IconGroupsAndTheirOrder) {
   settings.AlarmsNo = true;
   rec.Active = kFlagOn;
   EXPECT_EQ(RowIconIndex(rec, 1, settings, editor), 10);  // locked: the all-off group
+}
+
+TEST(ListRows, DatesInTheDaylightSavingGapAreShownAsStored) {
+  // 02:15 on 29 March 2026 does not exist in Berlin's local time, yet a daily alarm lands there.
+  TAlarmRec rec = MakeAlarm(At(2026, 3, 28, 2, 15), kRepeatDaily);
+  rec.AlarmDate = Days(2026, 3, 29, 2, 15);
+  EXPECT_EQ(RowText(rec, 0), QLocale().toString(QDate(2026, 3, 29), QLocale::ShortFormat));
+  EXPECT_EQ(RowText(rec, 1), ShortTime(QTime(2, 15)));
+  EXPECT_EQ(RowText(rec, 2), QLocale().dayName(7, QLocale::LongFormat));
 }
 
 TEST(ListRows, ContentOnOneLine) {

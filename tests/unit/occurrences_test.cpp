@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <array>
 
 #include "fakes.h"
 #include "schedule/calendar.h"
@@ -152,6 +153,62 @@ TEST_F(Occurrences, NextAlarmText) {
 
   core.Alarms = {MakeAlarm(At(2026, 12, 14, 9))};
   EXPECT_TRUE(NextAlarmText(core).isEmpty());
+}
+
+TEST_F(Occurrences, WalksEndAtTheEndOfTheCalendar) {
+  // 31 December 9999 is a Friday: no later day exists, so no Monday is left either.
+  const std::array<char, 7> mondays = {'1', '0', '0', '0', '0', '0', '0'};
+  const struct {
+    char kind;
+    std::array<char, 7> onlyOn;
+  } cases[] = {{'D', mondays}, {'D', {'0', '0', '0', '0', '0', '0', '0'}}, {'W', mondays}, {'M', mondays}, {'Y', mondays}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TAlarmRec last = MakeAlarm(At(9999, 12, 31, 10), c.kind, QStringLiteral("last"));
+    last.OnlyOn = c.onlyOn;
+    last.RemindBefore = kFlagOn;
+    core.Alarms = {last};
+    core.Announcement.CurrentIndex = 0;
+
+    AdvanceOccurrence(core, 0);  // the tick after the window, a catch-up, the Skip command
+    EXPECT_EQ(Only().AlarmDone, kFlagOn);
+    EXPECT_EQ(Only().AlarmDate, last.AlarmDate);
+
+    core.Alarms = {last};
+    clock.Set(At(9999, 12, 31, 9, 45));
+    core.Announcement.Kind = AnnouncementKind::Before;
+    EXPECT_TRUE(NextAlarmText(core).isEmpty());
+    SkipComingAlarm(core);  // "Do not show alarm"
+    EXPECT_EQ(Only().AlarmDone, kFlagOn);
+    EXPECT_EQ(Only().AlarmDate, last.AlarmDate);
+    EXPECT_EQ(Only().AfterDate, last.AfterDate);
+
+    core.Alarms = {last};
+    core.Announcement.Kind = AnnouncementKind::After;
+    EXPECT_TRUE(NextAlarmText(core).isEmpty());
+  }
+  const TDateTime friday = Days(9999, 12, 31, 10);
+  EXPECT_EQ(FirstAllowedDate(friday, {true, false, false, false, false, false, false}), friday);
+  EXPECT_EQ(Format(FirstAllowedDate(Days(9999, 12, 29, 10), {false, false, false, false, true, false, false})),
+            "9999-12-31 10:00");
+}
+
+TEST_F(Occurrences, WalksFromLongAgoKeepTheTimeOfDay) {
+  // A date before 30 December 1899 keeps its time of day as a fraction below the day count, so
+  // moving it by days must not simply add to the number.
+  TAlarmRec old = MakeAlarm(At(1899, 12, 27, 10), kRepeatDaily);
+  old.AfterDate = Days(1899, 12, 27, 10, 15);
+  core.Alarms = {old};
+  clock.Set(At(2026, 12, 17, 8, 45));
+  core.Announcement.Kind = AnnouncementKind::Before;
+  EXPECT_EQ(NextAlarmText(core), QLocale().toString(QDate(2026, 12, 17), QLocale::LongFormat));
+  SkipComingAlarm(core);
+  EXPECT_EQ(Format(Only().AlarmDate), "2026-12-17 10:00");
+  EXPECT_EQ(Format(Only().AfterDate), "2026-12-17 10:15");
+
+  core.Alarms = {old};
+  for (int k = 0; k < 4; ++k) AdvanceOccurrence(core, 0);
+  EXPECT_EQ(Format(Only().AlarmDate), "1899-12-31 10:00");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtMath>
+#include <cmath>
 
 #include "themes/picture_files.h"
 #include "themes/theme_files.h"
@@ -176,8 +178,39 @@ TEST_F(ThemesFolderTest, PicturesAreDecodedAsTheirExtensionSays) {
   Write("real.jpeg", Picture("JPG", Qt::red));
   EXPECT_GT(QColor(LoadPictureFile(Themes() + "red.jpg").pixel(4, 4)).red(), 200);
   EXPECT_EQ(QColor(LoadPictureFile(Themes() + "blue.BMP").pixel(4, 4)), QColor(Qt::blue));
+  for (const char* name : {"red.jpg", "blue.BMP"})
+    EXPECT_EQ(LoadPictureFile(Themes() + name, QSize(80, 255)).size(), QSize(80, 255)) << name;
   for (const char* refused : {"text.jpg", "png-named.bmp", "real.jpeg", "missing.jpg"})
     EXPECT_TRUE(LoadPictureFile(Themes() + refused).isNull()) << refused;
+}
+
+// The pictures of a shipped theme are drawable, fill the alarm window's area and keep to their
+// kind's colours: green for the alarm, yellow before it, red after it.
+TEST(ShippedThemes, SixThemesWithAPictureForEachKind) {
+  const QString program = QStringLiteral(CHIMERON_DATA);
+  const QStringList names = ListThemes(program);
+  EXPECT_EQ(names.size(), 7);
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 7) << names.join(", ").toStdString();
+  const std::pair<int, int> hueRanges[] = {{70, 150}, {35, 65}, {-20, 15}};
+  for (const QString& theme : ThemeFileEntries(program)) {
+    for (int kind = 1; kind <= 3; ++kind) {
+      const QString file = ThemeAlarmPictureFile(theme, program, kind);
+      ASSERT_FALSE(file.isEmpty()) << theme.toStdString() << " A" << kind;
+      const QImage picture = LoadPictureFile(file);
+      EXPECT_EQ(picture.size(), QSize(80, 255)) << file.toStdString();
+      double x = 0, y = 0;
+      for (int row = 0; row < picture.height(); ++row)
+        for (int column = 0; column < picture.width(); ++column) {
+          const QColor pixel = picture.pixelColor(column, row);
+          const double angle = qDegreesToRadians(pixel.hsvHueF() * 360.0);
+          x += pixel.hsvSaturationF() * std::cos(angle);
+          y += pixel.hsvSaturationF() * std::sin(angle);
+        }
+      const double hue = qRadiansToDegrees(std::atan2(y, x));
+      const auto [low, high] = hueRanges[kind - 1];
+      EXPECT_TRUE(hue >= low && hue <= high) << file.toStdString() << ": mean hue " << hue;
+    }
+  }
 }
 
 }  // namespace

@@ -131,6 +131,11 @@ class AlarmPictureTest : public QObject {
     square.save(dir + "/own.ico", "ICO");
     const QIcon own = GetFileTypeIcon(dir + "/own.ico");
     QCOMPARE(QColor(own.pixmap(16, 16).toImage().pixel(8, 8)), QColor(Qt::magenta));
+    // An icon file that cannot be read shows its type's icon instead.
+    WriteFile(dir + "/broken.ico", "not an icon");
+    const QIcon broken = GetFileTypeIcon(dir + "/broken.ico");
+    QVERIFY(!broken.isNull());
+    QVERIFY(!broken.name().isEmpty());
   }
 
  private:

@@ -14,6 +14,7 @@
 #include "fakes.h"
 #include "test_environment.h"
 #include "platform/desktop_shell.h"
+#include "ui/about/about_form.h"
 #include "ui/main/main_form.h"
 
 using namespace chimeron;
@@ -282,6 +283,53 @@ class MainFormTest : public QObject {
     form->QuitFromSecondStart();
     QCOMPARE(quit.count(), 1);
     QVERIFY(!store_->KeyExists(WindowKey("2.0.0")));
+  }
+
+  void helpMenuHasHelpUpdatesAndAbout() {
+    auto form = StartedForm();
+    QCOMPARE(form->MHelp->title(), QStringLiteral("Help"));
+    QCOMPARE(form->MChimeronHelp->text(), QStringLiteral("Chimeron - Help"));
+    QCOMPARE(form->MChimeronHelp->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(form->CheckForUpdates->text(), QStringLiteral("Check for Updates..."));
+    // Hidden exactly when the build names no web site.
+    QCOMPARE(form->CheckForUpdates->isVisible(), !form->core().Values.WebSite.isEmpty());
+    QCOMPARE(form->MAboutProgram->text(), QStringLiteral("About Program"));
+  }
+
+  void f1OpensTheHelpFileElseTheWebHelpPage() {
+    auto form = StartedForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const QString help = form->core().Values.HelpFilePath;
+    QCOMPARE(help, programDir_ + "/Help/English.html");
+    WriteFile(help, "<html></html>");
+    form->core().Values.WebSite = "https://example.org/chimeron";
+    shell_.opened.clear();
+    QTest::keyClick(form->ListView, Qt::Key_F1);
+    QCOMPARE(shell_.opened, QStringList{help});
+
+    QFile::remove(help);
+    QTest::keyClick(form->ListView, Qt::Key_F1);
+    QCOMPARE(shell_.opened.last(), QStringLiteral("https://example.org/chimeron/help.html"));
+
+    form->core().Values.WebSite.clear();  // no web site: the local file only
+    QTest::keyClick(form->ListView, Qt::Key_F1);
+    QCOMPARE(shell_.opened.size(), 2);
+  }
+
+  void aboutProgramOpensTheAboutDialogModally() {
+    auto form = StartedForm();
+    form->show();
+    QString caption;
+    QTimer::singleShot(0, this, [&caption] {
+      auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
+      if (!about) return;
+      caption = about->windowTitle();
+      about->BtnOk->click();
+    });
+    form->MAboutProgram->trigger();
+    QCOMPARE(caption, QStringLiteral("About Program"));
+    QVERIFY(!QApplication::activeModalWidget());
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "ui/alarm/alarm_picture.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -11,13 +12,17 @@
 namespace chimeron {
 namespace {
 
+// Pictures are made at the screens' pixel density, so that they stay sharp on dense screens.
+qreal Density() { return qApp->devicePixelRatio(); }
+
 // The built-in artwork is drawn to fill the area exactly, whatever the area's proportions.
-QPixmap BuiltInPicture(int kind, QSize size) {
-  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+QPixmap BuiltInPicture(int kind, QSize area) {
+  QImage picture(area * Density(), QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(Density());
   picture.fill(Qt::transparent);
   QSvgRenderer artwork(QStringLiteral(":/pictures/alarm%1.svg").arg(kind));
   QPainter painter(&picture);
-  artwork.render(&painter);
+  artwork.render(&painter, QRectF(QPointF(0, 0), QSizeF(area)));
   painter.end();
   return QPixmap::fromImage(picture);
 }
@@ -25,9 +30,10 @@ QPixmap BuiltInPicture(int kind, QSize size) {
 // The picture in the file stretched into the area, or the kind's built-in picture when the file
 // gives none.
 QPixmap StretchedOrBuiltIn(const QString& path, int kind, QSize area) {
-  const QImage picture = LoadPictureFile(path);
+  QImage picture = LoadPictureFile(path, area * Density());
   if (picture.isNull()) return BuiltInPicture(kind, area);
-  return QPixmap::fromImage(picture.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  picture.setDevicePixelRatio(Density());
+  return QPixmap::fromImage(picture);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "alarms/alarms_file.h"
 #include "app/window_placement.h"
 #include "i18n/apply_language.h"
+#include "i18n/language_files.h"
 #include "platform/desktop_shell.h"
 #include "platform/paths.h"
 #include "platform/user_messages.h"
@@ -35,6 +36,7 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
   core_.Values.ProgramDir = programDir;
   setWindowTitle(QStringLiteral("Chimeron"));
   BuildMenu();
+  BuildHelpMenu();
   BuildClientArea();
   BuildListCommands();
   setMinimumSize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
@@ -47,10 +49,10 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
 
 void TMainForm::BuildMenu() {
   const MainFormTexts& t = core_.texts.MainForm;
-  QMenu* program = menuBar()->addMenu(t.MenuProgram);
-  QAction* TClose = program->addAction(t.MenuProgramClose);
-  program->addSeparator();
-  QAction* TFinish = program->addAction(t.MenuProgramEnd);
+  MProgram = menuBar()->addMenu(t.MenuProgram);
+  TClose = MProgram->addAction(t.MenuProgramClose);
+  MProgram->addSeparator();
+  TFinish = MProgram->addAction(t.MenuProgramEnd);
   TFinish->setShortcut(Qt::Key_F10);
   connect(TClose, &QAction::triggered, this, &QWidget::close);
   connect(TFinish, &QAction::triggered, this, &TMainForm::Finish);
@@ -72,19 +74,23 @@ void TMainForm::FormCreate() {
   core_.Values.AppVersion = VersionString(false);
   // 4. No font fix-up: WindowsKind is never 2, 3 or 4 here.
   core_.Values.DataDir = UserDataDir();
-  const TSettings defaults = DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir), 0);
+  const std::vector<TLngRec> languages =
+      FindLanguageFiles(LanguagesFolder(core_.Values.ProgramDir), core_.Values.AppVersion);
+  core_.Values.LanguageFiles = SortedLanguageFiles(languages);
+  const TSettings defaults =
+      DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir),
+                      DefaultLanguage(languages, core_.Values.LanguageFiles, LocaleLanguageName()));
   if (!LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings)) {
     const QString quickHelp = core_.Values.ProgramDir + QStringLiteral("/Quick Help/index.html");
     if (QFileInfo::exists(quickHelp)) shell_.Open(quickHelp);
   }
   // 7. The minute boxes' colours; 8. the time format comes with the editor.
   editor->SetMinuteBoxColors(core_.Settings.WindowBGColors);
-  // 9. The Language menu comes with the language files.
+  // 9. The language files were listed with the defaults above.
   ApplyLanguage(core_, core_.Settings.Language);
   // 11. The Language menu check comes with the language files.
   editor->UpdateMinuteBoxes();
   LoadHistory();
-  tray_.SetTexts(core_.texts.MainForm);
   tray_.OfferShow(true);
   if (!RestoreWindowPlacement())
     tray_.ShowBalloon(core_.texts.MainForm.HintNewAppTitle, core_.texts.MainForm.HintNewAppText,

@@ -37,6 +37,7 @@ class TMainForm : public QMainWindow, public MainView {
   void RefreshStatusBar() override;
   void SetTrayHint(const QString& hint) override;
   void SetClockText(const QString& text) override;
+  void ApplyTexts() override;
 
   // "Finish": ends the program after the user confirms.
   void Finish();
@@ -65,6 +66,17 @@ class TMainForm : public QMainWindow, public MainView {
   QAction* PauseItem;
   QAction* ResumeItem;
   QMenu* PopupMenuLV;
+  QMenu* MProgram;
+  QAction* TClose;
+  QAction* TFinish;
+  QMenu* MHelp;
+  QAction* MChimeronHelp;
+  QAction* CheckForUpdates;
+  QAction* MAboutProgram;
+
+  // The help of the current language, else the web site's help page.
+  void OpenHelp();
+  void MAboutProgramClick();
 
  signals:
   // The program is to end now; main leaves the event loop.
@@ -77,6 +89,8 @@ class TMainForm : public QMainWindow, public MainView {
 
  private:
   void BuildMenu();
+  void BuildHelpMenu();
+  void ApplyHelpMenuTexts();
   void BuildClientArea();
   void BuildListCommands();
   void LayoutMainWindow();

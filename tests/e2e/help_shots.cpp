@@ -1,0 +1,97 @@
+// Takes the screenshots of the HTML help from the real windows, on a fixed day with a few
+// planted alarms, so that the pictures follow the program as it changes.
+//   help_shots <output folder> <program folder>
+// Run it through scripts/make-help-shots, which gives it an X server and a throwaway home.
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include "app/announcement_sound.h"
+#include "fakes.h"
+#include "ui/about/about_form.h"
+#include "ui/alarm/alarm_form.h"
+#include "ui/alarm/alarm_form2.h"
+#include "ui/main/main_form.h"
+
+using namespace chimeron;
+using namespace chimeron::test;
+
+namespace {
+
+void Save(QWidget& window, const QString& path) {
+  window.show();
+  QTest::qWait(300);
+  if (!window.grab().save(path)) qFatal("cannot write %s", qPrintable(path));
+}
+
+// The list's row icons, as the help's table of row states shows them.
+void SaveRowIcons(const QDir& out) {
+  for (const char* name : {"note_once", "note_repeat", "note_done", "note_editing", "badge_paused"}) {
+    const QString icon = QString::fromLatin1(name);
+    QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg"))
+        .pixmap(16, 16)
+        .save(out.filePath(QStringLiteral("icon-") + icon + QStringLiteral(".png")));
+  }
+}
+
+void PlantAlarms(Core& core) {
+  TAlarmRec dentist = MakeAlarm(At(2026, 12, 14, 10, 30), kRepeatNone, QStringLiteral("Dentist appointment"));
+  dentist.RemindBefore = kFlagOn;
+  dentist.BeforeMinutes = 30;
+  TAlarmRec plants = MakeAlarm(At(2026, 12, 14, 18, 0), kRepeatDaily, QStringLiteral("Water the plants"));
+  TAlarmRec meeting = MakeAlarm(At(2026, 12, 15, 9, 0), kRepeatWeekly, QStringLiteral("Team meeting"));
+  TAlarmRec rent = MakeAlarm(At(2026, 12, 28, 8, 0), kRepeatMonthly, QStringLiteral("Pay the rent"));
+  TAlarmRec birthday = MakeAlarm(At(2027, 3, 2, 9, 0), kRepeatYearly, QStringLiteral("Anna's birthday - call her!"));
+  core.Alarms = {dentist, plants, meeting, rent, birthday};
+  core.SortSaveRefill();
+}
+
+void Announce(Core& core, int index) {
+  core.Announcement.CurrentIndex = index;
+  core.Announcement.Kind = AnnouncementKind::Alarm;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc != 3) qFatal("usage: help_shots <output folder> <program folder>");
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  QDir().mkpath(out.path());
+
+  SaveRowIcons(out);
+  QTemporaryDir home;
+  FakeClock clock;
+  clock.Set(At(2026, 12, 14, 10, 31, 20));
+  RecordingMessages messages;
+  const auto registry = SqliteRegistry::Open(home.filePath(QStringLiteral("registry.sqlite3"))).registry;
+  RecordingShell shell;
+  RecordingAudio audio;
+  FakePlayers players;
+  CountingScreenSaver screenSaver;
+  const Services services{clock, messages, *registry, shell, audio, players, screenSaver};
+  TMainForm form(services, 9, QString::fromLocal8Bit(argv[2]));
+  form.FormCreate();
+  Core& core = form.core();
+  // The clock tick checks nothing while an announcement is open, so no alarm pops up between shots.
+  core.Announcement.AnnouncementBusy = true;
+  PlantAlarms(core);
+  form.resize(640, 520);
+  Save(form, out.filePath(QStringLiteral("main-window.png")));
+
+  AnnouncementSound sound(core, audio, players);
+  Announce(core, 0);
+  {
+    TAlarmForm window(core, sound);
+    Save(window, out.filePath(QStringLiteral("alarm-window.png")));
+  }
+  {
+    TAlarmForm2 window(core, sound);
+    Save(window, out.filePath(QStringLiteral("compact-window.png")));
+  }
+
+  TAboutForm about(core, shell, &form);
+  for (int tick = 0; tick < 150; ++tick) about.ScrollingCredits->Step();
+  Save(about, out.filePath(QStringLiteral("about.png")));
+  return 0;
+}
