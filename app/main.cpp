@@ -10,6 +10,7 @@
 #include "platform/desktop_shell.h"
 #include "platform/file_type_icon.h"
 #include "platform/paths.h"
+#include "platform/qt_translations.h"
 #include "platform/single_instance.h"
 #include "platform/sqlite_registry.h"
 #include "platform/termination_signals.h"
@@ -48,6 +49,8 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chimeron.svg")));
   UseDesktopIconThemes();
+  QtTranslations qtTranslations;
+  qtTranslations.Install(QLocale());
 
   SystemClock clock;
   MessageBoxes messages;

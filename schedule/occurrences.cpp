@@ -87,7 +87,7 @@ void SkipSelectedAlarms(Core& core, const std::vector<int>& selectedRows) {
   core.NextAlarmSummary();
 }
 
-QString NextAlarmText(const Core& core) {
+QString NextAlarmText(const Core& core, QLocale::FormatType format) {
   const int index = core.Announcement.CurrentIndex;
   if (index < 0 || index >= int(core.Alarms.size())) return {};
   const TAlarmRec& rec = core.Alarms[std::size_t(index)];
@@ -97,7 +97,7 @@ QString NextAlarmText(const Core& core) {
   if (!next) return {};
   // By the time an after-reminder shows, the tick has already moved the alarm on.
   if (core.Announcement.Kind == AnnouncementKind::After) next = AddPeriod(rec.RepeatKind, *next, -1);
-  return QLocale().toString(ToQDate(*next), QLocale::LongFormat);
+  return QLocale().toString(ToQDate(*next), format);
 }
 
 }  // namespace chimeron

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <vector>
 
@@ -19,8 +20,8 @@ void SkipComingAlarm(Core& core);
 // occurrence. Nothing happens while the editor is changing an alarm.
 void SkipSelectedAlarms(Core& core, const std::vector<int>& selectedRows);
 
-// The date of the occurrence after the one being announced, in the long date format; empty for
-// an alarm that does not repeat.
-QString NextAlarmText(const Core& core);
+// The date of the occurrence after the one being announced, in the long date format unless told
+// otherwise; empty for an alarm that does not repeat.
+QString NextAlarmText(const Core& core, QLocale::FormatType format = QLocale::LongFormat);
 
 }  // namespace chimeron

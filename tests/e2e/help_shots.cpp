@@ -1,6 +1,6 @@
 // Takes the screenshots of the HTML help from the real windows, on a fixed day with a few
 // planted alarms, so that the pictures follow the program as it changes.
-//   help_shots <output folder> <program folder>
+//   help_shots <output folder> <program folder> [language file]
 // Run it through scripts/make-help-shots, which gives it an X server and a throwaway home.
 #include <QApplication>
 #include <QDir>
@@ -8,6 +8,7 @@
 
 #include "app/announcement_sound.h"
 #include "fakes.h"
+#include "i18n/apply_language.h"
 #include "ui/about/about_form.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
@@ -34,15 +35,26 @@ void SaveRowIcons(const QDir& out) {
   }
 }
 
-void PlantAlarms(Core& core) {
-  TAlarmRec dentist = MakeAlarm(At(2026, 12, 14, 10, 30), kRepeatNone, QStringLiteral("Dentist appointment"));
+// The texts of the planted alarms in the language of the shots.
+QStringList AlarmTexts(const QString& languageFile) {
+  if (languageFile.startsWith(QStringLiteral("Polski")))
+    return {QStringLiteral("Wizyta u dentysty"), QStringLiteral("Podlać kwiaty"), QStringLiteral("Spotkanie zespołu"),
+            QStringLiteral("Zapłacić czynsz"), QStringLiteral("Urodziny Anny - zadzwonić!")};
+  if (languageFile.startsWith(QStringLiteral("Srpski")))
+    return {QStringLiteral("Zakazan zubar"), QStringLiteral("Zaliti cveće"), QStringLiteral("Sastanak tima"),
+            QStringLiteral("Platiti kiriju"), QStringLiteral("Anin rođendan - pozvati je!")};
+  return {QStringLiteral("Dentist appointment"), QStringLiteral("Water the plants"), QStringLiteral("Team meeting"),
+          QStringLiteral("Pay the rent"), QStringLiteral("Anna's birthday - call her!")};
+}
+
+void PlantAlarms(Core& core, const QStringList& texts) {
+  TAlarmRec dentist = MakeAlarm(At(2026, 12, 14, 10, 30), kRepeatNone, texts[0]);
   dentist.RemindBefore = kFlagOn;
   dentist.BeforeMinutes = 30;
-  TAlarmRec plants = MakeAlarm(At(2026, 12, 14, 18, 0), kRepeatDaily, QStringLiteral("Water the plants"));
-  TAlarmRec meeting = MakeAlarm(At(2026, 12, 15, 9, 0), kRepeatWeekly, QStringLiteral("Team meeting"));
-  TAlarmRec rent = MakeAlarm(At(2026, 12, 28, 8, 0), kRepeatMonthly, QStringLiteral("Pay the rent"));
-  TAlarmRec birthday = MakeAlarm(At(2027, 3, 2, 9, 0), kRepeatYearly, QStringLiteral("Anna's birthday - call her!"));
-  core.Alarms = {dentist, plants, meeting, rent, birthday};
+  core.Alarms = {dentist, MakeAlarm(At(2026, 12, 14, 18, 0), kRepeatDaily, texts[1]),
+                 MakeAlarm(At(2026, 12, 15, 9, 0), kRepeatWeekly, texts[2]),
+                 MakeAlarm(At(2026, 12, 28, 8, 0), kRepeatMonthly, texts[3]),
+                 MakeAlarm(At(2027, 3, 2, 9, 0), kRepeatYearly, texts[4])};
   core.SortSaveRefill();
 }
 
@@ -55,7 +67,7 @@ void Announce(Core& core, int index) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 3) qFatal("usage: help_shots <output folder> <program folder>");
+  if (argc != 3 && argc != 4) qFatal("usage: help_shots <output folder> <program folder> [language file]");
   const QDir out(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(out.path());
 
@@ -73,9 +85,14 @@ int main(int argc, char* argv[]) {
   TMainForm form(services, 9, QString::fromLocal8Bit(argv[2]));
   form.FormCreate();
   Core& core = form.core();
+  if (argc == 4) {
+    const int language = core.Values.LanguageFiles.indexOf(QString::fromLocal8Bit(argv[3]));
+    if (language < 0) qFatal("no usable language file %s", argv[3]);
+    ApplyLanguage(core, language);
+  }
   // The clock tick checks nothing while an announcement is open, so no alarm pops up between shots.
   core.Announcement.AnnouncementBusy = true;
-  PlantAlarms(core);
+  PlantAlarms(core, AlarmTexts(argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString()));
   form.resize(640, 520);
   Save(form, out.filePath(QStringLiteral("main-window.png")));
 

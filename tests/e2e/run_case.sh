@@ -45,6 +45,17 @@ case_first_start() {
   [ "$(sqlite3 "$REGISTRY" "select data from reg_values where name = 'FiltrValue'")" = 24 ] || fail "FiltrValue is not 24"
 }
 
+case_quick_help_at_first_start() {
+  # A stand-in for the desktop's opener records what the program hands it.
+  mkdir -p "$E2E_ROOT/bin"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$E2E_ROOT/opened" >"$E2E_ROOT/bin/xdg-open"
+  chmod +x "$E2E_ROOT/bin/xdg-open"
+  export PATH=$E2E_ROOT/bin:$PATH
+  start_chimeron
+  wait_for 30 test -s "$E2E_ROOT/opened" || fail "nothing was opened at the first start"
+  grep -q -E 'Quick( |%20)Help/index\.html$' "$E2E_ROOT/opened" || fail "the guide was not opened: $(cat "$E2E_ROOT/opened")"
+}
+
 case_termination_signal() {
   start_chimeron
   kill -TERM "$CHIMERON_PID"
@@ -81,6 +92,20 @@ case_alarm_window() {
   wait_for 30 test ! -e "$ALARMS_FILE" || fail "the deleted alarm is still in the file: $("$ALARM_TOOL" dump "$ALARMS_FILE")"
   grep -q -- '-  .*Take the cake out' "$DATA_DIR/Chimeron.log" || fail "the deletion was not logged"
   running "$CHIMERON_PID" || fail "the program ended"
+}
+
+# A language file of our own beside the program: the alarm window takes its title from it.
+case_language_file_beside_program() {
+  local program=$E2E_ROOT/program
+  mkdir -p "$program/Languages"
+  cp "$CHIMERON" "$program/chimeron"
+  printf '[Chimeron]\nApplicationVer=2.0.0\nLanguage=Testish\n[OptionsForm]\nCBGraphic1=Testish alarm\n' \
+    >"$program/Languages/Testish.lng"
+  CHIMERON=$program/chimeron
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Speak Testish"
+  start_chimeron
+  wait_for 90 xdotool search --name '^Testish alarm$' >/dev/null || fail "no alarm window titled from the language file"
 }
 
 "case_$CASE"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -10,6 +11,7 @@
 #include "i18n/language_files.h"
 #include "i18n/profile_file.h"
 #include "i18n/text_keys.h"
+#include "platform/qt_translations.h"
 
 namespace chimeron {
 namespace {
@@ -187,7 +189,7 @@ QSet<QString> KeysTheCodeReads() {
 TEST(ShippedLanguageFiles, EachHasExactlyTheKeysTheCodeReads) {
   const QString folder = QStringLiteral(CHIMERON_LANGUAGES);
   const QStringList files = QDir(folder).entryList({"*.lng"}, QDir::Files);
-  ASSERT_FALSE(files.isEmpty());
+  EXPECT_EQ(files, QStringList({"English.lng", "Polski.lng", "Srpski (latinica).lng"}));
   const QSet<QString> expected = KeysTheCodeReads();
   for (const QString& file : files) {
     const ProfileFile profile = ProfileFile::Load(folder + u'/' + file);
@@ -207,6 +209,23 @@ TEST(ShippedLanguageFiles, EveryTextIsFilledIn) {
       for (const TextKey& k : table)
         EXPECT_FALSE(profile.Read(k.section, k.key, {}).isEmpty()) << file.toStdString() << " " << k.key;
   }
+}
+
+}  // namespace
+}  // namespace chimeron
+
+namespace chimeron {
+namespace {
+
+TEST(QtTranslations, QtsOwnButtonsFollowTheLocale) {
+  {
+    QtTranslations translations;
+    ASSERT_TRUE(translations.Install(QLocale(QLocale::Polish, QLocale::Poland)));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+  }
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+  QtTranslations none;
+  EXPECT_FALSE(none.Install(QLocale(QLocale::Zulu)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The about dialog and its scrolling credits on the offscreen platform, clicked as a user would.
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QtTest>
 
 #include "app/credit_lines.h"
@@ -105,6 +106,7 @@ class AboutFormTest : public QObject {
     TAboutForm form(core(), shell_);
     form.show();
     QCOMPARE(form.size(), QSize(406, 282));
+    QVERIFY((form.frameGeometry().center() - form.screen()->availableGeometry().center()).manhattanLength() <= 1);
     QCOMPARE(form.windowTitle(), QStringLiteral("About Program"));
     QCOMPARE(form.LVer->text(), QStringLiteral("2.0.0.0"));
     QCOMPARE(form.LUserName->text(), RegisteredName(0) + "\n" + RegisteredName(1));

@@ -48,7 +48,9 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 TAboutForm::TAboutForm(Core& core, Shell& shell, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), core_(core), shell_(shell) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      core_(core),
+      shell_(shell) {
   setFixedSize(kClientSize);
   SetBackground(this, kBackground);
   SetTextColour(this, kLabelText);
@@ -134,7 +136,11 @@ void TAboutForm::LoadLicense() {
 
 void TAboutForm::showEvent(QShowEvent* event) {
   setWindowTitle(core_.texts.AboutForm.Caption);
-  if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  if (QScreen* screen = this->screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
   QDialog::showEvent(event);
 }
 

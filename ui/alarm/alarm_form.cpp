@@ -15,6 +15,7 @@
 #include "schedule/occurrences.h"
 #include "ui/alarm/alarm_picture.h"
 #include "ui/alarm/window_kinds.h"
+#include "ui/fitting_text.h"
 
 namespace chimeron {
 namespace {
@@ -140,7 +141,7 @@ void TAlarmForm::LayOutByKind() {
   if (repeating) {
     CBDelete->hide();
     MoveDown({CBAlarmPo, SEAlarmPo, Label1, Image3, LRepeat}, kRowStep);
-    LRepeat->setText(core_.texts.AlarmForm.StrNextAlarm + QStringLiteral(": ") + NextAlarmText(core_));
+    SetFittingText(LRepeat, NextAlarmLines(core_));
   } else {
     Image3->hide();
     LRepeat->hide();

@@ -19,6 +19,7 @@
 #include "schedule/elapsed_text.h"
 #include "schedule/occurrences.h"
 #include "ui/alarm/window_kinds.h"
+#include "ui/fitting_text.h"
 
 namespace chimeron {
 namespace {
@@ -109,9 +110,7 @@ void TAlarmForm2::LayOutByKind() {
   const TAlarmRec& rec = Record();
   LTimeUp->setText(ElapsedText(rec.ShownDate, core_.Now(), kind_ == AnnouncementKind::Before, core_.texts.AlarmForm));
   const bool withNextLine = kind_ == AnnouncementKind::Alarm && IsRepeating(rec.RepeatKind);
-  if (withNextLine) {
-    LRepeat->setText(core_.texts.AlarmForm.StrNextAlarm + QStringLiteral(": ") + NextAlarmText(core_));
-  } else {
+  if (!withNextLine) {
     LRepeat->hide();
     LTimeUp->move(LTimeUp->x(), LTimeUp->y() + 7);
   }
@@ -124,6 +123,7 @@ void TAlarmForm2::FitBottomLines() {
   const int width = Edit->isHidden() ? 250 : 218;
   LTimeUp->resize(width, LTimeUp->height());
   LRepeat->resize(width, LRepeat->height());
+  if (!LRepeat->isHidden()) SetFittingText(LRepeat, NextAlarmLines(core_));
 }
 
 void TAlarmForm2::ApplyColors() {

@@ -1,5 +1,7 @@
 #include "ui/alarm/window_kinds.h"
 
+#include "schedule/occurrences.h"
+
 namespace chimeron {
 
 QColor LightKindColor(AnnouncementKind kind) {
@@ -53,6 +55,11 @@ void FillBackground(QWidget* widget, const QColor& color) {
   p.setColor(QPalette::Base, color);
   widget->setPalette(p);
   widget->setAutoFillBackground(true);
+}
+
+QStringList NextAlarmLines(const Core& core) {
+  const QString label = core.texts.AlarmForm.StrNextAlarm + QStringLiteral(": ");
+  return {label + NextAlarmText(core, QLocale::LongFormat), label + NextAlarmText(core, QLocale::ShortFormat)};
 }
 
 }  // namespace chimeron

@@ -19,6 +19,9 @@ int KindNumber(AnnouncementKind kind);
 // The kind's name as the window title: "Alarm", "Remind me before" or "Remind me after".
 QString KindTitle(const Core& core);
 
+// The "Next alarm: ..." line with the long date, then with the short one for a narrow place.
+QStringList NextAlarmLines(const Core& core);
+
 // A child widget at a place of the window's design, in pixels.
 template <typename W>
 W* Place(QWidget* parent, int left, int top, int width, int height) {

@@ -56,6 +56,7 @@ void TMainForm::BuildMenu() {
   TFinish->setShortcut(Qt::Key_F10);
   connect(TClose, &QAction::triggered, this, &QWidget::close);
   connect(TFinish, &QAction::triggered, this, &TMainForm::Finish);
+  MLanguage = menuBar()->addMenu(t.MenuLanguage);
 }
 
 void TMainForm::changeEvent(QEvent* event) {
@@ -87,8 +88,9 @@ void TMainForm::FormCreate() {
   // 7. The minute boxes' colours; 8. the time format comes with the editor.
   editor->SetMinuteBoxColors(core_.Settings.WindowBGColors);
   // 9. The language files were listed with the defaults above.
+  BuildLanguageMenu();
   ApplyLanguage(core_, core_.Settings.Language);
-  // 11. The Language menu check comes with the language files.
+  CheckLanguageItem();
   editor->UpdateMinuteBoxes();
   LoadHistory();
   tray_.OfferShow(true);

@@ -69,6 +69,7 @@ class TMainForm : public QMainWindow, public MainView {
   QMenu* MProgram;
   QAction* TClose;
   QAction* TFinish;
+  QMenu* MLanguage;
   QMenu* MHelp;
   QAction* MChimeronHelp;
   QAction* CheckForUpdates;
@@ -89,6 +90,9 @@ class TMainForm : public QMainWindow, public MainView {
 
  private:
   void BuildMenu();
+  // One checkable item per usable language file, numbered by its index in LanguageFiles.
+  void BuildLanguageMenu();
+  void CheckLanguageItem();
   void BuildHelpMenu();
   void ApplyHelpMenuTexts();
   void BuildClientArea();
