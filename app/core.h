@@ -41,6 +41,8 @@ class Core {
   StartupValues Values;
   AnnouncementState Announcement;
   EditorState Editor;
+  // True from the options dialog's creation to its destruction.
+  bool OptionsOpen = false;
 
   Clock& clock;
   UserMessages& messages;

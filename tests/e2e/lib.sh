@@ -40,7 +40,8 @@ wait_for() {
 start_display() {
   local fifo=$E2E_ROOT/displayfd
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # -noreset: the server would otherwise reset when its last client leaves, refusing the next one.
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   E2E_PIDS+=($!)
   local number
   read -r number <"$fifo"

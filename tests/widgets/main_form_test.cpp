@@ -353,7 +353,9 @@ class MainFormTest : public QObject {
 
   std::unique_ptr<TMainForm> MakeForm() {
     const Services services{clock_, messages_, *store_, shell_, audio_, players_, screenSaver_};
-    return std::make_unique<TMainForm>(services, 9, programDir_);
+    auto form = std::make_unique<TMainForm>(services, 9, programDir_);
+    form->tray().AssumeAvailable(true);
+    return form;
   }
 
   std::unique_ptr<QTemporaryDir> home_;

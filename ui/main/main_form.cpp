@@ -1,6 +1,7 @@
 #include "ui/main/main_form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QTimer>
@@ -21,6 +22,8 @@ constexpr int kBalloonTimeoutMs = 10000;
 // At login the tray may appear a little after the program.
 constexpr int kTrayWaitTries = 5;
 constexpr int kTrayWaitStepMs = 1000;
+constexpr int kBalloonWaitTries = 10;
+constexpr int kBalloonWaitStepMs = 100;
 
 }  // namespace
 
@@ -41,22 +44,15 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
   BuildListCommands();
   setMinimumSize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
   resize(minimumSize());
-  connect(&tray_, &MainTray::showRequested, this, &TMainForm::ShowFromTray);
-  connect(&tray_, &MainTray::closeRequested, this, &QWidget::close);
-  connect(&tray_, &MainTray::finishRequested, this, &TMainForm::Finish);
+  ConnectTray();
+  // The form sees keys before its controls (Escape anywhere in the window).
+  QCoreApplication::instance()->installEventFilter(this);
   connect(&timer_, &SecondTimer::tick, this, [this] { tick_.TimerTimer(); });
 }
 
 void TMainForm::BuildMenu() {
-  const MainFormTexts& t = core_.texts.MainForm;
-  MProgram = menuBar()->addMenu(t.MenuProgram);
-  TClose = MProgram->addAction(t.MenuProgramClose);
-  MProgram->addSeparator();
-  TFinish = MProgram->addAction(t.MenuProgramEnd);
-  TFinish->setShortcut(Qt::Key_F10);
-  connect(TClose, &QAction::triggered, this, &QWidget::close);
-  connect(TFinish, &QAction::triggered, this, &TMainForm::Finish);
-  MLanguage = menuBar()->addMenu(t.MenuLanguage);
+  BuildProgramMenu();
+  MLanguage = menuBar()->addMenu(core_.texts.MainForm.MenuLanguage);
 }
 
 void TMainForm::changeEvent(QEvent* event) {
@@ -65,13 +61,16 @@ void TMainForm::changeEvent(QEvent* event) {
     editor->SE1->setValue(15);
     editor->SE2->setValue(15);
     RefillAlarmList();
+    UpdateAppIcon();
   }
   QMainWindow::changeEvent(event);
 }
 
 void TMainForm::FormCreate() {
   // 1. The run-time flags start cleared with the core.
-  // 2. The global hot key Ctrl+F12 comes with the tray behaviour.
+  // 2. Taken whatever the setting Shortcut says; that setting decides whether the key acts.
+  hotKey_ = RegisterGlobalHotKey();
+  if (hotKey_) connect(hotKey_.get(), &GlobalHotKey::pressed, this, &TMainForm::HotKeyPressed);
   core_.Values.AppVersion = VersionString(false);
   // 4. No font fix-up: WindowsKind is never 2, 3 or 4 here.
   core_.Values.DataDir = UserDataDir();
@@ -94,15 +93,16 @@ void TMainForm::FormCreate() {
   editor->UpdateMinuteBoxes();
   LoadHistory();
   tray_.OfferShow(true);
-  if (!RestoreWindowPlacement())
-    tray_.ShowBalloon(core_.texts.MainForm.HintNewAppTitle, core_.texts.MainForm.HintNewAppText,
-                      kBalloonTimeoutMs);
+  UpdateAppIcon();
+  // The icon shows before the balloon: a hidden icon drops its messages.
+  tray_.Show();
+  balloonPending_ = !RestoreWindowPlacement();
   core_.Values.AlarmsFilePath = AlarmsFilePathFor(core_.Settings, core_.Values.DataDir);
   core_.Values.LogFilePath = LogFilePathFor(core_.Values.DataDir);
   CheckAndLoadAlarmsFile();
   timer_.Start();
   core_.NextAlarmSummary();
-  ShowTrayOrWindow();
+  WaitForTray();
 }
 
 void TMainForm::CheckAndLoadAlarmsFile() {
@@ -110,18 +110,28 @@ void TMainForm::CheckAndLoadAlarmsFile() {
   core_.LoadAlarms();
 }
 
-void TMainForm::ShowTrayOrWindow() {
-  tray_.Show();
-  WaitForTray();
-}
-
 void TMainForm::WaitForTray() {
   // Without any tray the window is the only way in, so it is shown rather than left unreachable.
-  if (tray_.Available()) return;
+  if (tray_.Available()) {
+    ShowBalloonWhenPlaced();
+    return;
+  }
   if (++trayTries_ < kTrayWaitTries)
     QTimer::singleShot(kTrayWaitStepMs, this, &TMainForm::WaitForTray);
   else
-    ShowFromTray();
+    ShowMainWindow();
+}
+
+void TMainForm::ShowBalloonWhenPlaced() {
+  // The balloon points at the icon, so it waits a moment for the tray to give the icon its place.
+  if (!balloonPending_) return;
+  if (!tray_.IconRect().isValid() && ++balloonTries_ < kBalloonWaitTries) {
+    QTimer::singleShot(kBalloonWaitStepMs, this, &TMainForm::ShowBalloonWhenPlaced);
+    return;
+  }
+  balloonPending_ = false;
+  tray_.ShowBalloon(core_.texts.MainForm.HintNewAppTitle, core_.texts.MainForm.HintNewAppText,
+                    kBalloonTimeoutMs);
 }
 
 void TMainForm::RefillAlarmList() {
@@ -139,13 +149,6 @@ void TMainForm::RefreshStatusBar() { statusBar_->update(); }
 void TMainForm::SetTrayHint(const QString& hint) { tray_.SetHint(hint); }
 
 void TMainForm::SetClockText(const QString& text) { statusBar_->SetClockText(text); }
-
-void TMainForm::ShowFromTray() {
-  show();
-  raise();
-  activateWindow();
-  tray_.OfferShow(false);
-}
 
 void TMainForm::Finish() {
   const MessagesTexts& texts = core_.texts.Messages;
@@ -165,17 +168,15 @@ void TMainForm::EndSession() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  SaveWindowPlacement();
   if (ShutdownPending) {
+    SaveWindowPlacement();
     event->accept();
-  } else {
-    // Closing only hides the window; the program goes on in the tray.
-    event->ignore();
-    if (core_.Editor.EditMode) ResetEditor();
-    hide();
-    tray_.Show();
+    tray_.OfferShow(true);
+    return;
   }
-  tray_.OfferShow(true);
+  // Closing only hides the window; the program goes on in the tray.
+  event->ignore();
+  HideMainWindow();
 }
 
 void TMainForm::SaveWindowPlacement() {

@@ -8,6 +8,7 @@
 #include "app/announcement_sound.h"
 #include "app/core.h"
 #include "app/main_view.h"
+#include "platform/hot_key.h"
 #include "platform/services.h"
 #include "schedule/clock_tick.h"
 #include "schedule/second_timer.h"
@@ -17,6 +18,7 @@
 #include "ui/main/alarm_list_view.h"
 #include "ui/main/main_tray.h"
 #include "ui/main/status_bar.h"
+#include "ui/main/tray_animation.h"
 
 namespace chimeron {
 
@@ -46,7 +48,19 @@ class TMainForm : public QMainWindow, public MainView {
   // The session is ending (log-off, shutdown, a termination signal): close for real.
   void EndSession();
   void SetShutdownPending();
-  void ShowFromTray();
+
+  // Tray, lock and window behaviour.
+  void ToggleMainWindow();
+  void FastPasteContent();
+  void ToggleLock();
+  void UpdateLockCaptions();
+  void UpdateAppIcon();
+  void OptionsActUpdate();
+  void OptionsActExecute();
+  void HotKeyPressed();
+  // The captions of the Program menu and the tray menu from the current texts.
+  void ApplyTrayTexts();
+  MainTray& tray() { return tray_; }
 
   // The editor and the list commands.
   void EditSelectedAlarm();
@@ -67,6 +81,8 @@ class TMainForm : public QMainWindow, public MainView {
   QAction* ResumeItem;
   QMenu* PopupMenuLV;
   QMenu* MProgram;
+  QAction* OptionsAct;
+  QAction* TLockUnlock;
   QAction* TClose;
   QAction* TFinish;
   QMenu* MLanguage;
@@ -82,14 +98,27 @@ class TMainForm : public QMainWindow, public MainView {
  signals:
   // The program is to end now; main leaves the event loop.
   void quitRequested();
+  // The Options command ran while it was allowed: the options dialog is to be shown.
+  void optionsRequested();
+  // The lock changed AlarmsNo and PreAlarmsNo; an open options dialog shows the new values.
+  void lockToggled();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenu();
+  void BuildProgramMenu();
+  void ConnectTray();
+  bool WindowShown() const;
+  void HideMainWindow();
+  void ShowMainWindow();
+  void FinishShowing();
+  void StickToScreenEdges();
   // One checkable item per usable language file, numbered by its index in LanguageFiles.
   void BuildLanguageMenu();
   void CheckLanguageItem();
@@ -102,8 +131,8 @@ class TMainForm : public QMainWindow, public MainView {
   void SaveWindowPlacement();
   bool RestoreWindowPlacement();
   void CheckAndLoadAlarmsFile();
-  void ShowTrayOrWindow();
   void WaitForTray();
+  void ShowBalloonWhenPlaced();
 
   Core core_;
   Shell& shell_;
@@ -112,12 +141,16 @@ class TMainForm : public QMainWindow, public MainView {
   ClockTick tick_;
   SecondTimer timer_;
   MainTray tray_;
+  TrayAnimation animation_;
+  std::unique_ptr<GlobalHotKey> hotKey_;
   AlarmListModel model_;
   StatusBar* statusBar_;
   QWidget* client_;
   QFrame* Bevel2;
   bool ShutdownPending = false;
   int trayTries_ = 0;
+  bool balloonPending_ = false;
+  int balloonTries_ = 0;
 };
 
 }  // namespace chimeron

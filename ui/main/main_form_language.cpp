@@ -31,10 +31,7 @@ void TMainForm::CheckLanguageItem() {
 
 void TMainForm::ApplyTexts() {
   const MainFormTexts& t = core_.texts.MainForm;
-  tray_.SetTexts(t);
-  MProgram->setTitle(t.MenuProgram);
-  TClose->setText(t.MenuProgramClose);
-  TFinish->setText(t.MenuProgramEnd);
+  ApplyTrayTexts();
   MLanguage->setTitle(t.MenuLanguage);
   ApplyHelpMenuTexts();
   EditAct->setText(t.ListViewPopupMenuEdit);

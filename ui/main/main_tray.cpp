@@ -1,42 +1,60 @@
 #include "ui/main/main_tray.h"
 
-#include <QIcon>
-
 #include "i18n/texts.h"
 
 namespace chimeron {
 
-MainTray::MainTray()
-    : PShow(menu_.addAction(QString())), PClose(menu_.addAction(QString())) {
-  menu_.addSeparator();
-  PFinish = menu_.addAction(QString());
-  connect(PShow, &QAction::triggered, this, &MainTray::showRequested);
-  connect(PClose, &QAction::triggered, this, &MainTray::closeRequested);
-  connect(PFinish, &QAction::triggered, this, &MainTray::finishRequested);
+QString AppIconPath(int windowsKind, bool alarmsNo) {
+  const bool flat = windowsKind >= 2 && windowsKind <= 4;
+  return QStringLiteral(":/icons/trayicon%1.svg").arg((flat ? 0 : 2) + (alarmsNo ? 1 : 0));
+}
+
+MainTray::MainTray() {
+  PShow = PopupMenu.addAction(QString());
+  PClose = PopupMenu.addAction(QString());
+  PopupMenu.addSeparator();
+  POptions = PopupMenu.addAction(QString());
+  PLock = PopupMenu.addAction(QString());
+  PopupMenu.addSeparator();
+  PFinish = PopupMenu.addAction(QString());
   connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-    if (reason == QSystemTrayIcon::DoubleClick) menu_.defaultAction()->trigger();
+    if (reason == QSystemTrayIcon::DoubleClick) PopupMenu.defaultAction()->trigger();
   });
-  icon_.setContextMenu(&menu_);
-  icon_.setIcon(QIcon(QStringLiteral(":/icons/chimeron.svg")));
+  icon_.setContextMenu(&PopupMenu);
+  icon_.setToolTip(QStringLiteral("Chimeron"));
   OfferShow(true);
 }
 
 void MainTray::SetTexts(const MainFormTexts& texts) {
   PShow->setText(texts.TrayPopupMenuShow);
   PClose->setText(texts.TrayPopupMenuClose);
+  POptions->setText(texts.TrayPopupMenuOptions);
   PFinish->setText(texts.TrayPopupMenuEnd);
 }
+
+void MainTray::SetIcon(const QIcon& icon) { icon_.setIcon(icon); }
 
 void MainTray::SetHint(const QString& hint) { icon_.setToolTip(hint); }
 
 void MainTray::Show() { icon_.show(); }
 
-bool MainTray::Available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool MainTray::Available() const {
+  return assumedAvailable_.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+void MainTray::AssumeAvailable(bool available) { assumedAvailable_ = available; }
+
+QRect MainTray::IconRect() const {
+  if (!icon_.isVisible()) return {};
+  // A tray host that does not tell an embedded icon where it sits leaves it at the origin.
+  const QRect rect = icon_.geometry();
+  return rect.topLeft() == QPoint(0, 0) ? QRect() : rect;
+}
 
 void MainTray::OfferShow(bool windowHidden) {
   PShow->setVisible(windowHidden);
   PClose->setVisible(!windowHidden);
-  menu_.setDefaultAction(windowHidden ? PShow : PClose);
+  PopupMenu.setDefaultAction(windowHidden ? PShow : PClose);
 }
 
 void MainTray::ShowBalloon(const QString& title, const QString& text, int timeoutMs) {

@@ -1,15 +1,22 @@
 #pragma once
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QObject>
 #include <QSystemTrayIcon>
+#include <optional>
 
 namespace chimeron {
 
 struct MainFormTexts;
 
-// The tray icon with its menu. A double click runs the menu's default item, Show.
+// The program's icon for a Windows kind and lock state: a note with a bell badge, or with a
+// prohibition badge while all alarms are off.
+QString AppIconPath(int windowsKind, bool alarmsNo);
+
+// The tray icon with its menu PopupMenu. A double click runs the menu's default item. The main
+// window connects the items to its commands.
 class MainTray : public QObject {
   Q_OBJECT
 
@@ -17,24 +24,28 @@ class MainTray : public QObject {
   MainTray();
 
   void SetTexts(const MainFormTexts& texts);
+  void SetIcon(const QIcon& icon);
   void SetHint(const QString& hint);
   void Show();
   bool Available() const;
-  // The menu while the window is hidden (Show) or shown (Close).
+  // For a platform that cannot tell (tests drawing offscreen): whether a tray is there.
+  void AssumeAvailable(bool available);
+  // The icon's place on the screen where the tray tells it; otherwise an empty rectangle.
+  QRect IconRect() const;
+  // The menu while the window is hidden (Show, the default item) or shown (Close).
   void OfferShow(bool windowHidden);
   void ShowBalloon(const QString& title, const QString& text, int timeoutMs);
 
- signals:
-  void showRequested();
-  void closeRequested();
-  void finishRequested();
+  QMenu PopupMenu;
+  QAction* PShow = nullptr;
+  QAction* PClose = nullptr;
+  QAction* POptions = nullptr;
+  QAction* PLock = nullptr;
+  QAction* PFinish = nullptr;
 
  private:
-  QSystemTrayIcon icon_;
-  QMenu menu_;
-  QAction* PShow;
-  QAction* PClose;
-  QAction* PFinish;
+  QSystemTrayIcon icon_{this};
+  std::optional<bool> assumedAvailable_;
 };
 
 }  // namespace chimeron

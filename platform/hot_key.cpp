@@ -1,0 +1,16 @@
+#include "platform/hot_key.h"
+
+#include <QGuiApplication>
+
+#include "platform/xcb_hot_key.h"
+
+namespace chimeron {
+
+std::unique_ptr<GlobalHotKey> RegisterGlobalHotKey() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return nullptr;
+  return XcbHotKey::Grab(x11->connection());
+}
+
+}  // namespace chimeron

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# tray_case.sh <case> <chimeron>: the real program with a real tray host (trayer) in its own
+# X server; clicks and keys come from xdotool.
+CASE=$1
+CHIMERON=$2
+source "$(dirname "$0")/lib.sh"
+start_display
+
+start_tray() {
+  trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 30 xdotool search --name "^panel\$" >/dev/null || fail "the tray host did not start: $(cat "$E2E_ROOT/trayer.log")"
+}
+
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
+height_of() { xwininfo -id "$1" | awk '/Height:/ {print $2}'; }
+# Embedded in the tray host rather than a window of its own.
+docked() { ! xwininfo -children -id "$1" | grep -q 'Parent window id: .*(the root window)'; }
+
+# The program's viewable windows whose size matches: main (the main window), balloon, icon.
+windows_of_kind() {
+  local id w h
+  for id in $(xdotool search --classname '^chimeron$' 2>/dev/null); do
+    viewable "$id" || continue
+    w=$(width_of "$id"); h=$(height_of "$id")
+    case $1 in
+      main) [ "$w" -ge 500 ] && [ "$h" -ge 300 ] && echo "$id" ;;
+      balloon) [ "$w" -ge 100 ] && [ "$h" -lt 300 ] && echo "$id" ;;
+      icon) docked "$id" && echo "$id" ;;
+    esac
+  done
+  true
+}
+main_shown() { [ -n "$(windows_of_kind main)" ]; }
+main_hidden() { ! main_shown; }
+balloon_shown() { [ -n "$(windows_of_kind balloon)" ]; }
+icon_docked() { [ -n "$(windows_of_kind icon)" ]; }
+
+double_click_icon() {
+  local id x y
+  id=$(windows_of_kind icon | sed -n 1p)
+  x=$(xwininfo -id "$id" | awk '/Absolute upper-left X:/ {print $4}')
+  y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y:/ {print $4}')
+  xdotool mousemove $((x + 8)) $((y + 8)) click --repeat 2 --delay 80 1
+}
+
+setting() { sqlite3 "$REGISTRY" "select data from reg_values where key like '%\\Options' and name = '$1'"; }
+set_setting() { sqlite3 "$REGISTRY" "update reg_values set data = $2 where key like '%\\Options' and name = '$1'"; }
+
+start_in_tray() {
+  start_tray
+  start_chimeron
+  wait_for 30 icon_docked || fail "the tray icon did not appear"
+}
+
+stop_chimeron() {
+  kill -TERM "$CHIMERON_PID"
+  wait_for 30 ended "$CHIMERON_PID" || fail "the program did not end"
+}
+
+case_tray_first_start() {
+  start_in_tray
+  wait_for 30 balloon_shown || fail "the first start showed no balloon"
+  main_hidden || fail "the main window showed at start"
+  stop_chimeron
+  # With the placement stored, a later start shows no balloon.
+  start_chimeron
+  wait_for 30 icon_docked || fail "the tray icon did not come back"
+  sleep 2
+  ! balloon_shown || fail "a later start showed the balloon again"
+  main_hidden || fail "the main window showed at a later start"
+}
+
+case_tray_double_click() {
+  start_in_tray
+  double_click_icon
+  wait_for 30 main_shown || fail "a double click did not show the window"
+  double_click_icon
+  wait_for 30 main_hidden || fail "a double click did not hide the window"
+  double_click_icon
+  wait_for 30 main_shown || fail "a third double click did not show the window"
+}
+
+case_hot_key() {
+  start_in_tray
+  xdotool key ctrl+F12
+  wait_for 30 main_shown || fail "Ctrl+F12 did not show the window"
+  xdotool key ctrl+F12
+  wait_for 30 main_hidden || fail "Ctrl+F12 did not hide the window"
+  xdotool key Num_Lock
+  xdotool key ctrl+F12
+  wait_for 30 main_shown || fail "Ctrl+F12 with Num Lock on did not show the window"
+  xdotool key Caps_Lock
+  xdotool key ctrl+F12
+  wait_for 30 main_hidden || fail "Ctrl+F12 with Num Lock and Caps Lock on did not hide the window"
+  xdotool key Num_Lock Caps_Lock
+  stop_chimeron
+
+  # With Shortcut off the key does nothing: after it, one double click shows the window.
+  set_setting Shortcut 0
+  start_chimeron
+  wait_for 30 icon_docked || fail "the tray icon did not come back"
+  xdotool key ctrl+F12
+  double_click_icon
+  wait_for 30 main_shown || fail "the double click did not show the window"
+  sleep 1
+  main_shown || fail "Ctrl+F12 acted with Shortcut off"
+}
+
+case_lock_key() {
+  start_in_tray
+  [ "$(setting AlarmsNo)" = 0 ] || fail "the lock was on at the first start"
+  double_click_icon
+  wait_for 30 main_shown || fail "the window did not show"
+  local window
+  window=$(windows_of_kind main | sed -n 1p)
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key ctrl+b
+  wait_for 30 test "$(setting AlarmsNo)" = 1 || fail "Ctrl+B did not store the lock"
+  [ "$(setting PreAlarmsNo)" = 1 ] || fail "Ctrl+B did not switch the reminders off"
+  xdotool key Escape
+  wait_for 30 main_hidden || fail "Escape did not hide the window"
+  stop_chimeron
+  start_chimeron
+  [ "$(setting AlarmsNo)" = 1 ] || fail "the lock did not survive a restart"
+}
+
+"case_$CASE"
+echo "e2e $CASE: passed"

@@ -1,0 +1,86 @@
+#include "ui/main/main_form.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+#include "app/startup_values.h"
+
+namespace chimeron {
+
+void TMainForm::BuildProgramMenu() {
+  MProgram = menuBar()->addMenu(QString());
+  OptionsAct = MProgram->addAction(QString());
+  TLockUnlock = MProgram->addAction(QString());
+  TLockUnlock->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  MProgram->addSeparator();
+  TClose = MProgram->addAction(QString());
+  TClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12));
+  TFinish = MProgram->addAction(QString());
+  TFinish->setShortcut(Qt::Key_F10);
+  connect(OptionsAct, &QAction::triggered, this, &TMainForm::OptionsActExecute);
+  connect(TLockUnlock, &QAction::triggered, this, &TMainForm::ToggleLock);
+  connect(TClose, &QAction::triggered, this, &TMainForm::ToggleMainWindow);
+  connect(TFinish, &QAction::triggered, this, &TMainForm::Finish);
+  // Menus check whether Options may run each time they open.
+  connect(MProgram, &QMenu::aboutToShow, this, &TMainForm::OptionsActUpdate);
+  ApplyTrayTexts();
+}
+
+void TMainForm::ConnectTray() {
+  connect(tray_.PShow, &QAction::triggered, this, &TMainForm::ToggleMainWindow);
+  connect(tray_.PClose, &QAction::triggered, this, &TMainForm::ToggleMainWindow);
+  connect(tray_.POptions, &QAction::triggered, this, &TMainForm::OptionsActExecute);
+  connect(tray_.PLock, &QAction::triggered, this, &TMainForm::ToggleLock);
+  connect(tray_.PFinish, &QAction::triggered, this, &TMainForm::Finish);
+  connect(&tray_.PopupMenu, &QMenu::aboutToShow, this, &TMainForm::OptionsActUpdate);
+}
+
+void TMainForm::ApplyTrayTexts() {
+  const MainFormTexts& t = core_.texts.MainForm;
+  MProgram->setTitle(t.MenuProgram);
+  OptionsAct->setText(t.MenuProgramOptions);
+  TClose->setText(t.MenuProgramClose);
+  TFinish->setText(t.MenuProgramEnd);
+  tray_.SetTexts(t);
+  UpdateLockCaptions();
+}
+
+void TMainForm::OptionsActUpdate() {
+  const bool allowed = !core_.OptionsOpen && !core_.Announcement.AnnouncementBusy;
+  OptionsAct->setEnabled(allowed);
+  tray_.POptions->setEnabled(allowed);
+}
+
+void TMainForm::OptionsActExecute() {
+  OptionsActUpdate();
+  if (OptionsAct->isEnabled()) emit optionsRequested();
+}
+
+void TMainForm::ToggleLock() {
+  TSettings& s = core_.Settings;
+  s.AlarmsNo = !s.AlarmsNo;
+  s.PreAlarmsNo = s.AlarmsNo;
+  UpdateLockCaptions();
+  emit lockToggled();
+  core_.SaveSettings();
+  RefillAlarmList();
+  UpdateAppIcon();
+  core_.NextAlarmSummary();
+}
+
+void TMainForm::UpdateLockCaptions() {
+  const MainFormTexts& t = core_.texts.MainForm;
+  const bool locked = core_.Settings.AlarmsNo;
+  TLockUnlock->setText(locked ? t.MenuProgramUnblock : t.MenuProgramBlock);
+  tray_.PLock->setText(locked ? t.TrayPopupMenuUnblock : t.TrayPopupMenuBlock);
+}
+
+void TMainForm::UpdateAppIcon() {
+  core_.Values.WindowsKind = DetermineWindowsKind();
+  const QIcon icon(AppIconPath(core_.Values.WindowsKind, core_.Settings.AlarmsNo));
+  QApplication::setWindowIcon(icon);
+  setWindowIcon(icon);
+  tray_.SetIcon(icon);
+}
+
+}  // namespace chimeron
