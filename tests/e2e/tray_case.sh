@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# tray_case.sh <case> <chimeron>: the real program with a real tray host (trayer) in its own
+# tray_case.sh <case> <chimeron> <alarm_tool>: the real program with a real tray host (trayer) in its own
 # X server; clicks and keys come from xdotool.
 CASE=$1
 CHIMERON=$2
+ALARM_TOOL=$3
 source "$(dirname "$0")/lib.sh"
 start_display
 
@@ -32,21 +33,32 @@ windows_of_kind() {
   done
   true
 }
+# The tray menu: a small window of its own that is neither the balloon (a tool tip) nor a dialog.
+menu_open() {
+  local id
+  for id in $(xdotool search --classname '^chimeron$' 2>/dev/null); do
+    viewable "$id" && ! docked "$id" && [ "$(width_of "$id")" -lt 400 ] && [ "$(height_of "$id")" -gt 40 ] &&
+      ! xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q 'TOOLTIP\|DIALOG' && return 0
+  done
+  return 1
+}
 main_shown() { [ -n "$(windows_of_kind main)" ]; }
 main_hidden() { ! main_shown; }
 balloon_shown() { [ -n "$(windows_of_kind balloon)" ]; }
 icon_docked() { [ -n "$(windows_of_kind icon)" ]; }
 
-double_click_icon() {
+# click_icon <xdotool click arguments...>
+click_icon() {
   local id x y
   id=$(windows_of_kind icon | sed -n 1p)
   x=$(xwininfo -id "$id" | awk '/Absolute upper-left X:/ {print $4}')
   y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y:/ {print $4}')
-  xdotool mousemove $((x + 8)) $((y + 8)) click --repeat 2 --delay 80 1
+  xdotool mousemove $((x + 8)) $((y + 8)) click "$@"
 }
+double_click_icon() { click_icon --repeat 2 --delay 80 1; }
 
-setting() { sqlite3 "$REGISTRY" "select data from reg_values where key like '%\\Options' and name = '$1'"; }
-set_setting() { sqlite3 "$REGISTRY" "update reg_values set data = $2 where key like '%\\Options' and name = '$1'"; }
+setting() { sqlite3 -cmd '.timeout 5000' "$REGISTRY" "select data from reg_values where key like '%\\Options' and name = '$1'"; }
+set_setting() { sqlite3 -cmd '.timeout 5000' "$REGISTRY" "update reg_values set data = $2 where key like '%\\Options' and name = '$1'"; }
 
 start_in_tray() {
   start_tray
@@ -124,6 +136,20 @@ case_lock_key() {
   stop_chimeron
   start_chimeron
   [ "$(setting AlarmsNo)" = 1 ] || fail "the lock did not survive a restart"
+}
+
+case_tray_behind_alarm_window() {
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Feed the cat"
+  start_in_tray
+  wait_for 90 xdotool search --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
+  # Show, then Lock: Options is disabled while an alarm window is open.
+  click_icon 3
+  wait_for 30 menu_open || fail "the tray menu did not open behind the alarm window"
+  xdotool key Down Down Return
+  wait_for 30 test "$(setting AlarmsNo)" = 1 || fail "the tray menu did not lock behind the alarm window"
+  double_click_icon
+  wait_for 30 main_shown || fail "a double click did not show the window behind the alarm window"
 }
 
 "case_$CASE"

@@ -24,7 +24,8 @@ class LanguageMenuTest : public QObject {
     store_ = SqliteRegistry::Open(home_->path() + "/registry.sqlite3").registry;
     programDir_ = home_->path() + "/program";
     WriteLanguage("German.lng", "Deutsch", "[MainForm]\nBtnNew=Neu\nBtnAdd=Hinzu\nBtnCancel=Abbruch\nBtnChange=Aendern\n"
-                                           "MenuLanguage=Sprache\nListViewDate=Datum\n");
+                                           "MenuLanguage=Sprache\nListViewDate=Datum\n"
+                                           "MenuProgramBlock=Sperren\nMenuProgramUnblock=Entsperren\n");
     WriteLanguage("English.lng", "English");
     WriteLanguage("Polish.lng", "Polski");
     WriteLanguage("Old.lng", "Alt", "", "1.0.0");
@@ -77,6 +78,17 @@ class LanguageMenuTest : public QObject {
     QVERIFY(!form->core().Editor.EditMode);
     QCOMPARE(form->editor->ButtonNew->text(), QStringLiteral("Neu"));
     QCOMPARE(form->editor->ButtonAdd->text(), QStringLiteral("Hinzu"));
+  }
+
+  void lockItemTakesTheTextOfTheLockState() {
+    auto form = MakeForm();
+    form->FormCreate();
+    form->core().Settings.AlarmsNo = true;
+    form->MLanguage->actions()[1]->trigger();
+    QCOMPARE(form->TLockUnlock->text(), QStringLiteral("Entsperren"));
+    form->core().Settings.AlarmsNo = false;
+    form->MLanguage->actions()[1]->trigger();
+    QCOMPARE(form->TLockUnlock->text(), QStringLiteral("Sperren"));
   }
 
   void withoutLanguageFilesEveryTextIsEnglish() {

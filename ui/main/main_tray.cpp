@@ -1,5 +1,8 @@
 #include "ui/main/main_tray.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include "i18n/texts.h"
 
 namespace chimeron {
@@ -23,6 +26,20 @@ MainTray::MainTray() {
   icon_.setContextMenu(&PopupMenu);
   icon_.setToolTip(QStringLiteral("Chimeron"));
   OfferShow(true);
+  AnswerBehindModalWindows();
+}
+
+void MainTray::AnswerBehindModalWindows() {
+  // An alarm window or a dialog blocks the icon's own window, whose clicks Qt then drops.
+  blockedClicks_ = WatchBlockedClicks([](std::uintptr_t window) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [window](const QWidget* w) {
+      return w->inherits("QSystemTrayIconSys") && w->internalWinId() == window;
+    });
+  });
+  if (!blockedClicks_) return;
+  connect(blockedClicks_.get(), &BlockedClicks::rightPressed, this, [this](const QPoint& at) { PopupMenu.popup(at); });
+  connect(blockedClicks_.get(), &BlockedClicks::leftDoubleClicked, this, [this] { PopupMenu.defaultAction()->trigger(); });
 }
 
 void MainTray::SetTexts(const MainFormTexts& texts) {

@@ -5,7 +5,10 @@
 #include <QMenu>
 #include <QObject>
 #include <QSystemTrayIcon>
+#include <memory>
 #include <optional>
+
+#include "platform/blocked_clicks.h"
 
 namespace chimeron {
 
@@ -44,8 +47,11 @@ class MainTray : public QObject {
   QAction* PFinish = nullptr;
 
  private:
+  void AnswerBehindModalWindows();
+
   QSystemTrayIcon icon_{this};
   std::optional<bool> assumedAvailable_;
+  std::unique_ptr<BlockedClicks> blockedClicks_;
 };
 
 }  // namespace chimeron

@@ -1,0 +1,136 @@
+// Every shipped language on the real main window: no caption is wider than its control.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/announcement_sound.h"
+#include "fakes.h"
+#include "i18n/apply_language.h"
+#include "test_environment.h"
+#include "ui/alarm/alarm_form.h"
+#include "ui/alarm/alarm_form2.h"
+#include "ui/main/main_form.h"
+
+using namespace chimeron;
+using namespace chimeron::test;
+
+namespace {
+
+// The controls whose caption does not fit, as "class 'caption' needs n, has m".
+QStringList CutOffCaptions(const QWidget& window) {
+  QStringList cut;
+  const auto report = [&cut](const QWidget* w, const QString& text, int needed) {
+    if (w->isVisibleTo(w->window()) && needed > w->width())
+      cut.append(QStringLiteral("%1 '%2' needs %3, has %4").arg(w->metaObject()->className(), text).arg(needed).arg(w->width()));
+  };
+  for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+    if (!b->text().isEmpty()) report(b, b->text(), b->sizeHint().width());
+  for (const QLabel* l : window.findChildren<QLabel*>())
+    if (!l->wordWrap() && !l->text().isEmpty()) report(l, l->text(), l->fontMetrics().horizontalAdvance(l->text()));
+  for (const QGroupBox* g : window.findChildren<QGroupBox*>())
+    report(g, g->title(), g->fontMetrics().horizontalAdvance(g->title()));
+  return cut;
+}
+
+}  // namespace
+
+class TextsFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", home_->path().toUtf8() + "/data");
+    store_ = SqliteRegistry::Open(home_->path() + "/registry.sqlite3").registry;
+    programDir_ = home_->path() + "/program";
+    QDir().mkpath(programDir_ + "/Languages");
+    const QDir shipped(QStringLiteral(CHIMERON_LANGUAGES));
+    for (const QString& file : shipped.entryList({"*.lng"}, QDir::Files))
+      QFile::copy(shipped.filePath(file), programDir_ + "/Languages/" + file);
+  }
+
+  void mainWindowCaptionsFitInEveryLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("Polish") << "pl_PL";
+    QTest::newRow("Serbian") << "sr_Latn_RS";
+  }
+  void mainWindowCaptionsFitInEveryLanguage() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    auto form = MakeForm();
+    form->FormCreate();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    for (int language = 0; language < form->core().Values.LanguageFiles.size(); ++language) {
+      ApplyLanguage(form->core(), language);
+      for (const int minutes : {1, 15}) {
+        form->editor->SE1->setValue(minutes);
+        form->editor->SE2->setValue(minutes);
+        const QStringList cut = CutOffCaptions(*form);
+        QVERIFY2(cut.isEmpty(), qPrintable(form->core().Values.LanguageFiles[language] + ": " + cut.join("; ")));
+      }
+    }
+    QLocale::setDefault(QLocale::c());
+  }
+
+  void alarmWindowCaptionsFitInEveryLanguage_data() { mainWindowCaptionsFitInEveryLanguage_data(); }
+  void alarmWindowCaptionsFitInEveryLanguage() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    auto form = MakeForm();
+    form->FormCreate();
+    Core& core = form->core();
+    AnnouncementSound sound(core, audio_, players_);
+    // Monday 26 October 2026 at noon, repeating weekly, three days late: the longest texts.
+    clock_.Set(At(2026, 10, 29, 12));
+    TAlarmRec rec = MakeAlarm(At(2026, 10, 26, 12), kRepeatWeekly, QStringLiteral("Meeting"));
+    rec.RemindAfter = kFlagOn;
+    core.Alarms = {rec};
+    core.Announcement.CurrentIndex = 0;
+    core.Announcement.AnnouncementBusy = true;
+    for (int language = 0; language < core.Values.LanguageFiles.size(); ++language) {
+      ApplyLanguage(core, language);
+      for (const AnnouncementKind kind : {AnnouncementKind::Alarm, AnnouncementKind::Before, AnnouncementKind::After}) {
+        core.Announcement.Kind = kind;
+        TAlarmForm standard(core, sound);
+        TAlarmForm2 compact(core, sound);
+        const QStringList cut = CutOffCaptions(standard) + CutOffCaptions(compact);
+        QVERIFY2(cut.isEmpty(), qPrintable(core.Values.LanguageFiles[language] + ": " + cut.join("; ")));
+      }
+    }
+    core.Announcement.AnnouncementBusy = false;
+    QLocale::setDefault(QLocale::c());
+  }
+
+ private:
+  std::unique_ptr<TMainForm> MakeForm() {
+    const Services services{clock_, messages_, *store_, shell_, audio_, players_, screenSaver_};
+    return std::make_unique<TMainForm>(services, 9, programDir_);
+  }
+
+  std::unique_ptr<QTemporaryDir> home_;
+  std::unique_ptr<SqliteRegistry> store_;
+  QString programDir_;
+  FakeClock clock_;
+  RecordingMessages messages_;
+  RecordingShell shell_;
+  RecordingAudio audio_;
+  FakePlayers players_;
+  CountingScreenSaver screenSaver_;
+};
+
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  IsolateTestEnvironment(home);
+  QApplication app(argc, argv);
+  TextsFitTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "texts_fit_test.moc"
