@@ -41,7 +41,9 @@ struct TAlarmRec {
   char RepeatKind = kRepeatNone;
   QByteArray Content;  // the stored bytes, at most kMaxContentBytes
 
-  bool operator==(const TAlarmRec&) const = default;
+  // Field by field, dates by their stored bits: a record whose date is not a number equals
+  // itself, so an unchanged record is never taken for a changed one.
+  bool operator==(const TAlarmRec& other) const;
 };
 
 inline bool IsSet(char flag) { return flag == kFlagOn; }

@@ -17,12 +17,13 @@ void RedrawAndSave(Core& core) {
   core.SaveAlarms();
 }
 
-bool SetActive(Core& core, const std::vector<int>& rows, char from, char to) {
+// Any byte other than '1' counts as paused, here as in the clock and the list.
+bool SetActive(Core& core, const std::vector<int>& rows, bool active) {
   if (core.Editor.EditMode) return false;
   bool changed = false;
   for (const int row : rows) {
-    if (!Valid(core, row) || core.Alarms[std::size_t(row)].Active != from) continue;
-    core.Alarms[std::size_t(row)].Active = to;
+    if (!Valid(core, row) || IsSet(core.Alarms[std::size_t(row)].Active) == active) continue;
+    core.Alarms[std::size_t(row)].Active = Flag(active);
     changed = true;
   }
   return changed;
@@ -45,11 +46,11 @@ void DeleteSelectedAlarms(Core& core, const std::vector<int>& rows) {
 }
 
 void PauseSelectedAlarms(Core& core, const std::vector<int>& rows) {
-  if (SetActive(core, rows, kFlagOn, kFlagOff)) RedrawAndSave(core);
+  if (SetActive(core, rows, false)) RedrawAndSave(core);
 }
 
 void ResumeSelectedAlarms(Core& core, const std::vector<int>& rows) {
-  if (SetActive(core, rows, kFlagOff, kFlagOn)) RedrawAndSave(core);
+  if (SetActive(core, rows, true)) RedrawAndSave(core);
 }
 
 void ToggleSelectedAlarms(Core& core, const std::vector<int>& rows) {
@@ -57,7 +58,7 @@ void ToggleSelectedAlarms(Core& core, const std::vector<int>& rows) {
   for (const int row : rows)
     if (Valid(core, row)) {
       char& active = core.Alarms[std::size_t(row)].Active;
-      active = active == kFlagOff ? kFlagOn : kFlagOff;
+      active = Flag(!IsSet(active));
     }
   RedrawAndSave(core);
 }

@@ -5,11 +5,12 @@
 #include "alarms/single_line.h"
 #include "app/core.h"
 #include "app/time_format.h"
+#include "schedule/calendar.h"
 
 namespace chimeron {
 
 int RowIconIndex(const TAlarmRec& rec, int row, const TSettings& settings, const EditorState& editor) {
-  const int group = settings.AlarmsNo ? 8 : rec.Active == kFlagOff ? 4 : 0;
+  const int group = settings.AlarmsNo ? 8 : !IsSet(rec.Active) ? 4 : 0;
   int offset = 1;
   if (editor.EditMode && row == editor.EditIndex)
     offset = 3;
@@ -20,7 +21,8 @@ int RowIconIndex(const TAlarmRec& rec, int row, const TSettings& settings, const
   return group + offset;
 }
 
-QString RowText(const TAlarmRec& rec, int column) {
+QString RowText(const TAlarmRec& rec, int column, const MainFormTexts& texts) {
+  if (column < 3 && !HasUsableDates(rec)) return texts.ListViewInvalidDate;
   switch (column) {
     case 0:
       return QLocale().toString(ToQDate(rec.AlarmDate), QLocale::ShortFormat);
@@ -35,7 +37,7 @@ QString RowText(const TAlarmRec& rec, int column) {
 
 bool AnyAlarmPending(const std::vector<TAlarmRec>& alarms) {
   return std::any_of(alarms.begin(), alarms.end(),
-                     [](const TAlarmRec& r) { return r.AlarmDone == kFlagOff && r.Active == kFlagOn; });
+                     [](const TAlarmRec& r) { return !IsSet(r.AlarmDone) && IsSet(r.Active); });
 }
 
 }  // namespace chimeron

@@ -7,14 +7,16 @@
 namespace chimeron {
 
 struct EditorState;
+struct MainFormTexts;
 struct TSettings;
 
 // The row icon of an alarm: groups active (0), paused (4) and all off (8, while locked), each
 // with one-time (0), repeating (1), finished (2) and being changed (3).
 int RowIconIndex(const TAlarmRec& rec, int row, const TSettings& settings, const EditorState& editor);
 
-// A cell of a row: 0 short date, 1 short time, 2 weekday, 3 one-line text.
-QString RowText(const TAlarmRec& rec, int column);
+// A cell of a row: 0 short date, 1 short time, 2 weekday, 3 one-line text. A record whose dates
+// are not usable shows the invalid-date text in its first three cells.
+QString RowText(const TAlarmRec& rec, int column, const MainFormTexts& texts);
 
 // The status bar's pictures: the pie is coloured while some alarm is active and unfinished.
 bool AnyAlarmPending(const std::vector<TAlarmRec>& alarms);

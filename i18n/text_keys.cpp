@@ -88,6 +88,7 @@ const auto kLanguageKeys = std::to_array<TextKey>({
     KEY(MainForm, RemaindBefore2),
     KEY(MainForm, RemaindAfter1),
     KEY(MainForm, RemaindAfter2),
+    KEY(MainForm, ListViewInvalidDate),
     KEY(AlarmForm, Expire),
     KEY(AlarmForm, Remain),
     KEY(AlarmForm, StrNextAlarm),

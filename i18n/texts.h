@@ -90,6 +90,7 @@ struct MainFormTexts {
   QString RemaindBefore2 = QStringLiteral("minutes before");
   QString RemaindAfter1 = QStringLiteral("minute after");
   QString RemaindAfter2 = QStringLiteral("minutes after");
+  QString ListViewInvalidDate = QStringLiteral("Invalid date");
 };
 
 // Section [OptionsForm]. The names of the three window kinds are read with the main window's

@@ -14,6 +14,9 @@ namespace chimeron {
 // anything; the operations that walk day by day leave such a record alone instead of walking
 // for ever.
 bool IsUsableDate(TDateTime t);
+// All three dates of the record are usable. Any other record is shown as invalid and kept as it
+// is: never announced, moved or finished by the clock.
+bool HasUsableDates(const TAlarmRec& rec);
 
 TDateTime TruncToMinute(TDateTime t);
 TDateTime DateOnly(TDateTime t);

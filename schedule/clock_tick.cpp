@@ -89,15 +89,15 @@ void ClockTick::ShowAnnouncement(int windowStyle) {
 
 void ClockTick::CheckBeforeReminders() {
   AnnounceDueReminders(AnnouncementKind::Before, &TAlarmRec::BeforeDone, [](const TAlarmRec& rec, TDateTime now) {
-    return rec.Active == kFlagOn && rec.RemindBefore == kFlagOn && rec.AlarmDone == kFlagOff &&
-           rec.BeforeDone == kFlagOff && SameMoment(rec.AlarmDate - rec.BeforeMinutes * kOneMinute, now);
+    return IsSet(rec.Active) && IsSet(rec.RemindBefore) && !IsSet(rec.AlarmDone) && !IsSet(rec.BeforeDone) &&
+           HasUsableDates(rec) && SameMoment(rec.AlarmDate - rec.BeforeMinutes * kOneMinute, now);
   });
 }
 
 void ClockTick::CheckAfterReminders() {
   // A finished one-time alarm still gets its after-reminder.
   AnnounceDueReminders(AnnouncementKind::After, &TAlarmRec::AfterDone, [](const TAlarmRec& rec, TDateTime now) {
-    return rec.Active == kFlagOn && rec.RemindAfter == kFlagOn && rec.AfterDone == kFlagOff &&
+    return IsSet(rec.Active) && IsSet(rec.RemindAfter) && !IsSet(rec.AfterDone) && HasUsableDates(rec) &&
            SameMoment(now, rec.AfterDate);
   });
 }
@@ -120,7 +120,8 @@ void ClockTick::CheckMissedAlarms() {
   const TSettings& s = core_.Settings;
   for (int i = 0; i < int(core_.Alarms.size()); ++i) {
     TAlarmRec& rec = core_.Alarms[std::size_t(i)];
-    const bool missed = rec.AlarmDone == kFlagOff && IsBefore(rec.AlarmDate + s.FiltrValue / 24.0, now);
+    const bool missed =
+        !IsSet(rec.AlarmDone) && HasUsableDates(rec) && IsBefore(rec.AlarmDate + s.FiltrValue / 24.0, now);
     if (!missed) continue;
     const TAlarmRec before = rec;
     SyncShownDate(rec);
@@ -140,7 +141,8 @@ void ClockTick::CheckAlarms() {
   const TDateTime now = TruncToMinute(core_.Now());
   for (int i = 0; i < int(core_.Alarms.size()); ++i) {
     TAlarmRec& rec = core_.Alarms[std::size_t(i)];
-    if (!(rec.Active == kFlagOn && rec.AlarmDone == kFlagOff && IsDue(rec.AlarmDate, now))) continue;
+    if (!(IsSet(rec.Active) && !IsSet(rec.AlarmDone) && HasUsableDates(rec) && IsDue(rec.AlarmDate, now)))
+      continue;
     const TAlarmRec before = rec;
     SyncShownDate(rec);
     core_.Announcement.AnnouncementBusy = true;

@@ -11,7 +11,7 @@ DueCounts CountDueAlarms(const AlarmList& alarms, TDateTime now) {
   const double tomorrow = today + 1;
   DueCounts counts;
   for (const TAlarmRec& rec : alarms) {
-    if (!IsSet(rec.Active) || IsSet(rec.AlarmDone)) continue;
+    if (!IsSet(rec.Active) || IsSet(rec.AlarmDone) || !HasUsableDates(rec)) continue;
     ++counts.active;
     const double day = DayPart(rec.AlarmDate);
     if (day == today) {

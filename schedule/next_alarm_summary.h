@@ -15,7 +15,7 @@ struct DueCounts {
   int tomorrow = 0;
 };
 
-// Counts active, unfinished alarms due today and tomorrow. Daily alarms due today count for
+// Counts active, unfinished alarms with usable dates due today and tomorrow. Daily alarms due today count for
 // tomorrow as well when tomorrow's weekday is allowed; alarms dated before today count nowhere.
 DueCounts CountDueAlarms(const AlarmList& alarms, TDateTime now);
 

@@ -2,9 +2,16 @@
 
 #include <QFileInfo>
 
+#include "alarms/alarm_codec.h"
 #include "app/announcement_answers.h"
+#include "app/list_rows.h"
 #include "fakes.h"
 #include "schedule/clock_tick.h"
+#include "schedule/next_alarm_summary.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace chimeron {
 namespace {
@@ -278,6 +285,83 @@ TEST_F(Tick, DateChangeAndClockJumpsRefreshTheSummary) {
   TickAt(At(2026, 12, 14, 12, 0, 0));  // and back to an earlier day: only the jump counts
   EXPECT_EQ(view.statusRefreshes, 4);
   EXPECT_EQ(view.clockText, "12:00");
+}
+
+TEST_F(Tick, RecordsWithDatesThatAreNotFiniteAreLeftAlone) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const auto withDates = [](char kind, const char* text, TDateTime alarm, TDateTime after, TDateTime shown) {
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 7), kind, QString::fromLatin1(text));
+    rec.RemindBefore = rec.RemindAfter = kFlagOn;
+    rec.AlarmDate = alarm;
+    rec.AfterDate = after;
+    rec.ShownDate = shown;
+    return rec;
+  };
+  const TDateTime seven = Days(2026, 12, 14, 7);
+  core.Settings.Filtr0 = true;
+  core.Alarms = {withDates(kRepeatDaily, "minus infinity", -kInfinity, seven, seven),
+                 withDates(kRepeatNone, "not a number", std::nan(""), seven, seven),
+                 withDates(kRepeatDaily, "reminder not a number", seven, std::nan(""), seven),
+                 withDates(kRepeatDaily, "shown infinity", seven, seven, kInfinity),
+                 withDates(kRepeatWeekly, "before year one", -1e9, seven, seven)};
+  core.SaveAlarms();
+  const QByteArray saved = ReadFile(AlarmsPath());
+  AnswerAlways(DismissWithoutReminder);
+
+  for (int s = 0; s < 5; ++s) TickAt(At(2026, 12, 14, 7, 0, s));
+  TickAt(At(2026, 12, 15, 7, 0));
+
+  EXPECT_EQ(ShownContents(), QStringList());
+  EXPECT_EQ(view.refills, 0);  // nothing sorted, saved or redrawn
+  EXPECT_EQ(ReadFile(AlarmsPath()), saved);
+  EXPECT_FALSE(QFileInfo::exists(LogPath()));
+  EXPECT_EQ(CountDueAlarms(core.Alarms, core.Now()).active, 0);
+  for (const TAlarmRec& rec : core.Alarms)
+    for (int column = 0; column < 3; ++column)
+      EXPECT_EQ(RowText(rec, column, core.texts.MainForm), core.texts.MainForm.ListViewInvalidDate);
+}
+
+TEST_F(Tick, RecordsWithDatesThatAreNotFiniteAreSavedByteForByte) {
+  // A NaN with a payload of its own, as a foreign or damaged file may hold.
+  const char oddNan[8] = {'\x34', '\x12', '\0', '\0', '\0', '\0', '\xF8', '\xFF'};
+  char odd[kAlarmRecSize];
+  EncodeAlarmRec(MakeAlarm(At(2026, 12, 14, 6), kRepeatDaily, QStringLiteral("odd")), odd);
+  std::memcpy(odd + 22, oddNan, 8);
+  char due[kAlarmRecSize];
+  EncodeAlarmRec(MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("due")), due);
+  WriteFile(AlarmsPath(), QByteArray(odd, kAlarmRecSize) + QByteArray(due, kAlarmRecSize));
+  core.LoadAlarms();
+  AnswerAlways(DismissWithoutReminder);
+
+  TickAt(At(2026, 12, 14, 7));
+
+  EXPECT_EQ(ShownContents(), QStringList({"due"}));
+  const QByteArray file = ReadFile(AlarmsPath());
+  ASSERT_EQ(file.size(), 2 * kAlarmRecSize);
+  EXPECT_TRUE(file.left(kAlarmRecSize) == QByteArray(odd, kAlarmRecSize) ||
+              file.mid(kAlarmRecSize) == QByteArray(odd, kAlarmRecSize));
+}
+
+TEST_F(Tick, AnyByteOtherThanOneCountsAsOffInTheTickTheSummaryAndTheList) {
+  for (const char odd : {'\0', 'x', '2', ' '}) {
+    for (char TAlarmRec::*flag : {&TAlarmRec::Active, &TAlarmRec::AlarmDone}) {
+      const bool active = flag != &TAlarmRec::Active;
+      SCOPED_TRACE(std::string(active ? "AlarmDone " : "Active ") + std::to_string(int(odd)));
+      TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("odd"));
+      rec.*flag = odd;
+      core.Alarms = {rec};
+      windows.shown.clear();
+      clock.Set(At(2026, 12, 14, 6));
+      const DueCounts counts = CountDueAlarms(core.Alarms, core.Now());
+      EXPECT_EQ(counts.active, active ? 1 : 0);
+      EXPECT_EQ(counts.today, active ? 1 : 0);
+      EXPECT_EQ(AnyAlarmPending(core.Alarms), active);
+      EXPECT_EQ(RowIconIndex(core.Alarms[0], 0, core.Settings, core.Editor), active ? 0 : 4);
+
+      TickAt(At(2026, 12, 14, 7));
+      EXPECT_EQ(windows.shown.size(), active ? 1u : 0u);
+    }
+  }
 }
 
 }  // namespace

@@ -168,6 +168,19 @@ TEST_F(ListCommands, PauseResumeAndToggle) {
   EXPECT_EQ(core.Alarms[0].Active, kFlagOn);
 }
 
+TEST_F(ListCommands, AnyByteOtherThanOneIsPaused) {
+  core.Alarms[0].Active = '\0';
+  core.Alarms[1].Active = 'x';
+  core.Alarms[2].Active = '2';
+  PauseSelectedAlarms(core, {0, 1, 2});
+  EXPECT_EQ(view.refills, 0);  // all of them are paused already
+  ResumeSelectedAlarms(core, {0});
+  ToggleSelectedAlarms(core, {1});
+  EXPECT_EQ(core.Alarms[0].Active, kFlagOn);
+  EXPECT_EQ(core.Alarms[1].Active, kFlagOn);
+  EXPECT_EQ(core.Alarms[2].Active, '2');
+}
+
 TEST_F(ListCommands, CopyContentKeepsLineBreaks) {
   EXPECT_EQ(CopySelectedContents(core, {1, 2}), "two\r\nlines\r\nthree");
 }
@@ -228,9 +241,9 @@ TEST(ListRows, DatesInTheDaylightSavingGapAreShownAsStored) {
   // 02:15 on 29 March 2026 does not exist in Berlin's local time, yet a daily alarm lands there.
   TAlarmRec rec = MakeAlarm(At(2026, 3, 28, 2, 15), kRepeatDaily);
   rec.AlarmDate = Days(2026, 3, 29, 2, 15);
-  EXPECT_EQ(RowText(rec, 0), QLocale().toString(QDate(2026, 3, 29), QLocale::ShortFormat));
-  EXPECT_EQ(RowText(rec, 1), ShortTime(QTime(2, 15)));
-  EXPECT_EQ(RowText(rec, 2), QLocale().dayName(7, QLocale::LongFormat));
+  EXPECT_EQ(RowText(rec, 0, MainFormTexts()), QLocale().toString(QDate(2026, 3, 29), QLocale::ShortFormat));
+  EXPECT_EQ(RowText(rec, 1, MainFormTexts()), ShortTime(QTime(2, 15)));
+  EXPECT_EQ(RowText(rec, 2, MainFormTexts()), QLocale().dayName(7, QLocale::LongFormat));
 }
 
 TEST(ListRows, ContentOnOneLine) {

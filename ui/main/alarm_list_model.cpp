@@ -28,7 +28,7 @@ QVariant AlarmListModel::data(const QModelIndex& index, int role) const {
   const TAlarmRec& rec = core_.Alarms[std::size_t(index.row())];
   switch (role) {
     case Qt::DisplayRole:
-      return RowText(rec, index.column());
+      return RowText(rec, index.column(), core_.texts.MainForm);
     case Qt::DecorationRole:
       if (index.column() != 0) return {};
       return icons_.At(RowIconIndex(rec, index.row(), core_.Settings, core_.Editor));
