@@ -1,6 +1,8 @@
 #include "app/settings.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <variant>
 
 #include "platform/registry.h"
@@ -11,9 +13,13 @@ namespace {
 using Member = std::variant<QString TSettings::*, bool TSettings::*, std::int32_t TSettings::*,
                             std::uint8_t TSettings::*>;
 
+// A number read from the store is clamped to the range the program works with; the value in
+// the store stays as it is until the next save.
 struct Field {
   const char* name;
   Member member;
+  std::int32_t low = std::numeric_limits<std::int32_t>::min();
+  std::int32_t high = std::numeric_limits<std::int32_t>::max();
 };
 
 // The values in the order in which they are written.
@@ -23,7 +29,7 @@ const std::array<Field, kSettingsCount> kFields = {{
     {"AlarmsNo", &TSettings::AlarmsNo},
     {"PauseMedia", &TSettings::PauseMedia},
     {"PreAlarmsNo", &TSettings::PreAlarmsNo},
-    {"Sound", &TSettings::Sound},
+    {"Sound", &TSettings::Sound, 1, 2},
     {"SoundFile1", &TSettings::SoundFile1},
     {"SoundFile2", &TSettings::SoundFile2},
     {"SoundFile3", &TSettings::SoundFile3},
@@ -33,36 +39,37 @@ const std::array<Field, kSettingsCount> kFields = {{
     {"SoundRepeat1", &TSettings::SoundRepeat1},
     {"SoundRepeat2", &TSettings::SoundRepeat2},
     {"SoundRepeat3", &TSettings::SoundRepeat3},
-    {"SoundVolume1", &TSettings::SoundVolume1},
-    {"SoundVolume2", &TSettings::SoundVolume2},
-    {"SoundVolume3", &TSettings::SoundVolume3},
+    // 0 to 100; the built-in default 1000 plays as 100.
+    {"SoundVolume1", &TSettings::SoundVolume1, 0, 1000},
+    {"SoundVolume2", &TSettings::SoundVolume2, 0, 1000},
+    {"SoundVolume3", &TSettings::SoundVolume3, 0, 1000},
     {"FastPaste", &TSettings::FastPaste},
     {"Stick", &TSettings::Stick},
     {"Theme", &TSettings::Theme},
     {"Shortcut", &TSettings::Shortcut},
     {"WindowStayOnTop", &TSettings::WindowStayOnTop},
     {"Filtr", &TSettings::Filtr},
-    {"FiltrValue", &TSettings::FiltrValue},
+    {"FiltrValue", &TSettings::FiltrValue, 1, 168},
     {"Filtr0", &TSettings::Filtr0},
     {"FiltrD", &TSettings::FiltrD},
     {"FiltrW", &TSettings::FiltrW},
     {"FiltrM", &TSettings::FiltrM},
     {"FiltrY", &TSettings::FiltrY},
     {"History", &TSettings::History},
-    {"HistoryValue", &TSettings::HistoryValue},
-    {"Graphic", &TSettings::Graphic},
+    {"HistoryValue", &TSettings::HistoryValue, 1, 100},
+    {"Graphic", &TSettings::Graphic, 1, 2},
     {"Graphic0", &TSettings::Graphic0},
     {"Graphic1", &TSettings::Graphic1},
     {"Graphic2", &TSettings::Graphic2},
-    {"Language", &TSettings::Language},
+    {"Language", &TSettings::Language, 0},
     {"ListColorize", &TSettings::ListColorize},
     {"LogEvent1", &TSettings::LogEvent1},
     {"LogEvent2", &TSettings::LogEvent2},
     {"LogEvent3", &TSettings::LogEvent3},
-    {"LogFileMaxSize", &TSettings::LogFileMaxSize},
+    {"LogFileMaxSize", &TSettings::LogFileMaxSize, 16, 1024},
     {"WindowTitle", &TSettings::WindowTitle},
     {"WindowBGColors", &TSettings::WindowBGColors},
-    {"WindowStyle", &TSettings::WindowStyle},
+    {"WindowStyle", &TSettings::WindowStyle, 1, 2},
 }};
 
 RegValue ToValue(const Field& field, const TSettings& s) {
@@ -90,7 +97,7 @@ void FromValue(const Field& field, const RegValue* value, TSettings& s) {
           if constexpr (std::is_same_v<T, bool>)
             v = *number != 0;
           else
-            v = T(*number);
+            v = T(std::clamp(*number, field.low, field.high));
         }
       },
       field.member);

@@ -71,6 +71,8 @@ QString HistoryKey(const QString& appVersion);
 
 // Fills settings from "\Options". When the key is missing, settings become the defaults and the
 // result is false (a first start). A value that is missing or of another kind keeps its default.
+// A number outside its range (FiltrValue 1-168, LogFileMaxSize 16-1024, HistoryValue 1-100,
+// Sound, Graphic and WindowStyle 1-2, volumes 0-1000, Language from 0) is clamped into it.
 bool LoadSettings(const Registry& registry, const QString& appVersion, const TSettings& defaults,
                   TSettings& settings);
 

@@ -19,4 +19,8 @@ bool SaveWindowPlacement(Registry& registry, const QString& appVersion, const Wi
 // Empty when the "\Window" key does not exist.
 std::optional<WindowPlacement> ReadWindowPlacement(const Registry& registry, const QString& appVersion);
 
+// The bounds shrunk to fit the area (a screen's available geometry) and moved into it, each
+// as little as needed.
+QRect FitToArea(const QRect& bounds, const QRect& area);
+
 }  // namespace chimeron

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +50,15 @@ class Statement {
                              sqlite3_column_bytes(stmt_, col));
   }
   int Int(int col) const { return sqlite3_column_int(stmt_, col); }
+  // The column as a 32-bit number when it holds an integer of that size; a REAL such as
+  // 3.7e300 would otherwise read back as -1.
+  std::optional<std::int32_t> Int32(int col) const {
+    if (sqlite3_column_type(stmt_, col) != SQLITE_INTEGER) return std::nullopt;
+    const sqlite3_int64 n = sqlite3_column_int64(stmt_, col);
+    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
+      return std::nullopt;
+    return std::int32_t(n);
+  }
 
  private:
   sqlite3_stmt* stmt_ = nullptr;
@@ -141,10 +153,11 @@ std::vector<RegValue> SqliteRegistry::ReadValues(const QString& key) const {
   Statement query(db_, "SELECT name, kind, data FROM reg_values WHERE key = ? ORDER BY rowid");
   query.Bind(1, key);
   while (query.Step() == SQLITE_ROW) {
-    if (query.Int(1) == kKindNumber)
-      values.push_back({query.Text(0), std::int32_t(query.Int(2))});
-    else
+    if (query.Int(1) != kKindNumber)
       values.push_back({query.Text(0), query.Text(2)});
+    else if (const std::optional<std::int32_t> number = query.Int32(2))
+      values.push_back({query.Text(0), *number});
+    // A number that does not fit its kind is left out, so whoever reads it keeps a default.
   }
   return values;
 }

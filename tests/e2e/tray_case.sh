@@ -42,6 +42,8 @@ menu_open() {
   done
   return 1
 }
+iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+normal() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; }
 main_shown() { [ -n "$(windows_of_kind main)" ]; }
 main_hidden() { ! main_shown; }
 balloon_shown() { [ -n "$(windows_of_kind balloon)" ]; }
@@ -150,6 +152,25 @@ case_tray_behind_alarm_window() {
   wait_for 30 test "$(setting AlarmsNo)" = 1 || fail "the tray menu did not lock behind the alarm window"
   double_click_icon
   wait_for 30 main_shown || fail "a double click did not show the window behind the alarm window"
+}
+
+# No tray at all: the window shows at start, and putting it away minimises it (under openbox).
+case_no_tray() {
+  openbox >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  start_chimeron
+  wait_for 60 main_shown || fail "without a tray the window did not show"
+  local window
+  window=$(windows_of_kind main | sed -n 1p)
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key Escape
+  wait_for 30 iconic "$window" || fail "Escape did not minimise the window"
+  xdotool key ctrl+F12
+  wait_for 30 normal "$window" || fail "Ctrl+F12 did not bring the window back"
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key ctrl+F12
+  wait_for 30 iconic "$window" || fail "Ctrl+F12 did not minimise the window"
+  running "$CHIMERON_PID" || fail "the program ended"
 }
 
 "case_$CASE"

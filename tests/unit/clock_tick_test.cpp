@@ -364,5 +364,20 @@ TEST_F(Tick, AnyByteOtherThanOneCountsAsOffInTheTickTheSummaryAndTheList) {
   }
 }
 
+TEST_F(Tick, FilterHoursFromTheStoreMoveNoAlarmThatIsNotLate) {
+  for (const std::int32_t stored : {std::numeric_limits<std::int32_t>::min(), -1}) {
+    SCOPED_TRACE(stored);
+    registry->WriteValues(OptionsKey("2.0.0"), {{"FiltrValue", stored}});
+    LoadSettings(*registry, "2.0.0", DefaultSettings(QString(), 0), core.Settings);
+    core.Alarms = {MakeAlarm(At(2026, 12, 14, 7, 30), kRepeatDaily, QStringLiteral("soon"))};
+    windows.shown.clear();
+    for (int s = 0; s < 3; ++s) TickAt(At(2026, 12, 14, 7, 0, s));
+    EXPECT_EQ(Format(core.Alarms[0].AlarmDate), "2026-12-14 07:30");
+    TickAt(At(2026, 12, 14, 7, 30));
+    EXPECT_EQ(ShownContents(), QStringList({"soon"}));
+  }
+  EXPECT_EQ(LogLines().size(), 4);  // each alarm moved on once, after it rang
+}
+
 }  // namespace
 }  // namespace chimeron

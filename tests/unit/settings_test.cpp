@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <limits>
 
 #include "app/restore_defaults.h"
 #include "app/settings.h"
@@ -77,6 +80,85 @@ TEST_F(Settings, MissingOrMistypedValuesFallBackSensibly) {
   EXPECT_TRUE(s.Theme.isEmpty());        // a text of another kind reads as empty
   EXPECT_TRUE(s.SoundFile1.isEmpty());   // a missing text reads as empty
   EXPECT_TRUE(s.PauseMedia);             // a missing flag keeps its default
+}
+
+TEST_F(Settings, NumbersAreClampedToTheirRangesWhereReadAndStoredSoAtTheNextSave) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  const struct {
+    const char* name;
+    std::int32_t stored;
+    std::int32_t read;
+  } cases[] = {
+      {"FiltrValue", kMin, 1},       {"FiltrValue", -1, 1},          {"FiltrValue", 0, 1},
+      {"FiltrValue", 168, 168},      {"FiltrValue", 169, 168},       {"LogFileMaxSize", -5, 16},
+      {"LogFileMaxSize", 15, 16},    {"LogFileMaxSize", 1024, 1024}, {"LogFileMaxSize", kMax, 1024},
+      {"HistoryValue", 0, 1},        {"HistoryValue", 100, 100},     {"HistoryValue", 101, 100},
+      {"SoundVolume1", -1, 0},       {"SoundVolume2", 1000, 1000},   {"SoundVolume3", kMax, 1000},
+      {"WindowStyle", 0, 1},         {"WindowStyle", 3, 2},          {"WindowStyle", 257, 2},
+      {"WindowStyle", -255, 1},      {"Sound", 0, 1},                {"Sound", 258, 2},
+      {"Graphic", -1, 1},            {"Graphic", 7, 2},              {"Language", -3, 0},
+      {"Language", 2, 2},
+  };
+  const QString key = OptionsKey(version);
+  const auto stored = [&](const char* name) { return FindValue(registry->ReadValues(key), name)->data; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.stored));
+    ASSERT_TRUE(registry->WriteValues(key, {{c.name, c.stored}}));
+    TSettings s;
+    ASSERT_TRUE(LoadSettings(*registry, version, DefaultSettings(QString(), 0), s));
+    EXPECT_EQ(stored(c.name), (std::variant<QString, std::int32_t>(c.stored)));
+    ASSERT_TRUE(SaveSettings(*registry, version, s));
+    EXPECT_EQ(stored(c.name), (std::variant<QString, std::int32_t>(c.read)));
+  }
+}
+
+TEST_F(Settings, ANumberThatDoesNotFitItsKindKeepsTheDefault) {
+  const QString key = OptionsKey(version);
+  registry->WriteValues(key, {{"FiltrValue", 5}, {"HistoryValue", 7}, {"LogFileMaxSize", 64}, {"Sound", 2}});
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir_.path() + "/registry.sqlite3").toUtf8().constData(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "UPDATE reg_values SET data = 3.7e300 WHERE name = 'FiltrValue';"
+                         "UPDATE reg_values SET data = 'seven' WHERE name = 'HistoryValue';"
+                         "UPDATE reg_values SET data = 4294967296 WHERE name = 'LogFileMaxSize';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  TSettings s;
+  ASSERT_TRUE(LoadSettings(*registry, version, DefaultSettings(QString(), 0), s));
+  EXPECT_EQ(s.FiltrValue, 24);
+  EXPECT_EQ(s.HistoryValue, 50);
+  EXPECT_EQ(s.LogFileMaxSize, 256);
+  EXPECT_EQ(s.Sound, 2);
+  SaveSettings(*registry, version, s);
+  EXPECT_EQ(FindValue(registry->ReadValues(key), "FiltrValue")->data, (std::variant<QString, std::int32_t>(24)));
+}
+
+TEST(WindowPlacementArea, StoredBoundsAreFittedIntoTheScreen) {
+  const QRect area(0, 0, 1280, 770);  // a 1280 x 800 screen with a panel at the bottom
+  const struct {
+    QRect stored;
+    QRect fitted;
+  } cases[] = {
+      {QRect(30, 40, 640, 500), QRect(30, 40, 640, 500)},
+      {QRect(30, 40, 100000, 500), QRect(0, 40, 1280, 500)},
+      {QRect(30, 40, 640, 100000), QRect(30, 0, 640, 770)},
+      {QRect(-500, -300, 640, 500), QRect(0, 0, 640, 500)},
+      {QRect(1000, 700, 640, 500), QRect(640, 270, 640, 500)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FitToArea(c.stored, area), c.fitted);
+  const QRect second(1280, 0, 1920, 1050);  // a second screen to the right
+  EXPECT_EQ(FitToArea(QRect(1300, 100, 640, 500), second), QRect(1300, 100, 640, 500));
+}
+
+TEST_F(Settings, ExtremeStoredPlacementStaysDefined) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  registry->WriteValues(WindowKey(version), {{"WindowState", 0}, {"Top", -kMax - 1}, {"Left", kMax}, {"Width", kMax}, {"Height", 100000}});
+  const auto p = ReadWindowPlacement(*registry, version);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(FitToArea(p->bounds, QRect(0, 0, 1280, 770)), QRect(0, 0, 1280, 770));
 }
 
 TEST_F(Settings, RestoreDefaultsKeepsLanguageAndLogSettingsAndClearsTheStore) {

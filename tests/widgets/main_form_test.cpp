@@ -3,8 +3,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,6 +55,15 @@ class MainFormTest : public QObject {
     auto form = MakeForm();
     form->FormCreate();
     QCOMPARE(form->geometry(), QRect(30, 40, 640, 500));
+  }
+
+  void placementOutsideTheScreenIsBroughtOntoIt() {
+    store_->WriteValues(WindowKey("2.0.0"), {{"WindowState", 0}, {"Top", -2147483647 - 1}, {"Left", 2147483647},
+                                            {"Width", 100000}, {"Height", 100000}});
+    auto form = MakeForm();
+    form->FormCreate();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(area.contains(form->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(form->x()).arg(form->y()).arg(form->width()).arg(form->height())));
   }
 
   void damagedAlarmsFileIsMovedAsideAtStart() {

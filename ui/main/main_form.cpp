@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 #include "alarms/alarms_file.h"
@@ -24,6 +26,13 @@ constexpr int kTrayWaitTries = 5;
 constexpr int kTrayWaitStepMs = 1000;
 constexpr int kBalloonWaitTries = 10;
 constexpr int kBalloonWaitStepMs = 100;
+
+// The available geometry of the screen under the middle of the bounds, else of the primary one.
+QRect AvailableArea(const QRect& bounds) {
+  const QScreen* screen = QGuiApplication::screenAt(bounds.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
 
 }  // namespace
 
@@ -190,7 +199,7 @@ void TMainForm::SaveWindowPlacement() {
 bool TMainForm::RestoreWindowPlacement() {
   const std::optional<WindowPlacement> p = ReadWindowPlacement(core_.registry, core_.Values.AppVersion);
   if (!p) return false;
-  if (p->bounds.width() > 0 && p->bounds.height() > 0) setGeometry(p->bounds);
+  if (p->bounds.width() > 0 && p->bounds.height() > 0) setGeometry(FitToArea(p->bounds, AvailableArea(p->bounds)));
   if (p->windowState == 2) setWindowState(Qt::WindowMaximized);
   if (p->windowState == 1) setWindowState(Qt::WindowMinimized);
   return true;
