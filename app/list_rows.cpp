@@ -22,7 +22,7 @@ int RowIconIndex(const TAlarmRec& rec, int row, const TSettings& settings, const
 }
 
 QString RowText(const TAlarmRec& rec, int column, const MainFormTexts& texts) {
-  if (column < 3 && !HasUsableDates(rec)) return texts.ListViewInvalidDate;
+  if (column < 3 && !HasUsableDates(rec)) return column == 0 ? texts.ListViewInvalidDate : QString();
   switch (column) {
     case 0:
       return QLocale().toString(ToQDate(rec.AlarmDate), QLocale::ShortFormat);

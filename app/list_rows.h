@@ -15,7 +15,7 @@ struct TSettings;
 int RowIconIndex(const TAlarmRec& rec, int row, const TSettings& settings, const EditorState& editor);
 
 // A cell of a row: 0 short date, 1 short time, 2 weekday, 3 one-line text. A record whose dates
-// are not usable shows the invalid-date text in its first three cells.
+// are not usable shows the invalid-date text as its date, and no time or weekday.
 QString RowText(const TAlarmRec& rec, int column, const MainFormTexts& texts);
 
 // The status bar's pictures: the pie is coloured while some alarm is active and unfinished.

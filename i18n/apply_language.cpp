@@ -28,6 +28,9 @@ void ApplyLanguage(Core& core, int index) {
   const bool readable = files.isEmpty() || HasVersion(file, core.Values.AppVersion);
   if (readable) {
     ReadTexts(file, LanguageKeys(), core.texts);
+    // The options dialog reads its own texts again each time it opens; reading them here too
+    // keeps them in the chosen language whatever opens the dialog.
+    ReadTexts(file, OptionsDialogKeys(), core.texts);
     core.view.ApplyTexts();
   }
   core.view.RefreshStatusBar();

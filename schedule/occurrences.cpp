@@ -38,7 +38,7 @@ void SkipToComingOccurrence(Core& core, int index, TDateTime now) {
 
 void AdvanceOccurrence(Core& core, int index) {
   TAlarmRec& rec = core.Alarms[std::size_t(index)];
-  if (!IsUsableDate(rec.AlarmDate)) return;
+  if (!HasUsableDates(rec)) return;
   const std::optional<TDateTime> next = FirstAllowedFrom(rec, AddPeriod(rec.RepeatKind, rec.AlarmDate, +1));
   // Past the end of the calendar there is no next occurrence: the alarm is finished instead of
   // staying due for ever.

@@ -316,9 +316,11 @@ TEST_F(Tick, RecordsWithDatesThatAreNotFiniteAreLeftAlone) {
   EXPECT_EQ(ReadFile(AlarmsPath()), saved);
   EXPECT_FALSE(QFileInfo::exists(LogPath()));
   EXPECT_EQ(CountDueAlarms(core.Alarms, core.Now()).active, 0);
-  for (const TAlarmRec& rec : core.Alarms)
-    for (int column = 0; column < 3; ++column)
-      EXPECT_EQ(RowText(rec, column, core.texts.MainForm), core.texts.MainForm.ListViewInvalidDate);
+  for (const TAlarmRec& rec : core.Alarms) {
+    EXPECT_EQ(RowText(rec, 0, core.texts.MainForm), core.texts.MainForm.ListViewInvalidDate);
+    EXPECT_EQ(RowText(rec, 1, core.texts.MainForm) + RowText(rec, 2, core.texts.MainForm), QString());
+    EXPECT_EQ(RowText(rec, 3, core.texts.MainForm), ContentText(rec));
+  }
 }
 
 TEST_F(Tick, RecordsWithDatesThatAreNotFiniteAreSavedByteForByte) {

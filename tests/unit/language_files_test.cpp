@@ -131,7 +131,7 @@ TEST_F(ApplyLanguageTest, ReadsTheFileWithDefaultsForMissingKeysAndSavesTheChoic
   EXPECT_EQ(t.AlarmForm.Day, QStringLiteral(u"dzień"));
   EXPECT_EQ(t.OptionsForm.CBGraphic1, "Alarm!");
   EXPECT_EQ(t.MainForm.BtnAdd, "Add");
-  EXPECT_EQ(t.OptionsForm.Caption, "Options") << "the dialog's own keys are read when it opens";
+  EXPECT_EQ(t.OptionsForm.Caption, "Opcje");
   EXPECT_EQ(f.view.textApplications, 1);
   EXPECT_GE(f.view.statusRefreshes, 1);
   EXPECT_EQ(f.core.Values.HelpFilePath, f.dir_.path() + "/Help/Polski.html");
@@ -139,8 +139,11 @@ TEST_F(ApplyLanguageTest, ReadsTheFileWithDefaultsForMissingKeysAndSavesTheChoic
   ASSERT_TRUE(LoadSettings(f.core.registry, kVersion, TSettings{}, stored));
   EXPECT_EQ(stored.Language, 1);
 
+  // The dialog reads its texts again when it opens, without the version check.
+  test::WriteFile(Folder() + "/Polski.lng", "[Chimeron]\nApplicationVer=1.0\n[OptionsForm]\nCaption=Ustawienia\n");
   ReadOptionsTexts(f.core);
-  EXPECT_EQ(t.OptionsForm.Caption, "Opcje");
+  EXPECT_EQ(t.OptionsForm.Caption, "Ustawienia");
+  EXPECT_EQ(t.OptionsForm.TabSheet1, "Settings");
 
   ApplyLanguage(f.core, 0);
   EXPECT_EQ(t.General.BtnOK, "OK");

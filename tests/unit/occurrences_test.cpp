@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <array>
+#include <limits>
 
 #include "fakes.h"
 #include "schedule/calendar.h"
@@ -191,6 +192,17 @@ TEST_F(Occurrences, WalksEndAtTheEndOfTheCalendar) {
   EXPECT_EQ(FirstAllowedDate(friday, {true, false, false, false, false, false, false}), friday);
   EXPECT_EQ(Format(FirstAllowedDate(Days(9999, 12, 29, 10), {false, false, false, false, true, false, false})),
             "9999-12-31 10:00");
+}
+
+TEST_F(Occurrences, SkipLeavesARecordWithAnUnusableDateAsItIs) {
+  for (TDateTime TAlarmRec::*date : {&TAlarmRec::AlarmDate, &TAlarmRec::AfterDate, &TAlarmRec::ShownDate}) {
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily);
+    rec.*date = std::numeric_limits<double>::infinity();
+    core.Alarms = {rec};
+    SkipSelectedAlarms(core, {0});
+    EXPECT_EQ(Only(), rec);
+  }
+  EXPECT_FALSE(QFileInfo::exists(LogPath()));
 }
 
 TEST_F(Occurrences, WalksFromLongAgoKeepTheTimeOfDay) {
