@@ -7,4 +7,6 @@ bool IsQuitArgument(const QString& argument) {
   return word == QLatin1String("QUIT") || word == QLatin1String("/QUIT") || word == QLatin1String("-QUIT");
 }
 
+bool IsShowArgument(const QString& argument) { return argument == QLatin1String("--show"); }
+
 }  // namespace chimeron

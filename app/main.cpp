@@ -37,8 +37,11 @@ void TellAboutSettingsStore(UserMessages& messages, const SqliteRegistry::Opened
 
 int main(int argc, char* argv[]) {
   TerminationSignals::BlockEarly();
-  for (int i = 1; i < argc; ++i)
-    if (IsQuitArgument(QString::fromLocal8Bit(argv[i])) && SingleInstance::SendQuit()) return 0;
+  for (int i = 1; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (IsQuitArgument(argument) && SingleInstance::SendQuit()) return 0;
+    if (IsShowArgument(argument) && SingleInstance::SendShow()) return 0;
+  }
   const int windowsKind = DetermineWindowsKind();
 
   SingleInstance instance;
@@ -65,6 +68,7 @@ int main(int argc, char* argv[]) {
 
   instance.Listen();
   QObject::connect(&instance, &SingleInstance::quitRequested, &form, &TMainForm::QuitFromSecondStart);
+  QObject::connect(&instance, &SingleInstance::showRequested, &form, &TMainForm::ShowFromSecondStart);
   TerminationSignals terminations;
   QObject::connect(&terminations, &TerminationSignals::terminationRequested, &form, &TMainForm::EndSession);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, &TMainForm::SetShutdownPending);

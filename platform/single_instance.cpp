@@ -10,6 +10,7 @@ namespace {
 // Every request is one line starting with this header, so that a stray connection or a future
 // version's message is never taken for a request.
 constexpr char kQuitRequest[] = "CHIMERON/1 QUIT\n";
+constexpr char kShowRequest[] = "CHIMERON/1 SHOW\n";
 constexpr int kConnectTimeoutMs = 2000;
 
 QString SocketPath() { return RuntimeDir() + QStringLiteral("/TENBROOK_CHIMERON"); }
@@ -19,11 +20,15 @@ QString LockPath() { return RuntimeDir() + QStringLiteral("/TENBROOK_CHIMERON.lo
 
 SingleInstance::SingleInstance() : lock_(LockPath()) { lock_.setStaleLockTime(0); }
 
-bool SingleInstance::SendQuit() {
+bool SingleInstance::SendQuit() { return Send(kQuitRequest); }
+
+bool SingleInstance::SendShow() { return Send(kShowRequest); }
+
+bool SingleInstance::Send(const char* request) {
   QLocalSocket socket;
   socket.connectToServer(SocketPath());
   if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
-  socket.write(kQuitRequest);
+  socket.write(request);
   const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
   socket.disconnectFromServer();
   return sent;
@@ -50,7 +55,11 @@ void SingleInstance::ReadRequest(QLocalSocket* socket) {
     if (socket->bytesAvailable() > qint64(sizeof kQuitRequest)) socket->abort();
     return;
   }
-  if (socket->readLine(sizeof kQuitRequest) == QByteArray(kQuitRequest)) emit quitRequested();
+  const QByteArray line = socket->readLine(sizeof kQuitRequest);
+  if (line == QByteArray(kQuitRequest))
+    emit quitRequested();
+  else if (line == QByteArray(kShowRequest))
+    emit showRequested();
   socket->disconnectFromServer();
 }
 

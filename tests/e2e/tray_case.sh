@@ -173,5 +173,30 @@ case_no_tray() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
+# The desktop launcher's command, run while a copy sits in the tray, brings up that copy's window
+# and ends at once; a plain second start stays silent.
+case_launcher_shows_window() {
+  local desktop exec_line
+  desktop=$(dirname "$0")/../../resources/desktop/com.tenbrook.Chimeron.desktop
+  exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+  [ "${exec_line%% *}" = chimeron ] || fail "the launcher does not start chimeron: $exec_line"
+  local launch=("$CHIMERON")
+  read -r -a launch_arguments <<<"${exec_line#chimeron}"
+  launch+=("${launch_arguments[@]}")
+  start_in_tray
+  main_hidden || fail "the main window showed at start"
+  "$CHIMERON" || fail "a plain second start did not exit 0"
+  sleep 1
+  main_hidden || fail "a plain second start showed the window"
+  "${launch[@]}" || fail "the launcher's command did not exit 0"
+  wait_for 30 main_shown || fail "the launcher's command did not show the window"
+  # Once shown, launching again keeps it up rather than putting it away.
+  "${launch[@]}" || fail "the second launch did not exit 0"
+  sleep 1
+  main_shown || fail "a second launch hid the window"
+  running "$CHIMERON_PID" || fail "the running copy ended"
+  stop_chimeron
+}
+
 "case_$CASE"
 echo "e2e $CASE: passed"

@@ -14,6 +14,12 @@ TEST(CommandLine, QuitWordsInAnyLetterCase) {
     EXPECT_FALSE(IsQuitArgument(QString::fromLatin1(word))) << word;
 }
 
+TEST(CommandLine, ShowWordIsExact) {
+  EXPECT_TRUE(IsShowArgument(QStringLiteral("--show")));
+  for (const char* word : {"--SHOW", "-show", "show", "/show", "--show=1", ""})
+    EXPECT_FALSE(IsShowArgument(QString::fromLatin1(word))) << word;
+}
+
 TEST(StartupValues, VersionAndPaths) {
   EXPECT_EQ(VersionString(false), "2.0.0");
   EXPECT_EQ(VersionString(true), "2.0.0.0");

@@ -168,6 +168,15 @@ void TMainForm::Finish() {
 
 void TMainForm::QuitFromSecondStart() { emit quitRequested(); }
 
+void TMainForm::ShowFromSecondStart() {
+  if (!WindowShown()) {
+    ToggleMainWindow();
+    return;
+  }
+  raise();
+  activateWindow();
+}
+
 void TMainForm::SetShutdownPending() { ShutdownPending = true; }
 
 void TMainForm::EndSession() {

@@ -45,6 +45,8 @@ class TMainForm : public QMainWindow, public MainView {
   void Finish();
   // A later start asked this copy to quit: leave at once, saving nothing more.
   void QuitFromSecondStart();
+  // A later start (the desktop launcher) asked for the window: show it, or bring it to the front.
+  void ShowFromSecondStart();
   // The session is ending (log-off, shutdown, a termination signal): close for real.
   void EndSession();
   void SetShutdownPending();
