@@ -79,6 +79,16 @@ void AnnouncementSound::MediaPlayerNotify(AudioOutput::Notice notice) {
   if (RepeatSound && notice == AudioOutput::Notice::Successful) audio_.Play();
 }
 
+void AnnouncementSound::TestSoundFile(const QString& file, bool repeat, int level) {
+  StopSound();
+  PlayFile({true, file, repeat, level});
+}
+
+void AnnouncementSound::TestSpeaker() {
+  StopSound();
+  audio_.Tone(kBeepHz, kBeepMs);
+}
+
 void AnnouncementSound::RestoreVolumes() { audio_.SetVolumeWord(SavedWaveVolume); }
 
 void AnnouncementSound::PauseWinamp() {

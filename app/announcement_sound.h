@@ -25,6 +25,10 @@ class AnnouncementSound {
   void PauseWinamp();
   void ResumeWinamp();
   void MediaPlayerNotify(AudioOutput::Notice notice);
+  // The options dialog's tries: a sound file at a level 0..100, started again at each end when
+  // repeat is on; the speaker beep.
+  void TestSoundFile(const QString& file, bool repeat, int level);
+  void TestSpeaker();
 
   // The volume word of a level 0..100 (a larger stored level counts as 100), the same in both
   // channels.

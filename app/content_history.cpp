@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "app/core.h"
+#include "app/main_view.h"
 #include "platform/registry.h"
 
 namespace chimeron {
@@ -42,6 +43,9 @@ void StoreContentHistory(Core& core, const QString& text) {
   core.registry.WriteValues(HistoryKey(core.Values.AppVersion), {{text, 0}});
 }
 
-void ClearContentHistory(Core& core) { core.registry.DeleteKey(HistoryKey(core.Values.AppVersion)); }
+void ClearContentHistory(Core& core) {
+  core.registry.DeleteKey(HistoryKey(core.Values.AppVersion));
+  core.view.LoadContentHistory();
+}
 
 }  // namespace chimeron

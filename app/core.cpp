@@ -29,14 +29,17 @@ void Core::SortSaveRefill() {
 
 void Core::WriteLog(int index, char mark) {
   if (index < 0 || index >= int(Alarms.size())) return;
-  if (!AppendLogLine(Values.LogFilePath, Settings.LogFileMaxSize,
-                     AlarmLogLine(clock.now(), mark, Alarms[std::size_t(index)])))
-    messages.Error(texts.Messages.TextWriteFileError);
+  AfterLogWrite(AppendLogLine(Values.LogFilePath, Settings.LogFileMaxSize,
+                              AlarmLogLine(clock.now(), mark, Alarms[std::size_t(index)])));
 }
 
 void Core::WriteLog(char mark, const QString& text) {
-  if (!AppendLogLine(Values.LogFilePath, Settings.LogFileMaxSize, TextLogLine(clock.now(), mark, text)))
-    messages.Error(texts.Messages.TextWriteFileError);
+  AfterLogWrite(AppendLogLine(Values.LogFilePath, Settings.LogFileMaxSize, TextLogLine(clock.now(), mark, text)));
+}
+
+void Core::AfterLogWrite(bool written) {
+  view.ShowLogInfo();
+  if (!written) messages.Error(texts.Messages.TextWriteFileError);
 }
 
 bool Core::SaveSettings() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "alarms/alarm_list.h"
 #include "app/settings.h"
 #include "app/startup_values.h"
@@ -43,6 +45,8 @@ class Core {
   EditorState Editor;
   // True from the options dialog's creation to its destruction.
   bool OptionsOpen = false;
+  // The picture files chosen in the options dialog for the three window kinds, stored on OK.
+  std::array<QString, 3> PendingGraphic;
 
   Clock& clock;
   UserMessages& messages;
@@ -64,6 +68,9 @@ class Core {
 
   // The summary of alarms due today and tomorrow; also sets the tray hint.
   QString NextAlarmSummary();
+
+ private:
+  void AfterLogWrite(bool written);
 };
 
 }  // namespace chimeron

@@ -15,6 +15,19 @@ class MainView {
   virtual void SetTrayHint(const QString& hint) = 0;
   // The clock panel's stored text; it changes once a minute, which makes the panel repaint.
   virtual void SetClockText(const QString& text) = 0;
+  // The editor's drop-down list of earlier texts is read again from the store.
+  virtual void LoadContentHistory() = 0;
+  // The editor's text box offers its list exactly while History is on.
+  virtual void SetContentBoxStyle() = 0;
+  // The editor's minute boxes take the reminder windows' colours while WindowBGColors is on.
+  virtual void ColourMinuteBoxes() = 0;
+  // The Lock/Unlock captions and the icons follow AlarmsNo; a view without them has nothing to do.
+  virtual void UpdateLockCaptions() {}
+  virtual void UpdateAppIcon() {}
+  // Any sound being played or tried stops.
+  virtual void StopSound() = 0;
+  // The log file changed: an open options dialog shows its new size and times.
+  virtual void ShowLogInfo() = 0;
   // Every caption takes its text from Texts again, after a language has been read.
   virtual void ApplyTexts() = 0;
 };

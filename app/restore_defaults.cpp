@@ -7,11 +7,19 @@
 
 namespace chimeron {
 
-void RestoreDefaults(Core& core, const TSettings& defaults) {
+void RestoreDefaults(Core& core, const TSettings& defaults, const std::function<void()>& showSettings) {
+  MainView& view = core.view;
+  view.StopSound();
   core.registry.DeleteKey(BaseKey(core.Values.AppVersion));
   core.Settings = RestoredSettings(core.Settings, defaults);
-  core.view.RefillAlarmList();
-  core.view.RefreshStatusBar();
+  core.PendingGraphic = {};
+  view.ColourMinuteBoxes();
+  if (showSettings) showSettings();
+  view.RefillAlarmList();
+  view.UpdateLockCaptions();
+  view.UpdateAppIcon();
+  view.LoadContentHistory();
+  view.RefreshStatusBar();
   core.messages.Notice(core.texts.Messages.TitleInformation, core.texts.Messages.TextSettingsRestore);
 }
 

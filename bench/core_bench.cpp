@@ -38,6 +38,11 @@ class NoView final : public MainView {
   void RefreshStatusBar() override {}
   void SetTrayHint(const QString&) override {}
   void SetClockText(const QString&) override {}
+  void LoadContentHistory() override {}
+  void SetContentBoxStyle() override {}
+  void ColourMinuteBoxes() override {}
+  void StopSound() override {}
+  void ShowLogInfo() override {}
   void ApplyTexts() override {}
 };
 class NoWindows final : public AnnouncementWindows {

@@ -111,8 +111,17 @@ class RecordingView final : public MainView {
   void RefreshStatusBar() override { ++statusRefreshes; }
   void SetTrayHint(const QString& hint) override { trayHint = hint; }
   void SetClockText(const QString& text) override { clockText = text; }
+  void LoadContentHistory() override { hooks.append(QStringLiteral("history")); }
+  void SetContentBoxStyle() override { hooks.append(QStringLiteral("box style")); }
+  void ColourMinuteBoxes() override { hooks.append(QStringLiteral("minute colours")); }
+  void UpdateLockCaptions() override { hooks.append(QStringLiteral("lock captions")); }
+  void UpdateAppIcon() override { hooks.append(QStringLiteral("icon")); }
+  void StopSound() override { hooks.append(QStringLiteral("stop sound")); }
+  void ShowLogInfo() override { hooks.append(QStringLiteral("log info")); }
   void ApplyTexts() override { ++textApplications; }
 
+  // The main-window hooks in the order they were called.
+  QStringList hooks;
   int refills = 0;
   int textApplications = 0;
   int statusRefreshes = 0;

@@ -174,8 +174,15 @@ TEST_F(Settings, RestoreDefaultsKeepsLanguageAndLogSettingsAndClearsTheStore) {
   core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
   core.SaveAlarms();
   const QByteArray alarmsBefore = ReadFile(AlarmsPath());
+  core.PendingGraphic = {QStringLiteral("/a.jpg"), QStringLiteral("/b.jpg"), QStringLiteral("/c.jpg")};
+  view.hooks.clear();
+  bool shownInDialog = false;
 
-  RestoreDefaults(core, DefaultSettings(QString(), 0));
+  RestoreDefaults(core, DefaultSettings(QString(), 0), [&] {
+    shownInDialog = true;
+    EXPECT_EQ(core.Settings.FiltrValue, 24);  // the dialog sees the defaults
+    EXPECT_EQ(view.hooks, QStringList({"stop sound", "minute colours"}));
+  });
 
   EXPECT_EQ(core.Settings.Language, 2);
   EXPECT_FALSE(core.Settings.LogEvent1);
@@ -188,6 +195,9 @@ TEST_F(Settings, RestoreDefaultsKeepsLanguageAndLogSettingsAndClearsTheStore) {
   EXPECT_FALSE(registry->KeyExists(WindowKey(version)));
   EXPECT_FALSE(registry->KeyExists(HistoryKey(version)));
   EXPECT_EQ(ReadFile(AlarmsPath()), alarmsBefore);
+  EXPECT_TRUE(shownInDialog);
+  EXPECT_EQ(core.PendingGraphic, (std::array<QString, 3>{}));
+  EXPECT_EQ(view.hooks, QStringList({"stop sound", "minute colours", "lock captions", "icon", "history"}));
   EXPECT_EQ(messages.log, QStringList({"notice: Information: Default settings have been restored."}));
 }
 

@@ -248,6 +248,8 @@ class MainTrayTest : public QObject {
     MainTray& tray = form->tray();
     emit tray.PopupMenu.aboutToShow();
     QVERIFY(tray.POptions->isEnabled());
+    // The options dialog opens modally: close it at once.
+    QTimer::singleShot(0, form.get(), [&form] { form->optionsForm()->reject(); });
     tray.POptions->trigger();
     QCOMPARE(requested.count(), 1);
 

@@ -224,18 +224,21 @@ void AlarmEditor::PlaceAfterReminder() {
   Label2->setGeometry(labelLeft, Label2->y(), GBRemaind->width() - 3 - labelLeft, Label2->height());
 }
 
-void AlarmEditor::SetHistory(const QStringList& texts, bool dropDown) {
+void AlarmEditor::SetHistory(const QStringList& texts) {
   const QString text = CBContent->currentText();
   CBContent->clear();
   CBContent->addItems(texts);
   CBContent->setEditText(text);
+}
+
+void AlarmEditor::SetContentBoxStyle(bool dropDown) {
   // Without the history the box is a plain text field: no list button.
   CBContent->setStyle(dropDown ? QApplication::style() : plainEditStyle_);
 }
 
-void AlarmEditor::SetMinuteBoxColors(bool windowBGColors) {
-  PaintBase(SE1, windowBGColors ? std::optional(kBeforeBox) : std::nullopt);
-  PaintBase(SE2, windowBGColors ? std::optional(kAfterBox) : std::nullopt);
+void AlarmEditor::ColourMinuteBoxes(bool coloured) {
+  PaintBase(SE1, coloured ? std::optional(kBeforeBox) : std::nullopt);
+  PaintBase(SE2, coloured ? std::optional(kAfterBox) : std::nullopt);
 }
 
 bool AlarmEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -38,9 +38,10 @@ class AlarmEditor : public QObject {
   void UpdateMinuteLabels();
   // Captions and the Now button for add mode or change mode.
   void ShowMode(bool changing);
-  void SetHistory(const QStringList& texts, bool dropDown);
-  // The minute boxes in their pale yellow and pale red, or in the system's colours.
-  void SetMinuteBoxColors(bool windowBGColors);
+  void SetHistory(const QStringList& texts);
+  void SetContentBoxStyle(bool dropDown);
+  // The reminder windows' colours, or the plain window colour.
+  void ColourMinuteBoxes(bool coloured);
   void ApplyTexts();
 
   QGroupBox* GBOnlyIn;

@@ -39,6 +39,7 @@ QRect AvailableArea(const QRect& bounds) {
 TMainForm::TMainForm(const Services& services, int windowsKind, const QString& programDir)
     : core_(services.clock, services.messages, services.registry, *this),
       shell_(services.shell),
+      audio_(services.audio),
       sound_(core_, services.audio, services.players),
       alarmWindows_(core_, sound_, services.screenSaver),
       tick_(core_, alarmWindows_),
@@ -54,6 +55,7 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
   setMinimumSize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
   resize(minimumSize());
   ConnectTray();
+  ConnectOptions();
   // The form sees keys before its controls (Escape anywhere in the window).
   QCoreApplication::instance()->installEventFilter(this);
   connect(&timer_, &SecondTimer::tick, this, [this] { tick_.TimerTimer(); });
@@ -93,14 +95,15 @@ void TMainForm::FormCreate() {
     const QString quickHelp = core_.Values.ProgramDir + QStringLiteral("/Quick Help/index.html");
     if (QFileInfo::exists(quickHelp)) shell_.Open(quickHelp);
   }
-  // 7. The minute boxes' colours; 8. the time format comes with the editor.
-  editor->SetMinuteBoxColors(core_.Settings.WindowBGColors);
+  ColourMinuteBoxes();
+  // 8. The editor's time format comes with the editor.
   // 9. The language files were listed with the defaults above.
   BuildLanguageMenu();
   ApplyLanguage(core_, core_.Settings.Language);
   CheckLanguageItem();
   editor->UpdateMinuteBoxes();
-  LoadHistory();
+  LoadContentHistory();
+  SetContentBoxStyle();
   tray_.OfferShow(true);
   UpdateAppIcon();
   // The icon shows before the balloon: a hidden icon drops its messages.

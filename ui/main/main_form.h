@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 
 #include "app/announcement_sound.h"
 #include "app/core.h"
@@ -19,6 +20,8 @@
 #include "ui/main/main_tray.h"
 #include "ui/main/status_bar.h"
 #include "ui/main/tray_animation.h"
+#include "ui/options/file_dialogs.h"
+#include "ui/options/options_form.h"
 
 namespace chimeron {
 
@@ -39,6 +42,18 @@ class TMainForm : public QMainWindow, public MainView {
   void RefreshStatusBar() override;
   void SetTrayHint(const QString& hint) override;
   void SetClockText(const QString& text) override;
+  void LoadContentHistory() override;
+  void SetContentBoxStyle() override;
+  void ColourMinuteBoxes() override;
+  void StopSound() override;
+  void ShowLogInfo() override;
+
+  // Creates the options dialog, shows it modally and destroys it when it closes.
+  void ShowOptions();
+  // The open options dialog, or null.
+  TOptionsForm* optionsForm() const { return optionsForm_; }
+  // The file dialogs the options dialog uses (tests answer in place of the user).
+  void UseFileDialogs(FileDialogs& dialogs) { fileDialogs_ = &dialogs; }
   void ApplyTexts() override;
 
   // "Finish": ends the program after the user confirms.
@@ -116,6 +131,7 @@ class TMainForm : public QMainWindow, public MainView {
   void BuildMenu();
   void BuildProgramMenu();
   void ConnectTray();
+  void ConnectOptions();
   bool WindowShown() const;
   void HideMainWindow();
   void ShowMainWindow();
@@ -129,7 +145,6 @@ class TMainForm : public QMainWindow, public MainView {
   void BuildClientArea();
   void BuildListCommands();
   void LayoutMainWindow();
-  void LoadHistory();
   void SaveWindowPlacement();
   bool RestoreWindowPlacement();
   void CheckAndLoadAlarmsFile();
@@ -138,6 +153,7 @@ class TMainForm : public QMainWindow, public MainView {
 
   Core core_;
   Shell& shell_;
+  AudioOutput& audio_;
   AnnouncementSound sound_;
   AlarmWindows alarmWindows_;
   ClockTick tick_;
@@ -149,6 +165,9 @@ class TMainForm : public QMainWindow, public MainView {
   StatusBar* statusBar_;
   QWidget* client_;
   QFrame* Bevel2;
+  QtFileDialogs qtFileDialogs_;
+  FileDialogs* fileDialogs_ = &qtFileDialogs_;
+  QPointer<TOptionsForm> optionsForm_;
   bool ShutdownPending = false;
   int trayTries_ = 0;
   bool balloonPending_ = false;

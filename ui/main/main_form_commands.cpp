@@ -81,12 +81,10 @@ void TMainForm::AddOrChangeAlarm() {
   const bool wasChanging = core_.Editor.EditMode;
   if (!chimeron::AddOrChangeAlarm(core_, fields)) return;
   // After a change the drop-down list follows only at the next add.
-  if (!wasChanging) LoadHistory();
+  if (!wasChanging) LoadContentHistory();
   editor->SetEditorToNow();
   editor->ClearEditorFields();
 }
-
-void TMainForm::LoadHistory() { editor->SetHistory(LoadContentHistory(core_), core_.Settings.History); }
 
 void TMainForm::DeleteWithQuestion(bool withoutQuestion) {
   const std::vector<int> rows = ListView->SelectedRows();

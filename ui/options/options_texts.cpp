@@ -1,0 +1,84 @@
+// The dialog's captions, hints and list items from the current language.
+#include <QLocale>
+
+#include "app/core.h"
+#include "i18n/apply_language.h"
+#include "platform/clock.h"
+#include "ui/options/options_form.h"
+
+namespace chimeron {
+
+void TOptionsForm::ApplyOptionsTexts() {
+  ReadOptionsTexts(core_);
+  const OptionsFormTexts& t = core_.texts.OptionsForm;
+  const MainFormTexts& m = core_.texts.MainForm;
+  setWindowTitle(t.Caption);
+  const QString pages[] = {t.TabSheet1, t.TabSheet2, t.TabSheet3, t.TabSheet4, t.TabSheet5};
+  for (int k = 0; k < 5; ++k) PageControl->setTabText(k, pages[k]);
+  GB1->setTitle(t.Group1);
+  GBGraphic->setTitle(t.TabSheet2);
+  GB2->setTitle(t.TabSheet3);
+  GB3->setTitle(t.Group3);
+  GB4->setTitle(t.Group4);
+  GB5->setTitle(t.Group5);
+  GB6->setTitle(t.Group6);
+  GBLog->setTitle(t.GBLog);
+  CBAlarmsNo->setText(t.CB1);
+  CBPreAlarmsNo->setText(t.CB2);
+  CBFiltr->setText(t.CB3);
+  const QString repeats[] = {m.Repeat0, m.RepeatD, m.RepeatW, m.RepeatM, m.RepeatY};
+  for (std::size_t k = 0; k < 5; ++k) CBFiltrRepeat[k]->setText(repeats[k]);
+  CBWindowStyle->setText(t.CBWindowStyle);
+  CBStayOnTop->setText(t.CBStayOnTop);
+  CBTitle->setText(t.CBTitle);
+  CBBGColors->setText(t.CBBGColors);
+  CBShortcut->setText(t.CBShortcut);
+  CBStick->setText(t.CBStick);
+  CBFastPaste->setText(t.CBFastPaste);
+  CBHistory->setText(t.CB9);
+  for (SoundRow& row : Rows) {
+    row.SBSndSelect->setText(t.BtnChose);
+    row.SBSndDelete->setToolTip(t.Hint1);
+    row.SBSndPlay->setToolTip(t.Hint2);
+    row.SBSndStop->setToolTip(t.Hint3);
+    row.TB->setToolTip(t.BtnVolume);
+    row.CBSndRepeat->setText(t.CBSndRepeat);
+  }
+  SBSndPlay4->setToolTip(t.Hint2);
+  ButtonClearHist->setText(t.BtnClear);
+  BtnChoseGraphic->setText(t.BtnChoseGraphic);
+  LPreview->setText(t.LPreview);
+  ButtonFileExp->setText(t.BtnExport);
+  ButtonFileImp->setText(t.BtnImport);
+  BtnLogShow->setText(t.BtnLogShow);
+  BtnLogDel->setText(t.BtnLogDel);
+  ButtonClearReg->setText(t.BtnRestore);
+  RBSnd1->setText(t.RBGraphic2);
+  RBSnd2->setText(t.RB3);
+  CBSndMediaPause->setText(t.CBSndMedia2);
+  const QString* names[] = {&t.CBGraphic1, &t.CBGraphic2, &t.CBGraphic3};
+  CBLog[0]->setText(t.CBLog1);
+  CBLog[1]->setText(t.CBLog2);
+  CBLog[2]->setText(t.CBLog3);
+  RBGraphic1->setText(t.RBGraphic1);
+  RBGraphic2->setText(t.RBGraphic2);
+  LLogEv->setText(t.LLogEv);
+  const QString logLabels[] = {t.LLog1, t.LLog2, t.LLog3};
+  for (std::size_t k = 0; k < 3; ++k) LLog[k]->setText(logLabels[k]);
+  LLogSize->setText(t.LLogSize);
+  LFiltr3->setText(t.StrFilter);
+  LFile->setText(t.StrFile);
+  LRestore->setText(t.StrRestore);
+  const QString today = QLocale().toString(core_.clock.now().date(), QLocale::ShortFormat);
+  CBGraphic->clear();
+  for (std::size_t k = 0; k < 3; ++k) {
+    Rows[k].CBSnd->setText(*names[k]);
+    CBGraphic->addItem(*names[k]);
+    LGrPrA[k]->setText(today);
+  }
+  BtnOK->setText(core_.texts.General.BtnOK);
+  BtnCancel->setText(core_.texts.General.BtnCancel);
+  SEFiltrChange();
+}
+
+}  // namespace chimeron
