@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/announcement_sound.h"
 #include "fakes.h"
@@ -95,6 +96,15 @@ int main(int argc, char* argv[]) {
   PlantAlarms(core, AlarmTexts(argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString()));
   form.resize(640, 520);
   Save(form, out.filePath(QStringLiteral("main-window.png")));
+
+  // The options dialog is modal: it is photographed and closed from inside its own loop.
+  QTimer::singleShot(0, &form, [&out] {
+    QWidget* options = QApplication::activeModalWidget();
+    if (!options) qFatal("the options dialog did not open");
+    Save(*options, out.filePath(QStringLiteral("options.png")));
+    options->close();
+  });
+  form.ShowOptions();
 
   AnnouncementSound sound(core, audio, players);
   Announce(core, 0);

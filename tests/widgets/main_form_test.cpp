@@ -328,6 +328,25 @@ class MainFormTest : public QObject {
     QCOMPARE(shell_.opened.size(), 2);
   }
 
+  void f1InTheOptionsDialogOpensTheHelpFile() {
+    auto form = StartedForm();
+    form->show();
+    const QString help = form->core().Values.HelpFilePath;
+    WriteFile(help, "<html></html>");
+    shell_.opened.clear();
+    bool optionsOpened = false;
+    QTimer::singleShot(0, this, [&optionsOpened] {
+      QWidget* options = QApplication::activeModalWidget();
+      if (!options) return;
+      optionsOpened = QTest::qWaitForWindowActive(options);
+      QTest::keyClick(options->focusWidget() ? options->focusWidget() : options, Qt::Key_F1);
+      options->close();
+    });
+    form->ShowOptions();
+    QVERIFY(optionsOpened);
+    QCOMPARE(shell_.opened, QStringList{help});
+  }
+
   void aboutProgramOpensTheAboutDialogModally() {
     auto form = StartedForm();
     form->show();

@@ -5,7 +5,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/announcement_sound.h"
@@ -15,6 +17,7 @@
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
 #include "ui/main/main_form.h"
+#include "ui/options/options_form.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
@@ -105,6 +108,31 @@ class TextsFitTest : public QObject {
       }
     }
     core.Announcement.AnnouncementBusy = false;
+    QLocale::setDefault(QLocale::c());
+  }
+
+  void optionsDialogCaptionsFitInEveryLanguage_data() { mainWindowCaptionsFitInEveryLanguage_data(); }
+  void optionsDialogCaptionsFitInEveryLanguage() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    auto form = MakeForm();
+    form->FormCreate();
+    for (int language = 0; language < form->core().Values.LanguageFiles.size(); ++language) {
+      ApplyLanguage(form->core(), language);
+      QStringList cut;
+      QTimer::singleShot(0, form.get(), [&form, &cut] {
+        TOptionsForm* dialog = form->optionsForm();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        for (int page = 0; page < dialog->PageControl->count(); ++page) {
+          dialog->PageControl->setCurrentIndex(page);
+          QApplication::processEvents();
+          cut += CutOffCaptions(*dialog);
+        }
+        dialog->reject();
+      });
+      form->ShowOptions();
+      QVERIFY2(cut.isEmpty(), qPrintable(form->core().Values.LanguageFiles[language] + ": " + cut.join("; ")));
+    }
     QLocale::setDefault(QLocale::c());
   }
 

@@ -107,7 +107,8 @@ QWidget* TOptionsForm::BuildViewPage() {
     Shape[k]->setAutoFillBackground(true);
     LGrPrA[k] = new QLabel(Shape[k]);
     LGrPrA[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    LGrPrA[k]->setGeometry(2, 8, kShapeSize.width() - 4, 20);
+    // Inside the one-pixel frame, so that a long short date still fits.
+    LGrPrA[k]->setGeometry(1, 8, kShapeSize.width() - 2, 20);
     previews->addWidget(ImgGraphic[k]);
     previews->addWidget(Shape[k]);
     previews->addSpacing(8);
