@@ -73,13 +73,6 @@ void LoadAlarms(const QString& path, AlarmList& list, UserMessages& messages, co
   }
 }
 
-bool SaveAlarms(const QString& path, const QString& dataDir, const AlarmList& list,
-                UserMessages& messages, const Texts& texts) {
-  if (WriteAlarmsFile(path, dataDir, list)) return true;
-  messages.Error(texts.Messages.TextWriteFileError);
-  return false;
-}
-
 bool MoveDamagedAlarmsFile(const QString& path) {
   const QString old = path + QStringLiteral(".old");
   if (!QFileInfo::exists(path) || QFileInfo::exists(old)) return false;

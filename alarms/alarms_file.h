@@ -23,10 +23,8 @@ ReadResult ReadAlarmsFile(const QString& path, AlarmList& list);
 // leaves it empty.
 bool WriteAlarmsFile(const QString& path, const QString& dataDir, const AlarmList& list);
 
-// The same, reporting failures to the user.
+// Loads the list, reporting a file that cannot be used to the user.
 void LoadAlarms(const QString& path, AlarmList& list, UserMessages& messages, const Texts& texts);
-bool SaveAlarms(const QString& path, const QString& dataDir, const AlarmList& list,
-                UserMessages& messages, const Texts& texts);
 
 // Moves a damaged alarms file aside to its name with ".old" appended; an existing ".old"
 // file is never overwritten. False when nothing was moved.

@@ -1,5 +1,7 @@
 #include "app/core.h"
 
+#include <utility>
+
 #include "alarms/alarms_file.h"
 #include "app/main_view.h"
 #include "log/log_file.h"
@@ -17,8 +19,32 @@ TDateTime Core::Now() const { return FromQDateTime(clock.now()); }
 
 void Core::LoadAlarms() { chimeron::LoadAlarms(Values.AlarmsFilePath, Alarms, messages, texts); }
 
-bool Core::SaveAlarms() {
-  return chimeron::SaveAlarms(Values.AlarmsFilePath, Values.DataDir, Alarms, messages, texts);
+bool Core::SaveAlarms() { return WriteAlarms(Alarms); }
+
+bool Core::SaveSortedCopy() {
+  AlarmList sorted = Alarms;
+  SortAlarmList(sorted);
+  return WriteAlarms(sorted);
+}
+
+bool Core::WriteAlarms(const AlarmList& list) {
+  if (WriteAlarmsFile(Values.AlarmsFilePath, Values.DataDir, list)) return true;
+  ReportWriteError();
+  return false;
+}
+
+void Core::BeginWriteBatch() { inWriteBatch_ = true; }
+
+void Core::EndWriteBatch() {
+  inWriteBatch_ = false;
+  if (std::exchange(writeErrorPending_, false)) messages.Error(texts.Messages.TextWriteFileError);
+}
+
+void Core::ReportWriteError() {
+  if (inWriteBatch_)
+    writeErrorPending_ = true;
+  else
+    messages.Error(texts.Messages.TextWriteFileError);
 }
 
 void Core::SortSaveRefill() {
@@ -39,7 +65,7 @@ void Core::WriteLog(char mark, const QString& text) {
 
 void Core::AfterLogWrite(bool written) {
   view.ShowLogInfo();
-  if (!written) messages.Error(texts.Messages.TextWriteFileError);
+  if (!written) ReportWriteError();
 }
 
 bool Core::SaveSettings() {

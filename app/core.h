@@ -57,8 +57,17 @@ class Core {
 
   void LoadAlarms();
   bool SaveAlarms();
+  // Saves the list as it will be once sorted, leaving the list's order alone: a scan that is still
+  // going through the list keeps its indices, and nothing changed so far is lost if the program
+  // ends while a window is open.
+  bool SaveSortedCopy();
   // The step after every change of dates: sort, save, redraw.
   void SortSaveRefill();
+
+  // Within a batch (one clock tick) a failed write is told once, at its end, however many writes
+  // failed: an alarm window is never held up behind an error box.
+  void BeginWriteBatch();
+  void EndWriteBatch();
 
   // An alarm event for Alarms[index], or a text event; failures are reported, never thrown.
   void WriteLog(int index, char mark);
@@ -70,7 +79,12 @@ class Core {
   QString NextAlarmSummary();
 
  private:
+  bool WriteAlarms(const AlarmList& list);
+  void ReportWriteError();
   void AfterLogWrite(bool written);
+
+  bool inWriteBatch_ = false;
+  bool writeErrorPending_ = false;
 };
 
 }  // namespace chimeron

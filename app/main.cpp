@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <QIcon>
 
 #include "app/command_line.h"
@@ -33,14 +35,33 @@ void TellAboutSettingsStore(UserMessages& messages, const SqliteRegistry::Opened
   }
 }
 
+bool HasQuitArgument(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i)
+    if (IsQuitArgument(QString::fromLocal8Bit(argv[i]))) return true;
+  return false;
+}
+
+// Ends the program from whatever event loop is running, a message box's or an alarm window's
+// included: no window is asked to close and nothing more is saved. Every change was saved when
+// it was made, so nothing is lost by not unwinding.
+[[noreturn]] void EndAtOnce(SingleInstance& instance) {
+  instance.Release();
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   TerminationSignals::BlockEarly();
+  TerminationSignals::IgnoreFileSizeLimit();
+  // A quit request never starts a copy of its own, whether or not one was running.
+  if (HasQuitArgument(argc, argv)) {
+    SingleInstance::SendQuit();
+    return 0;
+  }
   for (int i = 1; i < argc; ++i) {
-    const QString argument = QString::fromLocal8Bit(argv[i]);
-    if (IsQuitArgument(argument) && SingleInstance::SendQuit()) return 0;
-    if (IsShowArgument(argument) && SingleInstance::SendShow()) return 0;
+    if (IsShowArgument(QString::fromLocal8Bit(argv[i])) && SingleInstance::SendShow()) return 0;
   }
   const int windowsKind = DetermineWindowsKind();
 
@@ -51,6 +72,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Chimeron"));
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chimeron.svg")));
+  // Requests are read only by an event loop, and the first one runs after the main window exists.
+  instance.Listen();
   UseDesktopIconThemes();
   QtTranslations qtTranslations;
   qtTranslations.Install(QLocale());
@@ -64,9 +87,7 @@ int main(int argc, char* argv[]) {
   DBusScreenSaver screenSaver;
   const Services services{clock, messages, *store.registry, shell, audio, players, screenSaver};
   TMainForm form(services, windowsKind, ProgramDir());
-  QObject::connect(&form, &TMainForm::quitRequested, &app, &QApplication::quit);
-
-  instance.Listen();
+  QObject::connect(&form, &TMainForm::quitRequested, &app, [&instance] { EndAtOnce(instance); });
   QObject::connect(&instance, &SingleInstance::quitRequested, &form, &TMainForm::QuitFromSecondStart);
   QObject::connect(&instance, &SingleInstance::showRequested, &form, &TMainForm::ShowFromSecondStart);
   TerminationSignals terminations;

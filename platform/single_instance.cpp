@@ -1,6 +1,13 @@
 #include "platform/single_instance.h"
 
+#include <signal.h>
+
+#include <cerrno>
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QThread>
 
 #include "platform/paths.h"
 
@@ -12,9 +19,33 @@ namespace {
 constexpr char kQuitRequest[] = "CHIMERON/1 QUIT\n";
 constexpr char kShowRequest[] = "CHIMERON/1 SHOW\n";
 constexpr int kConnectTimeoutMs = 2000;
+// A copy that has taken the lock listens within moments; a request waits this long for it.
+constexpr int kStartingCopyWaitMs = 2000;
+constexpr int kRetryStepMs = 25;
 
 QString SocketPath() { return RuntimeDir() + QStringLiteral("/TENBROOK_CHIMERON"); }
 QString LockPath() { return RuntimeDir() + QStringLiteral("/TENBROOK_CHIMERON.lock"); }
+
+bool TrySend(const char* request) {
+  QLocalSocket socket;
+  socket.connectToServer(SocketPath());
+  if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
+  socket.write(request);
+  const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
+  socket.disconnectFromServer();
+  return sent;
+}
+
+// Whether a live process holds the lock. A lock file whose owner cannot be read yet is being
+// written by a copy that is starting.
+bool LockIsHeld() {
+  if (!QFileInfo::exists(LockPath())) return false;
+  qint64 pid = 0;
+  QString host;
+  QString application;
+  if (!QLockFile(LockPath()).getLockInfo(&pid, &host, &application)) return true;
+  return pid > 0 && (kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
 
 }  // namespace
 
@@ -25,13 +56,13 @@ bool SingleInstance::SendQuit() { return Send(kQuitRequest); }
 bool SingleInstance::SendShow() { return Send(kShowRequest); }
 
 bool SingleInstance::Send(const char* request) {
-  QLocalSocket socket;
-  socket.connectToServer(SocketPath());
-  if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
-  socket.write(request);
-  const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
-  socket.disconnectFromServer();
-  return sent;
+  const QDeadlineTimer deadline(kStartingCopyWaitMs);
+  do {
+    if (TrySend(request)) return true;
+    if (!LockIsHeld()) return false;
+    QThread::msleep(kRetryStepMs);
+  } while (!deadline.hasExpired());
+  return false;
 }
 
 bool SingleInstance::Acquire() { return lock_.tryLock(0); }
@@ -48,6 +79,11 @@ bool SingleInstance::Listen() {
     }
   });
   return server_.listen(SocketPath());
+}
+
+void SingleInstance::Release() {
+  server_.close();
+  lock_.unlock();
 }
 
 void SingleInstance::ReadRequest(QLocalSocket* socket) {

@@ -14,15 +14,19 @@ class SingleInstance : public QObject {
  public:
   SingleInstance();
 
-  // Asks a running copy to quit. False when no copy answered.
+  // Asks the running copy to quit. A copy that holds the lock but is still starting is given up
+  // to two seconds to listen. False when no copy took the request.
   static bool SendQuit();
-  // Asks a running copy to show its main window. False when no copy answered.
+  // Asks the running copy to show its main window, waiting for a starting copy as SendQuit does.
   static bool SendShow();
 
   // Takes the lock. False when another copy holds it.
   bool Acquire();
-  // Starts listening for a later start's requests; call after Acquire.
+  // Starts listening for a later start's requests; call after Acquire, as early as an event
+  // loop can serve the socket, so that a request during start-up is not lost.
   bool Listen();
+  // Gives up the socket and the lock, for a process about to end without unwinding.
+  void Release();
 
  signals:
   void quitRequested();

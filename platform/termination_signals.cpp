@@ -23,6 +23,8 @@ void TerminationSignals::BlockEarly() {
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
+void TerminationSignals::IgnoreFileSizeLimit() { signal(SIGXFSZ, SIG_IGN); }
+
 TerminationSignals::TerminationSignals() {
   // Read from a signal descriptor: no handler runs at an arbitrary moment, and nothing global.
   const sigset_t set = TerminationSet();

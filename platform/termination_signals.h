@@ -14,6 +14,9 @@ class TerminationSignals : public QObject {
  public:
   // Blocks the three signals for the whole process; call before any thread is started.
   static void BlockEarly();
+  // A write past the file-size limit then fails like one on a full disk, which is reported,
+  // instead of ending the program without a word.
+  static void IgnoreFileSizeLimit();
 
   TerminationSignals();
   ~TerminationSignals() override;

@@ -1,5 +1,6 @@
 #include "schedule/clock_tick.h"
 
+#include <QScopedValueRollback>
 #include <utility>
 
 #include "app/main_view.h"
@@ -37,13 +38,24 @@ ClockTick::ClockTick(Core& core, AnnouncementWindows& windows) : core_(core), wi
 
 void ClockTick::TimerTimer() {
   const QDateTime now = core_.clock.now();
+  // A window or box opened by a tick runs an event loop of its own, in which the timer goes on
+  // firing. Those ticks only keep the clock panel going: the scans wait until the open tick has
+  // finished, so nothing is announced, moved or reported twice.
+  if (running_) {
+    core_.view.SetClockText(now.toString(QStringLiteral("HH:mm")));
+    return;
+  }
+  const QScopedValueRollback running(running_, true);
+  core_.BeginWriteBatch();
   if (ClockJumped(now)) TimeChanged();
   if (!core_.Editor.EditMode) {
-    if (!core_.Announcement.AnnouncementBusy) CheckBeforeReminders();
-    if (!core_.Announcement.AnnouncementBusy && core_.Settings.Filtr) CheckMissedAlarms();
-    if (!core_.Announcement.AnnouncementBusy) CheckAlarms();
-    if (!core_.Announcement.AnnouncementBusy) CheckAfterReminders();
+    RunScan(&ClockTick::CheckBeforeReminders);
+    if (core_.Settings.Filtr) RunScan(&ClockTick::CheckMissedAlarms);
+    RunScan(&ClockTick::CheckAlarms);
+    RunScan(&ClockTick::CheckAfterReminders);
   }
+  SaveChanges();
+  core_.EndWriteBatch();
   // Read again: a window opened by this tick may have stayed open for minutes.
   core_.view.SetClockText(core_.clock.now().toString(QStringLiteral("HH:mm")));
   const TDateTime today = DayPart(FromQDateTime(now));
@@ -52,6 +64,20 @@ void ClockTick::TimerTimer() {
     core_.view.RefreshStatusBar();
     core_.NextAlarmSummary();
   }
+}
+
+void ClockTick::RunScan(void (ClockTick::*scan)()) {
+  if (core_.Announcement.AnnouncementBusy) return;
+  (this->*scan)();
+  // Each scan meets the list in date order, so due items are announced in the order of their dates.
+  if (changed_) SortAlarmList(core_.Alarms);
+}
+
+void ClockTick::SaveChanges() {
+  // Once per tick, however many alarms changed: a catch-up of thousands of alarms is one save.
+  if (!std::exchange(changed_, false)) return;
+  core_.SortSaveRefill();
+  core_.NextAlarmSummary();
 }
 
 void ClockTick::TimeChanged() {
@@ -81,7 +107,12 @@ void ClockTick::Announce(int index, AnnouncementKind kind) {
 }
 
 void ClockTick::ShowAnnouncement(int windowStyle) {
-  if (windowStyle == 1 || windowStyle == 2) windows_.ShowModal(windowStyle);
+  changed_ = true;
+  if (windowStyle == 1 || windowStyle == 2) {
+    // What this tick changed so far is on disk before the window waits for the user.
+    core_.SaveSortedCopy();
+    windows_.ShowModal(windowStyle);
+  }
   core_.NextAlarmSummary();
   core_.Announcement.Kind = AnnouncementKind::None;
   core_.Announcement.AnnouncementBusy = false;
@@ -111,7 +142,6 @@ void ClockTick::AnnounceDueReminders(AnnouncementKind kind, char TAlarmRec::*don
     if (!isDue(rec, now)) continue;
     rec.*doneFlag = kFlagOn;
     Announce(i, kind);
-    core_.SortSaveRefill();
   }
 }
 
@@ -132,7 +162,7 @@ void ClockTick::CheckMissedAlarms() {
     }
     // An alarm that stays as it was (its kind is not filtered) would otherwise be saved and the
     // list redrawn every second, which also throws away the user's selection in the list.
-    if (!(core_.Alarms[std::size_t(i)] == before)) core_.SortSaveRefill();
+    if (!(core_.Alarms[std::size_t(i)] == before)) changed_ = true;
   }
 }
 
@@ -161,10 +191,8 @@ void ClockTick::CheckAlarms() {
       // it is saved only when something about it changed, not every second.
       core_.Announcement.Kind = AnnouncementKind::None;
       core_.Announcement.AnnouncementBusy = false;
-      if (rec == before) continue;
+      if (!(rec == before)) changed_ = true;
     }
-    core_.SortSaveRefill();
-    core_.NextAlarmSummary();
   }
 }
 

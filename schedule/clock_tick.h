@@ -20,6 +20,7 @@ class ClockTick {
   void TimeChanged();
 
  private:
+  void RunScan(void (ClockTick::*scan)());
   void CheckBeforeReminders();
   void CheckMissedAlarms();
   void CheckAlarms();
@@ -31,10 +32,14 @@ class ClockTick {
   void ShowAnnouncement(int windowStyle);
   void SyncShownDate(TAlarmRec& rec);
   bool ClockJumped(const QDateTime& now);
+  void SaveChanges();
 
   Core& core_;
   AnnouncementWindows& windows_;
   QDateTime lastTick_;
+  bool running_ = false;
+  // Alarms changed by this tick and not yet sorted, saved and shown in the list.
+  bool changed_ = false;
 };
 
 }  // namespace chimeron

@@ -1,7 +1,7 @@
 // Plants and reads alarms files for the end-to-end tests, through the program's own record code.
-//   alarm_tool plant <file> <minutes from now> <repeat kind> <text> [before|after]
+//   alarm_tool plant <file> <minutes from now> <repeat kind> <text> [before|after|<copies>]
 //     appends one alarm; "before" makes its before-reminder due now, "after" finishes it and
-//     makes its after-reminder due now
+//     makes its after-reminder due now; a number appends that many copies
 //   alarm_tool dump <file>      one line per record: date, repeat kind, flags, text
 #include <QCoreApplication>
 #include <QDateTime>
@@ -36,7 +36,8 @@ int main(int argc, char* argv[]) {
       rec.AlarmDone = kFlagOn;
       rec.AfterDate = now;
     }
-    list.push_back(rec);
+    const int copies = reminder.toInt() > 0 ? reminder.toInt() : 1;
+    list.insert(list.end(), std::size_t(copies), rec);
     return WriteAlarmsFile(args[2], QFileInfo(args[2]).absolutePath(), list) ? 0 : 1;
   }
   if (args.size() == 3 && args[1] == QLatin1String("dump")) {

@@ -17,6 +17,7 @@ DATA_DIR=$XDG_DATA_HOME/Chimeron
 ALARMS_FILE="$DATA_DIR/My Alarms.Chimeron"
 REGISTRY=$XDG_CONFIG_HOME/Tenbrook/registry.sqlite3
 SOCKET=$XDG_RUNTIME_DIR/TENBROOK_CHIMERON
+LOCK_FILE=$XDG_RUNTIME_DIR/TENBROOK_CHIMERON.lock
 E2E_PIDS=()
 
 cleanup() {
@@ -48,6 +49,17 @@ start_display() {
   export DISPLAY=:$number
   eval "$(dbus-launch --sh-syntax)"
   E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
+}
+
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+}
+
+# A system tray, so that the main window stays hidden at start.
+start_tray() {
+  trayer --edge top >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
 }
 
 # start_chimeron: the real program in the background; CHIMERON_PID holds its process.

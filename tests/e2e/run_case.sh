@@ -94,6 +94,70 @@ case_alarm_window() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
+case_quit_during_start_up() {
+  local round
+  for round in 1 2 3; do
+    "$CHIMERON" >"$E2E_ROOT/chimeron.log" 2>&1 &
+    CHIMERON_PID=$!
+    E2E_PIDS+=("$CHIMERON_PID")
+    # The copy has taken its lock but need not be listening yet.
+    wait_for 30 test -e "$LOCK_FILE" || fail "the program did not start (round $round)"
+    timeout 30 "$CHIMERON" QUIT || fail "the quitting start did not end with 0 (round $round)"
+    wait_for 30 ended "$CHIMERON_PID" || fail "the starting copy did not quit (round $round)"
+    wait "$CHIMERON_PID" || fail "the quit copy did not end with 0 (round $round)"
+  done
+  # With no copy running, a quit starts nothing.
+  timeout 30 "$CHIMERON" QUIT || fail "a quit with no copy running did not end at once"
+  [ ! -e "$SOCKET" ] || fail "a quit with no copy running started one"
+}
+
+case_quit_during_message_box() {
+  mkdir -p "$(dirname "$REGISTRY")"
+  head -c 8192 /dev/urandom >"$REGISTRY"
+  "$CHIMERON" >"$E2E_ROOT/chimeron.log" 2>&1 &
+  CHIMERON_PID=$!
+  E2E_PIDS+=("$CHIMERON_PID")
+  wait_for 60 xdotool search --onlyvisible --name '^Chimeron$' >/dev/null || fail "no message about the store"
+  timeout 30 "$CHIMERON" QUIT || fail "the quitting start did not end with 0"
+  wait_for 30 ended "$CHIMERON_PID" || fail "the quit was lost while the message box was open"
+  wait "$CHIMERON_PID" || fail "the quit copy did not end with 0"
+}
+
+case_quit_with_window_open() {
+  start_window_manager
+  start_chimeron
+  # Without a system tray the main window shows after a few seconds.
+  wait_for 60 xdotool search --onlyvisible --name '^Chimeron$' >/dev/null || fail "the main window did not show"
+  "$CHIMERON" QUIT || fail "the quitting start did not end with 0"
+  wait_for 30 ended "$CHIMERON_PID" || fail "the copy with its window open did not quit"
+  wait "$CHIMERON_PID" || fail "the quit copy did not end with 0"
+  [ "$(sqlite3 "$REGISTRY" "select count(*) from reg_values where key like '%\\Window'")" = 0 ] ||
+    fail "the quit saved the window placement"
+}
+
+case_full_disk_during_tick() {
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 D "Water the plants"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 600 0 "Later" 250
+  start_tray
+  # The settings store fits under the limit; the alarms file of 251 records does not.
+  (ulimit -f 64 && exec "$CHIMERON" >"$E2E_ROOT/chimeron.log" 2>&1) &
+  CHIMERON_PID=$!
+  E2E_PIDS+=("$CHIMERON_PID")
+  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
+  click_ok_in "$(xdotool search --onlyvisible --name '^Alarm$' | head -1)"
+  wait_for 30 xdotool search --onlyvisible --name '^Chimeron$' >/dev/null || fail "the failed save was not reported"
+  sleep 3  # ticks go on while the box is open
+  [ "$(xdotool search --onlyvisible --name '^Chimeron$' | wc -l)" = 1 ] || fail "more than one error box"
+  press_return_in "$(xdotool search --onlyvisible --name '^Chimeron$' | head -1)"
+  wait_for 30 sh -c "! xdotool search --onlyvisible --name '^Chimeron$' >/dev/null" || fail "the box stayed"
+  sleep 3
+  xdotool search --onlyvisible --name '^(Alarm|Chimeron)$' >/dev/null && fail "another window opened"
+  [ "$(grep -c -- '-  .*Water the plants' "$DATA_DIR/Chimeron.log")" = 1 ] || fail "the alarm was not moved once"
+  [ "$(grep -c -- '+  .*Water the plants' "$DATA_DIR/Chimeron.log")" = 1 ] || fail "the alarm was not moved once"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
 # A language file of our own beside the program: the alarm window takes its title from it.
 case_language_file_beside_program() {
   local program=$E2E_ROOT/program

@@ -34,7 +34,10 @@ class FakeClock final : public Clock {
 // Records every message and answers questions as told.
 class RecordingMessages final : public UserMessages {
  public:
-  void Error(const QString& text) override { log.append(QStringLiteral("error: ") + text); }
+  void Error(const QString& text) override {
+    log.append(QStringLiteral("error: ") + text);
+    if (whileErrorShown) whileErrorShown();
+  }
   void Notice(const QString& caption, const QString& text) override {
     log.append(QStringLiteral("notice: ") + caption + QStringLiteral(": ") + text);
   }
@@ -49,6 +52,8 @@ class RecordingMessages final : public UserMessages {
 
   QStringList log;
   bool answer = true;
+  // Runs while an error box would be on screen, as the event loop of a real box would.
+  std::function<void()> whileErrorShown;
 };
 
 // Records what is asked of the sound output; a test ends a play with Finish.

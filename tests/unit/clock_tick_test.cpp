@@ -287,6 +287,61 @@ TEST_F(Tick, DateChangeAndClockJumpsRefreshTheSummary) {
   EXPECT_EQ(view.clockText, "12:00");
 }
 
+TEST_F(Tick, CatchUpOfManyAlarmsIsSavedAndRedrawnOncePerTick) {
+  TAlarmRec paused = MakeAlarm(At(2026, 12, 12, 9), kRepeatDaily);
+  paused.Active = kFlagOff;
+  core.Alarms.assign(200, paused);
+  TickAt(At(2026, 12, 14, 10));
+  EXPECT_EQ(view.refills, 1);
+  const AlarmList saved = FileAlarms();
+  ASSERT_EQ(saved.size(), 200u);
+  for (const TAlarmRec& rec : saved) EXPECT_EQ(Format(rec.AlarmDate), "2026-12-13 09:00");
+  EXPECT_EQ(LogLines().size(), 400);
+  TickAt(At(2026, 12, 14, 10, 0, 1));
+  EXPECT_EQ(view.refills, 2);
+  EXPECT_EQ(Format(FileAlarms().at(199).AlarmDate), "2026-12-14 09:00");
+}
+
+TEST_F(Tick, ChangesMadeEarlierInTheTickAreOnDiskWhileAWindowIsOpen) {
+  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("daily")),
+                 MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("once"))};
+  AlarmList onDiskDuringSecondWindow;
+  windows.answers = {nullptr, [&](Core&) { onDiskDuringSecondWindow = FileAlarms(); }};
+  TickAt(At(2026, 12, 14, 7));
+  EXPECT_EQ(ShownContents(), QStringList({"daily", "once"}));
+  ASSERT_EQ(onDiskDuringSecondWindow.size(), 2u);
+  EXPECT_EQ(ContentText(onDiskDuringSecondWindow[1]), "daily");
+  EXPECT_EQ(Format(onDiskDuringSecondWindow[1].AlarmDate), "2026-12-15 07:00");
+  EXPECT_EQ(onDiskDuringSecondWindow[0].AlarmDone, kFlagOn);  // marked before its window opened
+}
+
+TEST_F(Tick, WriteFailureGivesOneBoxAndTicksDuringItChangeNothing) {
+  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("due")),
+                 MakeAlarm(At(2026, 12, 15, 7), kRepeatDaily, QStringLiteral("tomorrow"))};
+  AnswerAlways(DismissWithoutReminder);
+  messages.whileErrorShown = [&] {
+    // The box stays up a while; the timer fires meanwhile.
+    for (int s = 1; s <= 3; ++s) TickAt(At(2026, 12, 14, 7, 0, s));
+  };
+  {
+    const FileSizeLimit full(20);  // no log line and no record fits
+    TickAt(At(2026, 12, 14, 7));
+  }
+  EXPECT_EQ(messages.log.size(), 1);
+  EXPECT_EQ(windows.shown.size(), 1u);
+  ASSERT_EQ(core.Alarms.size(), 2u);
+  EXPECT_EQ(Format(core.Alarms[0].AlarmDate), "2026-12-15 07:00");
+  EXPECT_EQ(Format(core.Alarms[1].AlarmDate), "2026-12-15 07:00");
+  EXPECT_EQ(view.clockText, "07:00");
+  EXPECT_FALSE(QFileInfo::exists(LogPath()));
+
+  messages.whileErrorShown = nullptr;
+  TickAt(At(2026, 12, 14, 7, 0, 4));  // the disk has room again; the next change is saved
+  TickAt(At(2026, 12, 15, 7));
+  EXPECT_EQ(messages.log.size(), 1);
+  EXPECT_EQ(Format(FileAlarms().at(1).AlarmDate), "2026-12-16 07:00");
+}
+
 TEST_F(Tick, RecordsWithDatesThatAreNotFiniteAreLeftAlone) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   const auto withDates = [](char kind, const char* text, TDateTime alarm, TDateTime after, TDateTime shown) {

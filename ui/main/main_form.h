@@ -113,7 +113,7 @@ class TMainForm : public QMainWindow, public MainView {
   void MAboutProgramClick();
 
  signals:
-  // The program is to end now; main leaves the event loop.
+  // The program is to end now; main ends it at once.
   void quitRequested();
   // The Options command ran while it was allowed: the options dialog is to be shown.
   void optionsRequested();
