@@ -8,6 +8,7 @@
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
 #include "ui/fitting_text.h"
+#include "widget_test.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
@@ -66,12 +67,6 @@ class FittingTextTest : public QObject {
   std::unique_ptr<AnnouncementSound> sound_;
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  IsolateTestEnvironment(home);
-  QApplication app(argc, argv);
-  FittingTextTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunIsolated<FittingTextTest>(argc, argv); }
 
 #include "fitting_text_test.moc"
