@@ -409,7 +409,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       d.BtnOK->click();
     });
     QCOMPARE(form->editor->CBContent->count(), 0);
-    QVERIFY(!form->editor->CBContent->styleSheet().isEmpty());  // a plain box without a list button
+    QVERIFY(form->editor->CBContent->style() != QApplication::style());  // a plain box without a list button
   }
 
   void soundRowsFollowTheSourceAndPlayAtTheirVolume() {
@@ -526,8 +526,8 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       QCOMPARE(d.Shape[0]->palette().color(QPalette::Window), QPalette().color(QPalette::Base));
       d.BtnOK->click();
     });
-    QCOMPARE(form->editor->SE1->palette().color(QPalette::Base), window);
-    QCOMPARE(form->editor->SE2->palette().color(QPalette::Base), window);
+    QCOMPARE(form->editor->SE1->palette().color(QPalette::Active, QPalette::Base), window);
+    QCOMPARE(form->editor->SE2->palette().color(QPalette::Active, QPalette::Base), window);
   }
 
  private:
