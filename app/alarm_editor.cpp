@@ -22,8 +22,13 @@ bool ConfirmNoDuplicate(Core& core, const EditorFields& fields) {
 
 bool AddOrChangeAlarm(Core& core, const EditorFields& fields) {
   EditorState& editor = core.Editor;
-  // The alarm being changed must still be there: never write into another record.
-  if (editor.EditMode && (editor.EditIndex < 0 || editor.EditIndex >= int(core.Alarms.size()))) EndChange(core);
+  // The alarm being changed must still be there: never write into another record, and never
+  // turn a change into an add behind the user's back.
+  if (editor.EditMode && (editor.EditIndex < 0 || editor.EditIndex >= int(core.Alarms.size()))) {
+    core.messages.Error(core.texts.Messages.TextAlarmGone);
+    EndChange(core);
+    return false;
+  }
   if (!ConfirmNoDuplicate(core, fields)) return false;
   if (!editor.EditMode) {
     core.Alarms.push_back(RecordFromFields(fields, kFlagOn));

@@ -12,7 +12,7 @@ bool ConfirmNoDuplicate(Core& core, const EditorFields& fields);
 
 // Adds a new alarm from the fields, or writes them over the alarm being changed; logs, sorts,
 // saves, redraws and stores the text in the content history. False when the user declined the
-// duplicate question (nothing changed).
+// duplicate question or the alarm being changed no longer exists (nothing changed).
 bool AddOrChangeAlarm(Core& core, const EditorFields& fields);
 
 // Enters change mode for the alarm at index; returns its fields for the editor.

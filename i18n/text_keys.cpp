@@ -30,6 +30,7 @@ const auto kLanguageKeys = std::to_array<TextKey>({
     KEY(Messages, TextExportError),
     KEY(Messages, TextImport),
     KEY(Messages, TextImportError),
+    KEY(Messages, TextAlarmGone),
     KEY(MainForm, HintNewAppTitle),
     KEY(MainForm, HintNewAppText),
     KEY(MainForm, HintBlock),

@@ -31,6 +31,7 @@ struct MessagesTexts {
   QString TextExportError = QStringLiteral("Error occurred while exporting file.");
   QString TextImport = QStringLiteral("File has been imported.");
   QString TextImportError = QStringLiteral("Incorrect path or file name.");
+  QString TextAlarmGone = QStringLiteral("The alarm being changed no longer exists. Nothing has been written.");
 };
 
 // Section [MainForm].

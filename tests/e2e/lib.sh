@@ -79,9 +79,10 @@ options_saved() {
 running() { kill -0 "$1" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
 ended() { ! running "$1"; }
 
-# There is no window manager: focus the window directly, then type.
+# There is no window manager: focus the window directly, then type. A window found a moment after
+# it was created may not be viewable yet, and X refuses the focus until it is.
 press_return_in() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  wait_for 10 xdotool windowfocus --sync "$1" 2>/dev/null || fail "window $1 could not take the focus"
   xdotool key Return
 }
 

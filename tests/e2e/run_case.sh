@@ -74,8 +74,8 @@ case_broken_settings_store() {
   E2E_PIDS+=("$CHIMERON_PID")
   wait_for 30 test -f "$REGISTRY.broken" || fail "the broken store was not moved aside"
   # The user is told once, in a message box, before anything else.
-  wait_for 60 xdotool search --name '^Chimeron$' >/dev/null || fail "no message about the store"
-  press_return_in "$(xdotool search --name '^Chimeron$' | head -1)"
+  wait_for 60 xdotool search --onlyvisible --name '^Chimeron$' >/dev/null || fail "no message about the store"
+  press_return_in "$(xdotool search --onlyvisible --name '^Chimeron$' | head -1)"
   wait_for 30 options_saved || fail "the program did not go on with defaults"
   running "$CHIMERON_PID" || fail "the program ended"
 }

@@ -8,12 +8,19 @@ CHIMERON=$3
 ALARM_TOOL=$4
 source "$(dirname "$0")/lib.sh"
 start_display
-if [ "$MANAGER" = wm ]; then
-  openbox >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
-  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_for 30 wm_running || fail "openbox did not start"
-fi
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_window_manager() {
+  local try pid
+  for try in 1 2 3; do
+    openbox >/dev/null 2>&1 &
+    pid=$!
+    E2E_PIDS+=("$pid")
+    wait_for 10 wm_running && return 0
+    kill "$pid" 2>/dev/null || true
+  done
+  fail "openbox did not start"
+}
+[ "$MANAGER" = nowm ] || start_window_manager
 
 # set_option <name> <number>: a numeric setting written into the store of a stopped program.
 set_option() {
@@ -42,6 +49,52 @@ case_compact_window_slides_in() {
   wait_for 20 corner || fail "the window is not in the corner: $(xdotool getwindowgeometry "$window")"
   xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window has a taskbar entry"
   running "$CHIMERON_PID" || fail "the program ended"
+}
+
+# show_main_window: with no tray to sit in, the program shows its window by itself.
+show_main_window() {
+  wait_for 60 xdotool search --onlyvisible --name '^Chimeron$' >/dev/null || fail "the main window did not show"
+  MAIN_WINDOW=$(xdotool search --onlyvisible --name '^Chimeron$' | head -1)
+}
+
+# Enter in the content box adds the alarm.
+case_enter_in_the_content_box_adds() {
+  start_chimeron
+  show_main_window
+  # The editor keeps its distance to the bottom-right corner: the text box's middle lies 162
+  # pixels left of the right edge and 128 above the bottom.
+  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW" | grep -E '^(WIDTH|HEIGHT)=')"
+  xdotool mousemove --window "$MAIN_WINDOW" $((WIDTH - 162)) $((HEIGHT - 128)) click 1
+  xdotool type --delay 20 "Tea time"
+  xdotool key Return
+  has_tea() { [ -f "$ALARMS_FILE" ] && "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q 'Tea time'; }
+  wait_for 30 has_tea || fail "Enter did not add the alarm"
+}
+
+# The click that activates the window selects the row it lands on; "Delete" with Shift held then
+# removes that row's alarm without asking. Needs a window manager: without one nothing activates
+# a window on a click, and Qt learns only late that another program took the focus.
+case_activating_click_selects_its_row() {
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 60 0 "First alarm"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 120 0 "Second alarm"
+  start_chimeron
+  show_main_window
+  xmessage -geometry +700+500 "another program" &
+  E2E_PIDS+=($!)
+  wait_for 30 xdotool search --name '^xmessage$' >/dev/null || fail "no other window"
+  local other
+  other=$(xdotool search --name '^xmessage$' | head -1)
+  xdotool windowactivate --sync "$other"
+  # The list starts 8 pixels under the menu bar; under its header, rows are 18 pixels high.
+  xdotool mousemove --window "$MAIN_WINDOW" 300 72 click 1
+  sleep 1
+  # "Delete" sits 90 pixels left of the right edge and 217 above the bottom, 83 x 25.
+  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW" | grep -E '^(WIDTH|HEIGHT)=')"
+  xdotool keydown shift mousemove --window "$MAIN_WINDOW" $((WIDTH - 49)) $((HEIGHT - 205)) click 1 keyup shift
+  one_left() { [ "$("$ALARM_TOOL" dump "$ALARMS_FILE" | wc -l)" = 1 ]; }
+  wait_for 30 one_left || fail "the clicked row was not deleted: $("$ALARM_TOOL" dump "$ALARMS_FILE")"
+  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q 'First alarm' || fail "another row was deleted"
 }
 
 "case_$CASE"

@@ -116,13 +116,14 @@ TEST_F(Editor, ImportDuringAChangeLeavesChangeMode) {
   EXPECT_EQ(ContentText(core.Alarms[1]), "imported 1");
 }
 
-TEST_F(Editor, AStaleChangeIndexNeverWritesPastTheList) {
+TEST_F(Editor, AStaleChangeIndexNeverWritesPastTheListAndSaysSo) {
   AddOrChangeAlarm(core, Fields(20, 8, 0, "only"));
   core.Editor.EditMode = true;
   core.Editor.EditIndex = 5;
-  EXPECT_TRUE(AddOrChangeAlarm(core, Fields(22, 8, 0, "new")));
-  EXPECT_EQ(core.Alarms.size(), 2u);
+  EXPECT_FALSE(AddOrChangeAlarm(core, Fields(22, 8, 0, "new")));
+  EXPECT_EQ(core.Alarms.size(), 1u);
   EXPECT_FALSE(core.Editor.EditMode);
+  EXPECT_EQ(messages.log, QStringList({"error: " + core.texts.Messages.TextAlarmGone}));
 }
 
 class ListCommands : public ::testing::Test, public CoreFixture {

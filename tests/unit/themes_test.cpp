@@ -8,24 +8,14 @@
 #include <QtMath>
 #include <cmath>
 
+#include "pictures.h"
 #include "themes/picture_files.h"
 #include "themes/theme_files.h"
 
 namespace chimeron {
 namespace {
 
-// A real picture of one colour in the given format, padded with trailing bytes (which decoders
-// pass over) to the given size when one is asked for.
-QByteArray Picture(const char* format, QColor color, qint64 size = 0) {
-  QImage image(8, 8, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  if (size > 0) bytes.append(QByteArray(size - bytes.size(), '\0'));
-  return bytes;
-}
+using test::Picture;
 
 class ThemesFolderTest : public ::testing::Test {
  protected:

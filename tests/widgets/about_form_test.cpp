@@ -13,6 +13,7 @@
 #include "ui/about/about_form.h"
 #include "ui/about/credit_format.h"
 #include "ui/about/scrolling_credits.h"
+#include "widget_test.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
@@ -201,12 +202,6 @@ class AboutFormTest : public QObject {
   RecordingShell shell_;
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  IsolateTestEnvironment(home);
-  QApplication app(argc, argv);
-  AboutFormTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunIsolated<AboutFormTest>(argc, argv); }
 
 #include "about_form_test.moc"

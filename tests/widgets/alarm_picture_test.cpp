@@ -8,41 +8,29 @@
 
 #include "app/announcement_sound.h"
 #include "fakes.h"
+#include "pictures.h"
 #include "platform/file_type_icon.h"
 #include "test_environment.h"
 #include "themes/theme_files.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_picture.h"
+#include "widget_test.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
 
 namespace {
 
-// A real picture of one colour, padded with trailing bytes (which decoders pass over) to a size.
-QByteArray Picture(const char* format, QColor color, qint64 size = 0) {
-  QImage image(8, 8, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  if (size > 0) bytes.append(QByteArray(size - bytes.size(), '\0'));
-  return bytes;
-}
-
 QImage Pixels(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
 
 }  // namespace
 
-class AlarmPictureTest : public QObject {
+class AlarmPictureTest : public QObject, protected AlarmWindowFixture {
   Q_OBJECT
 
  private slots:
   void init() {
-    fixture_ = std::make_unique<CoreFixture>();
-    audio_ = std::make_unique<RecordingAudio>();
-    sound_ = std::make_unique<AnnouncementSound>(core(), *audio_, players_);
+    MakeCore();
     fixture_->clock.Set(At(2026, 12, 14, 10, 0, 40));
     core().Values.ProgramDir = fixture_->dir_.path() + "/program";
     const QString themes = ThemesFolder(core().Values.ProgramDir);
@@ -139,7 +127,6 @@ class AlarmPictureTest : public QObject {
   }
 
  private:
-  Core& core() { return fixture_->core; }
 
   QPixmap Shown(AnnouncementKind kind) {
     core().Alarms = {MakeAlarm(At(2026, 12, 14, 10), kRepeatNone)};
@@ -150,10 +137,6 @@ class AlarmPictureTest : public QObject {
     return form.Image1->pixmap();
   }
 
-  std::unique_ptr<CoreFixture> fixture_;
-  std::unique_ptr<RecordingAudio> audio_;
-  FakePlayers players_;
-  std::unique_ptr<AnnouncementSound> sound_;
 };
 
 int main(int argc, char** argv) {

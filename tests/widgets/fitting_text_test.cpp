@@ -8,19 +8,18 @@
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
 #include "ui/fitting_text.h"
+#include "widget_test.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
 
-class FittingTextTest : public QObject {
+class FittingTextTest : public QObject, protected AlarmWindowFixture {
   Q_OBJECT
 
  private slots:
   void init() {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    fixture_ = std::make_unique<CoreFixture>();
-    audio_ = std::make_unique<RecordingAudio>();
-    sound_ = std::make_unique<AnnouncementSound>(fixture_->core, *audio_, players_);
+    MakeCore();
     fixture_->clock.Set(At(2026, 10, 19, 10, 0, 40));
     Core& core = fixture_->core;
     core.texts.AlarmForm.StrNextAlarm = QStringLiteral(u"Następny alarm");
@@ -60,18 +59,8 @@ class FittingTextTest : public QObject {
   }
 
  private:
-  std::unique_ptr<CoreFixture> fixture_;
-  std::unique_ptr<RecordingAudio> audio_;
-  FakePlayers players_;
-  std::unique_ptr<AnnouncementSound> sound_;
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  IsolateTestEnvironment(home);
-  QApplication app(argc, argv);
-  FittingTextTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunIsolated<FittingTextTest>(argc, argv); }
 
 #include "fitting_text_test.moc"

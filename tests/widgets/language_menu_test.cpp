@@ -10,11 +10,12 @@
 #include "test_environment.h"
 #include "platform/desktop_shell.h"
 #include "ui/main/main_form.h"
+#include "widget_test.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
 
-class LanguageMenuTest : public QObject {
+class LanguageMenuTest : public QObject, protected FakeDesktop {
   Q_OBJECT
 
  private slots:
@@ -108,27 +109,15 @@ class LanguageMenuTest : public QObject {
   }
 
   std::unique_ptr<TMainForm> MakeForm() {
-    const Services services{clock_, messages_, *store_, shell_, audio_, players_, screenSaver_};
+    const Services services = ServicesWith(*store_);
     return std::make_unique<TMainForm>(services, 9, programDir_);
   }
 
   std::unique_ptr<QTemporaryDir> home_;
   std::unique_ptr<SqliteRegistry> store_;
   QString programDir_;
-  FakeClock clock_;
-  RecordingMessages messages_;
-  RecordingShell shell_;
-  RecordingAudio audio_;
-  FakePlayers players_;
-  CountingScreenSaver screenSaver_;
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  IsolateTestEnvironment(home);
-  QApplication app(argc, argv);
-  LanguageMenuTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunIsolated<LanguageMenuTest>(argc, argv); }
 
 #include "language_menu_test.moc"

@@ -17,6 +17,7 @@
 #include "ui/main/main_form.h"
 #include "ui/main/screen_edges.h"
 #include "ui/main/tray_animation.h"
+#include "widget_test.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
@@ -37,7 +38,7 @@ QImage IconImage(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
 
 }  // namespace
 
-class MainTrayTest : public QObject {
+class MainTrayTest : public QObject, protected FakeDesktop {
   Q_OBJECT
 
  private slots:
@@ -346,7 +347,7 @@ class MainTrayTest : public QObject {
   }
 
   std::unique_ptr<TMainForm> MakeForm() {
-    const Services services{clock_, messages_, *store_, shell_, audio_, players_, screenSaver_};
+    const Services services = ServicesWith(*store_);
     auto form = std::make_unique<TMainForm>(services, 9, home_->path() + "/program");
     form->tray().AssumeAvailable(true);
     return form;
@@ -373,20 +374,8 @@ class MainTrayTest : public QObject {
 
   std::unique_ptr<QTemporaryDir> home_;
   std::unique_ptr<SqliteRegistry> store_;
-  FakeClock clock_;
-  RecordingMessages messages_;
-  RecordingShell shell_;
-  RecordingAudio audio_;
-  FakePlayers players_;
-  CountingScreenSaver screenSaver_;
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  IsolateTestEnvironment(home);
-  QApplication app(argc, argv);
-  MainTrayTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunIsolated<MainTrayTest>(argc, argv); }
 
 #include "main_tray_test.moc"

@@ -17,6 +17,7 @@
 #include "ui/options/arrow_spin_box.h"
 #include "ui/options/file_dialogs.h"
 #include "ui/options/options_form.h"
+#include "widget_test.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
@@ -57,7 +58,7 @@ void WritePicture(const QString& path) {
 
 }  // namespace
 
-class OptionsFormTest : public QObject {
+class OptionsFormTest : public QObject, protected FakeDesktop {
   Q_OBJECT
 
  private slots:
@@ -408,7 +409,7 @@ class OptionsFormTest : public QObject {
       d.BtnOK->click();
     });
     QCOMPARE(form->editor->CBContent->count(), 0);
-    QVERIFY(!form->editor->CBContent->styleSheet().isEmpty());  // a plain box without a list button
+    QVERIFY(form->editor->CBContent->style() != QApplication::style());  // a plain box without a list button
   }
 
   void soundRowsFollowTheSourceAndPlayAtTheirVolume() {
@@ -525,13 +526,13 @@ class OptionsFormTest : public QObject {
       QCOMPARE(d.Shape[0]->palette().color(QPalette::Window), QPalette().color(QPalette::Base));
       d.BtnOK->click();
     });
-    QCOMPARE(form->editor->SE1->palette().color(QPalette::Base), window);
-    QCOMPARE(form->editor->SE2->palette().color(QPalette::Base), window);
+    QCOMPARE(form->editor->SE1->palette().color(QPalette::Active, QPalette::Base), window);
+    QCOMPARE(form->editor->SE2->palette().color(QPalette::Active, QPalette::Base), window);
   }
 
  private:
   std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) {
-    const Services services{clock_, messages_, *store_, shell_, audio_, players_, screenSaver_};
+    const Services services = ServicesWith(*store_);
     auto form = std::make_unique<TMainForm>(services, 9, programDir_);
     form->UseFileDialogs(dialogs_);
     form->FormCreate();
@@ -588,21 +589,9 @@ class OptionsFormTest : public QObject {
   std::unique_ptr<QTemporaryDir> home_;
   std::unique_ptr<SqliteRegistry> store_;
   QString programDir_;
-  FakeClock clock_;
-  RecordingMessages messages_;
-  RecordingShell shell_;
-  RecordingAudio audio_;
-  FakePlayers players_;
-  CountingScreenSaver screenSaver_;
   ScriptedFileDialogs dialogs_;
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  IsolateTestEnvironment(home);
-  QApplication app(argc, argv);
-  OptionsFormTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunIsolated<OptionsFormTest>(argc, argv); }
 
 #include "options_form_test.moc"

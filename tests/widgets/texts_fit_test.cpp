@@ -18,6 +18,7 @@
 #include "ui/alarm/alarm_form2.h"
 #include "ui/main/main_form.h"
 #include "ui/options/options_form.h"
+#include "widget_test.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
@@ -42,7 +43,7 @@ QStringList CutOffCaptions(const QWidget& window) {
 
 }  // namespace
 
-class TextsFitTest : public QObject {
+class TextsFitTest : public QObject, protected FakeDesktop {
   Q_OBJECT
 
  private slots:
@@ -111,7 +112,11 @@ class TextsFitTest : public QObject {
     QLocale::setDefault(QLocale::c());
   }
 
-  void optionsDialogCaptionsFitInEveryLanguage_data() { mainWindowCaptionsFitInEveryLanguage_data(); }
+  // The C locale's short date ("15 Dec 2026") is the widest the colour previews meet.
+  void optionsDialogCaptionsFitInEveryLanguage_data() {
+    mainWindowCaptionsFitInEveryLanguage_data();
+    QTest::newRow("C") << "C";
+  }
   void optionsDialogCaptionsFitInEveryLanguage() {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
@@ -138,27 +143,15 @@ class TextsFitTest : public QObject {
 
  private:
   std::unique_ptr<TMainForm> MakeForm() {
-    const Services services{clock_, messages_, *store_, shell_, audio_, players_, screenSaver_};
+    const Services services = ServicesWith(*store_);
     return std::make_unique<TMainForm>(services, 9, programDir_);
   }
 
   std::unique_ptr<QTemporaryDir> home_;
   std::unique_ptr<SqliteRegistry> store_;
   QString programDir_;
-  FakeClock clock_;
-  RecordingMessages messages_;
-  RecordingShell shell_;
-  RecordingAudio audio_;
-  FakePlayers players_;
-  CountingScreenSaver screenSaver_;
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  IsolateTestEnvironment(home);
-  QApplication app(argc, argv);
-  TextsFitTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunIsolated<TextsFitTest>(argc, argv); }
 
 #include "texts_fit_test.moc"

@@ -1,32 +1,40 @@
 #include "ui/main/alarm_editor.h"
 
+#include <QApplication>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <optional>
 
 #include "alarms/alarm_rec.h"
-#include "alarms/stored_text.h"
 #include "app/time_format.h"
 #include "i18n/texts.h"
 #include "platform/clock.h"
+#include "ui/main/byte_limit_validator.h"
+#include "ui/main/plain_edit_style.h"
 
 namespace chimeron {
 namespace {
 
 constexpr char kRepeatKinds[] = {kRepeatNone, kRepeatDaily, kRepeatWeekly, kRepeatMonthly, kRepeatYearly};
+constexpr int kAfterReminderLeft = 158;
 const QColor kBeforeBox(255, 248, 198);
 const QColor kAfterBox(255, 198, 198);
 
-QSpinBox* MinuteBox(QWidget* parent, const QColor& color) {
+QSpinBox* MinuteBox(QWidget* parent) {
   auto* box = new QSpinBox(parent);
   box->setRange(1, 180);
   box->setValue(15);
   // Changed only with its arrows.
   if (auto* edit = box->findChild<QLineEdit*>()) edit->setReadOnly(true);
-  QPalette p = box->palette();
-  p.setColor(QPalette::Base, color);
-  box->setPalette(p);
   return box;
+}
+
+void PaintBase(QWidget* box, const std::optional<QColor>& color) {
+  QPalette p = QApplication::palette(box);
+  if (color) p.setColor(QPalette::Base, *color);
+  box->setPalette(p);
 }
 
 // "HH:mm" where the locale uses the 24-hour clock, else "h:mm AP".
@@ -89,13 +97,16 @@ void AlarmEditor::BuildAlarmGroup(QWidget* parent) {
   CBContent->setEditable(true);
   CBContent->setInsertPolicy(QComboBox::NoInsert);
   CBContent->setMaxVisibleItems(7);
+  plainEditStyle_ = new PlainEditStyle;
+  plainEditStyle_->setParent(CBContent);
+  CBContent->setValidator(new ByteLimitValidator(kMaxContentBytes, CBContent));
+  // The text is kept as typed: a stored text differing only in letter case does not replace it.
+  CBContent->completer()->setCaseSensitivity(Qt::CaseSensitive);
+  // Keys reach the box itself (its line edit is fed from there) or, sent directly, the line edit.
   for (QWidget* w : {static_cast<QWidget*>(DatePicker), static_cast<QWidget*>(TimePicker),
-                     static_cast<QWidget*>(CBContent->lineEdit())})
+                     static_cast<QWidget*>(CBContent), static_cast<QWidget*>(CBContent->lineEdit())})
     w->installEventFilter(this);
-  connect(CBContent->lineEdit(), &QLineEdit::textChanged, this, [this] {
-    LimitContent();
-    emit contentChanged();
-  });
+  connect(CBContent->lineEdit(), &QLineEdit::textChanged, this, &AlarmEditor::contentChanged);
 }
 
 void AlarmEditor::BuildReminders(QWidget* parent) {
@@ -103,13 +114,13 @@ void AlarmEditor::BuildReminders(QWidget* parent) {
   GBRemaind->resize(308, 52);
   CBRemaind1 = new QCheckBox(GBRemaind);
   CBRemaind1->setGeometry(8, 22, 18, 20);
-  SE1 = MinuteBox(GBRemaind, kBeforeBox);
+  SE1 = MinuteBox(GBRemaind);
   SE1->setGeometry(26, 20, 44, 24);
   Label1 = new QLabel(GBRemaind);
   Label1->setGeometry(73, 22, 84, 20);
   CBRemaind2 = new QCheckBox(GBRemaind);
   CBRemaind2->setGeometry(158, 22, 18, 20);
-  SE2 = MinuteBox(GBRemaind, kAfterBox);
+  SE2 = MinuteBox(GBRemaind);
   SE2->setGeometry(176, 20, 44, 24);
   Label2 = new QLabel(GBRemaind);
   Label2->setGeometry(223, 22, 82, 20);
@@ -131,7 +142,14 @@ void AlarmEditor::ApplyTexts() {
 }
 
 void AlarmEditor::ShowMode(bool changing) {
+  // However change mode ends (a change, Cancel, an import replacing the list), the fields held
+  // the alarm being changed; kept, a later "Add" would copy it.
+  const bool leavingChange = changing_ && !changing;
   changing_ = changing;
+  if (leavingChange) {
+    SetEditorToNow();
+    ClearEditorFields();
+  }
   ButtonNow->setVisible(changing);
   ButtonNew->setText(changing ? texts_.BtnCancel : texts_.BtnNew);
   ButtonAdd->setText(changing ? texts_.BtnChange : texts_.BtnAdd);
@@ -190,6 +208,20 @@ void AlarmEditor::UpdateMinuteBoxes() {
 void AlarmEditor::UpdateMinuteLabels() {
   Label1->setText(SE1->value() == 1 ? texts_.RemaindBefore1 : texts_.RemaindBefore2);
   Label2->setText(SE2->value() == 1 ? texts_.RemaindAfter1 : texts_.RemaindAfter2);
+  PlaceAfterReminder();
+}
+
+void AlarmEditor::PlaceAfterReminder() {
+  // The second reminder starts where the first one's label ends, with a gap, so that a long
+  // label never runs into the second check box.
+  constexpr int kGap = 8;
+  const int labelWidth = Label1->fontMetrics().horizontalAdvance(Label1->text());
+  Label1->resize(labelWidth + 2, Label1->height());
+  const int left = std::max(kAfterReminderLeft, Label1->geometry().right() + 1 + kGap);
+  CBRemaind2->move(left, CBRemaind2->y());
+  SE2->move(left + 18, SE2->y());
+  const int labelLeft = SE2->geometry().right() + 1 + 3;
+  Label2->setGeometry(labelLeft, Label2->y(), GBRemaind->width() - 3 - labelLeft, Label2->height());
 }
 
 void AlarmEditor::SetHistory(const QStringList& texts) {
@@ -201,25 +233,12 @@ void AlarmEditor::SetHistory(const QStringList& texts) {
 
 void AlarmEditor::SetContentBoxStyle(bool dropDown) {
   // Without the history the box is a plain text field: no list button.
-  CBContent->setStyleSheet(dropDown ? QString() : QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"));
+  CBContent->setStyle(dropDown ? QApplication::style() : plainEditStyle_);
 }
 
 void AlarmEditor::ColourMinuteBoxes(bool coloured) {
-  const QColor window = QPalette().color(QPalette::Base);
-  for (auto [box, colour] : {std::pair{SE1, kBeforeBox}, std::pair{SE2, kAfterBox}}) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, coloured ? colour : window);
-    box->setPalette(p);
-  }
-}
-
-void AlarmEditor::LimitContent() {
-  QLineEdit* edit = CBContent->lineEdit();
-  const QString text = edit->text();
-  if (text.toUtf8().size() <= kMaxContentBytes) return;
-  // Typing stops at 255 bytes; a longer paste is cut at a character boundary.
-  const QSignalBlocker block(edit);
-  edit->setText(DecodeStoredText(EncodeLimited(text, kMaxContentBytes)));
+  PaintBase(SE1, coloured ? std::optional(kBeforeBox) : std::nullopt);
+  PaintBase(SE2, coloured ? std::optional(kAfterBox) : std::nullopt);
 }
 
 bool AlarmEditor::eventFilter(QObject* watched, QEvent* event) {

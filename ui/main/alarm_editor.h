@@ -18,6 +18,7 @@
 namespace chimeron {
 
 class Clock;
+class PlainEditStyle;
 struct MainFormTexts;
 
 // The editor's controls in the lower half of the main window: date, time and text, repeat kind,
@@ -75,8 +76,9 @@ class AlarmEditor : public QObject {
   void BuildRepeat(QWidget* parent);
   void BuildAlarmGroup(QWidget* parent);
   void BuildReminders(QWidget* parent);
-  void LimitContent();
+  void PlaceAfterReminder();
 
+  PlainEditStyle* plainEditStyle_;
   const Clock& clock_;
   const MainFormTexts& texts_;
   bool changing_ = false;

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
+#include <utility>
 
 #include "app/time_format.h"
 
@@ -61,8 +63,10 @@ void AlarmListView::FitColumns() {
 void AlarmListView::keyPressEvent(QKeyEvent* event) {
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
   if (event->key() == Qt::Key_Menu) {
+    // At the lower-left corner of the focused row's first cell, whichever cell was clicked last.
     const QModelIndex focused = currentIndex();
-    if (focused.isValid()) emit menuRequested(viewport()->mapToGlobal(visualRect(focused).bottomLeft()));
+    if (focused.isValid())
+      emit menuRequested(viewport()->mapToGlobal(visualRect(focused.siblingAtColumn(0)).bottomLeft()));
     return;
   }
   if (event->key() == Qt::Key_Delete) {
@@ -82,6 +86,37 @@ void AlarmListView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTreeView::keyPressEvent(event);
+}
+
+void AlarmListView::mousePressEvent(QMouseEvent* event) {
+  // The click that activates the window reaches the list before the activation does, and the
+  // activation's refill would wipe what it selected.
+  activatingClickRow_ = isActiveWindow() ? -1 : indexAt(event->position().toPoint()).row();
+  QTreeView::mousePressEvent(event);
+}
+
+bool AlarmListView::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && activatingClickRow_ >= 0) {
+    // Runs after the refill that this activation starts: the click then counts as if it had
+    // come after the activation.
+    QMetaObject::invokeMethod(this, &AlarmListView::ReplayActivatingClick, Qt::QueuedConnection);
+  }
+  return QTreeView::event(event);
+}
+
+void AlarmListView::ReplayActivatingClick() {
+  const int row = std::exchange(activatingClickRow_, -1);
+  if (row < 0 || row >= model()->rowCount()) return;
+  selectionModel()->setCurrentIndex(model()->index(row, 0),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void AlarmListView::focusInEvent(QFocusEvent* event) {
+  const bool hadCurrent = currentIndex().isValid();
+  QTreeView::focusInEvent(event);
+  // The focus alone makes no row current: after a refill no row shows a frame.
+  if (!hadCurrent && currentIndex().isValid())
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void AlarmListView::contextMenuEvent(QContextMenuEvent* event) {

@@ -25,8 +25,17 @@ class AlarmListView : public QTreeView {
   void menuRequested(const QPoint& globalPos);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void ReplayActivatingClick();
+
+  // The row pressed while the window was inactive, until the activation has been seen.
+  int activatingClickRow_ = -1;
 };
 
 }  // namespace chimeron

@@ -75,10 +75,21 @@ void TOptionsForm::ApplyOptionsTexts() {
     Rows[k].CBSnd->setText(*names[k]);
     CBGraphic->addItem(*names[k]);
     LGrPrA[k]->setText(today);
+    // A long short-date format widens the colour previews instead of being cut off.
+    const int needed = LGrPrA[k]->fontMetrics().horizontalAdvance(today) + 4;
+    if (Shape[k]->minimumWidth() < needed) {
+      Shape[k]->setFixedWidth(needed);
+      LGrPrA[k]->setGeometry(1, 8, needed - 2, 20);
+    }
   }
   BtnOK->setText(core_.texts.General.BtnOK);
   BtnCancel->setText(core_.texts.General.BtnCancel);
   SEFiltrChange();
+  // Pages behind other tabs are hidden and do not report their new sizes by themselves; the
+  // dialog's fixed size must fit the widest captions of every page.
+  for (int page = 0; page < PageControl->count(); ++page) PageControl->widget(page)->layout()->invalidate();
+  PageControl->updateGeometry();
+  layout()->activate();
 }
 
 }  // namespace chimeron

@@ -1,0 +1,228 @@
+// The editor and the alarm list of the real main window on the offscreen platform: typing into the
+// text box, the content history, the minute boxes, the list's menu key and change mode.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/file_commands.h"
+#include "app/settings.h"
+#include "main_form_fixture.h"
+#include "test_environment.h"
+
+using namespace chimeron;
+using namespace chimeron::test;
+
+class AlarmEditorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { fx_ = std::make_unique<MainFormFixture>(); }
+
+  // A full box refuses what is typed, wherever the cursor stands; only a paste is cut.
+  void typingIntoAFullBoxChangesNothing_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    const QString full(255, u'a');
+    QTest::newRow("255 bytes, cursor inside") << full << 10 << "x" << full;
+    QTest::newRow("255 bytes, cursor at the end") << full << 255 << "x" << full;
+    QTest::newRow("254 bytes and a two-byte letter") << QString(254, u'a') << 3 << QString(u'é') << QString(254, u'a');
+    QTest::newRow("254 bytes and a one-byte letter") << QString(254, u'a') << 0 << "x" << "x" + QString(254, u'a');
+  }
+  void typingIntoAFullBoxChangesNothing() {
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    auto form = fx_->StartedForm();
+    QLineEdit* edit = form->editor->CBContent->lineEdit();
+    edit->setText(before);
+    edit->setCursorPosition(cursor);
+    for (const QChar c : typed) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(edit, &key);
+    }
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(edit->cursorPosition(), cursor + (after == before ? 0 : typed.size()));
+  }
+
+  void aLongPasteIsCutWhereItEnds() {
+    auto form = fx_->StartedForm();
+    QLineEdit* edit = form->editor->CBContent->lineEdit();
+    edit->setText(QStringLiteral("[]"));
+    edit->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QString(300, u'é'));
+    edit->paste();
+    QCOMPARE(edit->text(), u'[' + QString(126, u'é') + u']');
+    QCOMPARE(edit->text().toUtf8().size(), 254);
+  }
+
+  void theTextIsKeptAsTyped() {
+    EnableHistory();
+    fx_->store->WriteValues(HistoryKey("2.0.0"), {{QStringLiteral("fifth text"), 0}});
+    auto form = fx_->StartedForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QComboBox* box = form->editor->CBContent;
+    box->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "FIFTH TEXT");
+    form->editor->ButtonAdd->setFocus();  // leaving the box finishes the editing
+    QCOMPARE(box->currentText(), QStringLiteral("FIFTH TEXT"));
+    form->editor->ButtonAdd->click();
+    QCOMPARE(ContentText(form->core().Alarms.at(0)), QStringLiteral("FIFTH TEXT"));
+  }
+
+  void historyFoldsLetterCaseInEveryScript() {
+    EnableHistory();
+    auto form = fx_->StartedForm();
+    for (const char* text : {"Übung", "übung", "ΣΟΦΙΑ", "σοφια", "Ärger", "ÄRGER", "plain", "PLAIN"}) {
+      form->editor->CBContent->setEditText(QString::fromUtf8(text));
+      form->editor->ButtonAdd->click();
+    }
+    QCOMPARE(Names(fx_->store->ReadValues(HistoryKey("2.0.0"))),
+             QStringList({"Übung", "ΣΟΦΙΑ", "Ärger", "plain"}));
+    QComboBox* box = form->editor->CBContent;
+    QCOMPARE(box->count(), 4);
+  }
+
+  void withoutHistoryTheBoxIsAPlainField() {
+    auto form = fx_->StartedForm();
+    QComboBox* box = form->editor->CBContent;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // The edit reaches the box's right edge: no list button beside it.
+    QVERIFY2(box->lineEdit()->geometry().right() >= box->width() - 4, qPrintable(QString::number(box->lineEdit()->width())));
+    const QImage shot = box->grab().toImage();
+    QCOMPARE(shot.pixelColor(box->width() - 8, box->height() / 2), box->palette().color(QPalette::Base));
+
+    EnableHistory();
+    auto withHistory = fx_->StartedForm();
+    QComboBox* dropDown = withHistory->editor->CBContent;
+    withHistory->show();
+    QVERIFY(QTest::qWaitForWindowExposed(withHistory.get()));
+    QVERIFY(dropDown->lineEdit()->geometry().right() < dropDown->width() - 12);
+  }
+
+  void reminderLabelsHaveRoom() {
+    auto form = fx_->StartedForm();
+    AlarmEditor& e = *form->editor;
+    for (const int minutes : {1, 2}) {
+      e.SE1->setValue(minutes);
+      e.SE2->setValue(minutes);
+      for (QLabel* label : {e.Label1, e.Label2})
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+      QVERIFY(e.Label1->geometry().right() + 4 < e.CBRemaind2->x());
+      QVERIFY(e.Label2->geometry().right() < e.GBRemaind->width());
+    }
+  }
+
+  void minuteBoxesFollowTheColourSetting_data() {
+    QTest::addColumn<bool>("colours");
+    QTest::newRow("colours on") << true;
+    QTest::newRow("colours off") << false;
+  }
+  void minuteBoxesFollowTheColourSetting() {
+    QFETCH(bool, colours);
+    TSettings s = DefaultSettings(QString(), 0);
+    s.WindowBGColors = colours;
+    SaveSettings(*fx_->store, "2.0.0", s);
+    auto form = fx_->StartedForm();
+    const QColor plain = QApplication::palette().color(QPalette::Active, QPalette::Base);
+    QCOMPARE(form->editor->SE1->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 248, 198) : plain);
+    QCOMPARE(form->editor->SE2->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 198, 198) : plain);
+  }
+
+  void menuKeyOpensAtTheRowsFirstColumn() {
+    auto form = fx_->StartedForm({"one", "two"});
+    AlarmListView* list = form->ListView;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QSignalSpy menu(list, &AlarmListView::menuRequested);
+    list->selectionModel()->setCurrentIndex(list->model()->index(1, 3), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(list, Qt::Key_Menu);
+    QCOMPARE(menu.count(), 1);
+    const QPoint expected = list->viewport()->mapToGlobal(list->visualRect(list->model()->index(1, 0)).bottomLeft());
+    QCOMPARE(menu.at(0).at(0).toPoint(), expected);
+  }
+
+  // A click on a row of the inactive window activates it; the row stays selected through the
+  // refill that each activation runs.
+  void theClickThatActivatesTheWindowSelectsItsRow() {
+    auto form = fx_->StartedForm({"one", "two", "three"});
+    form->show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    AlarmListView* list = form->ListView;
+    const QRect row = list->visualRect(list->model()->index(1, 3));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTRY_COMPARE(list->SelectedRows(), std::vector<int>({1}));
+  }
+
+  void afterARefillNoRowIsCurrent() {
+    auto form = fx_->StartedForm({"one", "two"});
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    AlarmListView* list = form->ListView;
+    list->setFocus(Qt::TabFocusReason);
+    QVERIFY(!list->currentIndex().isValid());
+
+    MainFormFixture::Select(*form, {1});
+    form->EditAct->trigger();  // change mode: the list has the focus and only the edited row stands out
+    QVERIFY(list->hasFocus());
+    QVERIFY(!list->currentIndex().isValid());
+    QVERIFY(list->SelectedRows().empty());
+  }
+
+  void aChangeOfAnAlarmThatIsGoneSaysSo() {
+    auto form = fx_->StartedForm({"one", "two"});
+    MainFormFixture::Select(*form, {1});
+    form->EditAct->trigger();
+    form->core().Alarms.pop_back();  // the list was replaced while the editor held the alarm
+    form->editor->ButtonAdd->click();
+    QCOMPARE(form->core().Alarms.size(), std::size_t(1));
+    QCOMPARE(fx_->messages.log.size(), 1);
+    QVERIFY(fx_->messages.log[0].startsWith("error: The alarm being changed no longer exists."));
+    QVERIFY(!form->core().Editor.EditMode);
+  }
+
+  void anImportWhileChangingClearsTheEditor() {
+    auto form = fx_->StartedForm({"one", "two"});
+    QVERIFY(form->core().SaveAlarms());
+    const QString imported = fx_->home.path() + "/imported.Chimeron";
+    QVERIFY(QFile::copy(form->core().Values.AlarmsFilePath, imported));
+    MainFormFixture::Select(*form, {0});
+    form->EditAct->trigger();
+    QCOMPARE(form->editor->CBContent->currentText(), QStringLiteral("one"));
+    ImportAlarms(form->core(), imported);
+    QVERIFY(!form->core().Editor.EditMode);
+    QVERIFY(form->editor->CBContent->currentText().isEmpty());
+    QVERIFY(!form->editor->ButtonAdd->isEnabled());
+    QCOMPARE(form->editor->ButtonAdd->text(), QStringLiteral("Add"));
+  }
+
+ private:
+  void EnableHistory() {
+    TSettings s = DefaultSettings(QString(), 0);
+    s.History = true;
+    SaveSettings(*fx_->store, "2.0.0", s);
+  }
+
+  std::unique_ptr<MainFormFixture> fx_;
+};
+
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  IsolateTestEnvironment(home);
+  QApplication app(argc, argv);
+  AlarmEditorTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "alarm_editor_test.moc"
