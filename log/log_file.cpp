@@ -56,6 +56,7 @@ qint64 RoundHalfEven(double x) {
 
 // Appending keeps the file itself, and with it the time it was created.
 bool AppendToEnd(const QString& path, const QByteArray& line) {
+  const bool existed = QFileInfo::exists(path);
   QFile file(path);
   if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) return false;
   const qint64 oldSize = file.size();
@@ -67,8 +68,11 @@ bool AppendToEnd(const QString& path, const QByteArray& line) {
   }
   bytes += line + "\r\n";
   if (file.write(bytes) == bytes.size()) return true;
-  // Half a line (a full disk) is taken back: the log stays as it was.
-  file.resize(oldSize);
+  // Half a line (a full disk) is taken back: the log stays as it was, or absent as it was.
+  if (existed)
+    file.resize(oldSize);
+  else
+    file.remove();
   return false;
 }
 

@@ -164,7 +164,9 @@ TEST_F(AlarmsFile, CopiesReadOnlyRegularFiles) {
   EXPECT_EQ(ReadFile(target), "kept");
 }
 
-TEST_F(AlarmsFile, WriteKilledHalfWayLeavesATemporaryThatTheNextStartRemoves) {
+// Where the system offers unnamed temporaries the killed writer leaves nothing; elsewhere, or when
+// it dies between naming its temporary and renaming it, the next start removes what is left.
+TEST_F(AlarmsFile, WriteKilledHalfWayLeavesNothingThatTheNextStartKeeps) {
   core.Alarms = {MakeAlarm(At(2026, 5, 4, 10), kRepeatNone, QStringLiteral("kept"))};
   ASSERT_TRUE(core.SaveAlarms());
   const QByteArray before = ReadFile(AlarmsPath());
@@ -182,8 +184,9 @@ TEST_F(AlarmsFile, WriteKilledHalfWayLeavesATemporaryThatTheNextStartRemoves) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
-  const QStringList left = QDir(DataDir()).entryList(QDir::Files);
-  ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+  EXPECT_EQ(ReadFile(AlarmsPath()), before);
+  WriteFile(DataDir() + "/My Alarms.Chimeron.Ab12Cd.chimeron-tmp", "half a list");
+  WriteFile(DataDir() + "/Chimeron.log.Xy34Zw.chimeron-tmp", "half a log");
 
   const QStringList users = {"My Alarms.Chimeron.backup", "My Alarms.Chimeron.old", "notes.chimeron-tmp",
                              "Chimeron.log.1.chimeron-tmp"};

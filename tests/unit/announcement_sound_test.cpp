@@ -127,7 +127,7 @@ TEST_F(Sound, PipeOrFolderAsSoundFileCountsAsMissing) {
   const QString pipe = dir_.path() + "/pipe.mp3";
   ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   for (const QString& notAFile : {pipe, dir_.path()}) {
-    core.Settings.SoundFile2 = notAFile;
+    core.Settings.SoundFile1 = notAFile;
     Start(AnnouncementKind::Alarm);
     EXPECT_EQ(audio.calls, QStringList({"close", "volume 65500"})) << notAFile.toStdString();
     EXPECT_TRUE(messages.log.isEmpty());
