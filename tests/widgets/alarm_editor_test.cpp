@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "main_form_fixture.h"
 #include "test_environment.h"
+#include "widget_test.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
@@ -217,12 +218,6 @@ class AlarmEditorTest : public QObject {
   std::unique_ptr<MainFormFixture> fx_;
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  IsolateTestEnvironment(home);
-  QApplication app(argc, argv);
-  AlarmEditorTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunIsolated<AlarmEditorTest>(argc, argv); }
 
 #include "alarm_editor_test.moc"

@@ -10,6 +10,7 @@
 #include "test_environment.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
+#include "widget_test.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
@@ -27,14 +28,12 @@ class NoActivation : public QObject {
 
 }  // namespace
 
-class AlarmFormsTest : public QObject {
+class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   Q_OBJECT
 
  private slots:
   void init() {
-    fixture_ = std::make_unique<CoreFixture>();
-    audio_ = std::make_unique<RecordingAudio>();
-    sound_ = std::make_unique<AnnouncementSound>(core(), *audio_, players_);
+    MakeCore();
     clock().Set(At(2026, 12, 14, 10, 0, 40));
   }
 
@@ -343,8 +342,6 @@ class AlarmFormsTest : public QObject {
   }
 
  private:
-  Core& core() { return fixture_->core; }
-  FakeClock& clock() { return fixture_->clock; }
   void Announce(const TAlarmRec& rec, AnnouncementKind kind) {
     core().Alarms = {rec, MakeAlarm(At(2026, 12, 31, 12), kRepeatNone, QStringLiteral("another"))};
     core().Announcement.CurrentIndex = 0;
@@ -357,18 +354,8 @@ class AlarmFormsTest : public QObject {
     s.SoundPlay1 = s.SoundPlay2 = s.SoundPlay3 = true;
   }
 
-  std::unique_ptr<CoreFixture> fixture_;
-  std::unique_ptr<RecordingAudio> audio_;
-  FakePlayers players_;
-  std::unique_ptr<AnnouncementSound> sound_;
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  IsolateTestEnvironment(home);
-  QApplication app(argc, argv);
-  AlarmFormsTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunIsolated<AlarmFormsTest>(argc, argv); }
 
 #include "alarm_forms_test.moc"

@@ -18,11 +18,12 @@
 #include "platform/desktop_shell.h"
 #include "ui/about/about_form.h"
 #include "ui/main/main_form.h"
+#include "widget_test.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
 
-class MainFormTest : public QObject {
+class MainFormTest : public QObject, protected FakeDesktop {
   Q_OBJECT
 
  private slots:
@@ -382,7 +383,7 @@ class MainFormTest : public QObject {
   }
 
   std::unique_ptr<TMainForm> MakeForm() {
-    const Services services{clock_, messages_, *store_, shell_, audio_, players_, screenSaver_};
+    const Services services = ServicesWith(*store_);
     auto form = std::make_unique<TMainForm>(services, 9, programDir_);
     form->tray().AssumeAvailable(true);
     return form;
@@ -391,20 +392,8 @@ class MainFormTest : public QObject {
   std::unique_ptr<QTemporaryDir> home_;
   std::unique_ptr<SqliteRegistry> store_;
   QString programDir_;
-  FakeClock clock_;
-  RecordingMessages messages_;
-  RecordingShell shell_;
-  RecordingAudio audio_;
-  FakePlayers players_;
-  CountingScreenSaver screenSaver_;
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  IsolateTestEnvironment(home);
-  QApplication app(argc, argv);
-  MainFormTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunIsolated<MainFormTest>(argc, argv); }
 
 #include "main_form_test.moc"
