@@ -17,6 +17,7 @@
 #include "test_environment.h"
 #include "platform/desktop_shell.h"
 #include "ui/about/about_form.h"
+#include "main_form_fixture.h"
 #include "ui/main/main_form.h"
 #include "widget_test.h"
 
@@ -374,13 +375,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
     return form;
   }
 
-  static void Select(TMainForm& form, const std::vector<int>& rows) {
-    QItemSelectionModel* selection = form.ListView->selectionModel();
-    selection->clearSelection();
-    for (const int row : rows)
-      selection->select(form.ListView->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    selection->setCurrentIndex(form.ListView->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
-  }
+  static void Select(TMainForm& form, const std::vector<int>& rows) { MainFormFixture::Select(form, rows); }
 
   std::unique_ptr<TMainForm> MakeForm() {
     const Services services = ServicesWith(*store_);
