@@ -195,10 +195,23 @@ std::vector<RegValue> SqliteRegistry::ReadValues(const QString& key) const {
   return values;
 }
 
+std::vector<RegValue> SqliteRegistry::ChangedValues(const QString& key, const std::vector<RegValue>& values) const {
+  const std::vector<RegValue> stored = ReadValues(key);
+  std::vector<RegValue> changed;
+  for (const RegValue& v : values) {
+    const RegValue* old = FindValue(stored, v.name);
+    if (!old || old->data != v.data) changed.push_back(v);
+  }
+  return changed;
+}
+
 bool SqliteRegistry::WriteValues(const QString& key, const std::vector<RegValue>& values) {
+  // A save that changes nothing leaves the file alone: no transaction, no sync to the disk.
+  const std::vector<RegValue> changed = ChangedValues(key, values);
+  if (changed.empty() && KeyExists(key)) return true;
   return InTransaction([&] {
     if (!CreateKeyWithParents(key)) return false;
-    for (const RegValue& v : values) {
+    for (const RegValue& v : changed) {
       // An upsert keeps the row, and so the value's place in creation order.
       Statement upsert(db_,
                        "INSERT INTO reg_values(key, name, kind, data) VALUES (?, ?, ?, ?) "

@@ -44,6 +44,8 @@ class SqliteRegistry final : public Registry {
   bool Exec(const char* sql) const;
   bool InTransaction(const std::function<bool()>& work);
   bool CreateKeyWithParents(const QString& key);
+  // The values that the store does not already hold with the same kind and data.
+  std::vector<RegValue> ChangedValues(const QString& key, const std::vector<RegValue>& values) const;
 
   sqlite3* db_;
 };

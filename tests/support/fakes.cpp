@@ -72,6 +72,15 @@ QStringList Names(const std::vector<RegValue>& values) {
   return names;
 }
 
+quint32 StoreChangeCounter(const QString& path) {
+  // Big-endian, bytes 24 to 27 of the file's header.
+  const QByteArray header = ReadFile(path).left(28);
+  if (header.size() < 28) return 0;
+  quint32 counter = 0;
+  for (int i = 24; i < 28; ++i) counter = counter << 8 | quint8(header[i]);
+  return counter;
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile file(path);

@@ -183,6 +183,8 @@ QString Format(TDateTime t);  // "yyyy-MM-dd HH:mm"
 QByteArray ReadFile(const QString& path);
 QStringList Names(const std::vector<RegValue>& values);
 void WriteFile(const QString& path, const QByteArray& bytes);
+// The settings store file's change counter, which SQLite raises with every write to the file.
+quint32 StoreChangeCounter(const QString& path);
 
 // While it lives, no file can grow past the given size, as on a full disk (root included).
 class FileSizeLimit {

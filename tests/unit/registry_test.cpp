@@ -63,6 +63,44 @@ TEST_F(Registry, ValuesSurviveReopening) {
   EXPECT_EQ(std::get<std::int32_t>(SqliteRegistry::Open(Path()).registry->ReadValues("K")[0].data), 42);
 }
 
+TEST_F(Registry, WritingWhatTheStoreHoldsLeavesTheFileAlone) {
+  auto store = SqliteRegistry::Open(Path());
+  SqliteRegistry& r = *store.registry;
+  ASSERT_TRUE(r.WriteValues("A\\Opts", {{"Num", 1}, {"Text", QStringLiteral("x")}, {"Other", 7}}));
+  const quint32 written = test::StoreChangeCounter(Path());
+  ASSERT_GT(written, 0u);
+
+  // The same values, names in other letter case: nothing to write.
+  EXPECT_TRUE(r.WriteValues("a\\opts", {{"NUM", 1}, {"text", QStringLiteral("x")}}));
+  EXPECT_EQ(test::StoreChangeCounter(Path()), written);
+
+  // A text where a number was, a changed text and a new value are written; the rest keep their place.
+  EXPECT_TRUE(r.WriteValues("A\\Opts", {{"Num", QStringLiteral("1")}, {"Text", QStringLiteral("X")}, {"Other", 7}, {"New", 0}}));
+  EXPECT_EQ(test::StoreChangeCounter(Path()), written + 1);
+  const std::vector<RegValue> values = r.ReadValues("A\\Opts");
+  EXPECT_EQ(Names(values), QStringList({"Num", "Text", "Other", "New"}));
+  EXPECT_EQ(std::get<QString>(values[0].data), QStringLiteral("1"));
+  EXPECT_EQ(std::get<QString>(values[1].data), QStringLiteral("X"));
+
+  // A key deleted with its values is made again even by a write of nothing new to it.
+  ASSERT_TRUE(r.DeleteKey("A"));
+  EXPECT_TRUE(r.WriteValues("A\\Opts", {}));
+  EXPECT_TRUE(r.KeyExists("A\\Opts"));
+}
+
+TEST_F(Registry, SavingWhatTheStoreHoldsDoesNotWaitForAnotherWriter) {
+  auto store = SqliteRegistry::Open(Path());
+  SqliteRegistry& r = *store.registry;
+  ASSERT_TRUE(r.WriteValues("Opts", {{"Num", 1}, {"Text", QStringLiteral("x")}}));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  // Another process is in the middle of a write: an unchanged save needs no lock of its own.
+  EXPECT_TRUE(r.WriteValues("Opts", {{"Num", 1}, {"Text", QStringLiteral("x")}}));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+}
+
 TEST_F(Registry, DamagedStoreIsMovedAsideAndANewOneStarted) {
   WriteFile(Path(), QByteArray(4096, 'j'));
   auto store = SqliteRegistry::Open(Path());

@@ -48,8 +48,11 @@ class MainFormTest : public QObject, protected FakeDesktop {
       QCOMPARE(form->core().Values.AlarmsFilePath, home_->path() + "/data/Chimeron/My Alarms.Chimeron");
     }
     shell_.opened.clear();
+    const quint32 changes = StoreChangeCounter(home_->path() + "/registry.sqlite3");
     MakeForm()->FormCreate();
     QVERIFY(shell_.opened.isEmpty());
+    // A start over a store that holds every setting already writes nothing to it.
+    QCOMPARE(StoreChangeCounter(home_->path() + "/registry.sqlite3"), changes);
   }
 
   void placementIsRestored() {
