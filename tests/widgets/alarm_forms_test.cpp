@@ -26,6 +26,25 @@ class NoActivation : public QObject {
   }
 };
 
+// How many sound calls had been made when the watched window got its show event and its
+// first paint.
+class CallsAtEvents : public QObject {
+ public:
+  explicit CallsAtEvents(const RecordingAudio& audio) : audio_(audio) {}
+  int atShow = -1;
+  int atFirstPaint = -1;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) atShow = int(audio_.calls.size());
+    if (event->type() == QEvent::Paint && atFirstPaint < 0) atFirstPaint = int(audio_.calls.size());
+    return false;
+  }
+
+ private:
+  const RecordingAudio& audio_;
+};
+
 }  // namespace
 
 class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
@@ -69,7 +88,39 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     QCOMPARE(form.RichEdit->toPlainText(), QStringLiteral("Bake the bread"));
     QCOMPARE(form.BtnOk->text(), QStringLiteral("((( OK )))"));
     if (nextLine) QVERIFY(form.LRepeat->text().startsWith("Next alarm: "));
-    QVERIFY(audio_->calls.contains("play"));
+    QVERIFY(audio_->calls.isEmpty());  // nothing rings before the window is on screen
+  }
+
+  void soundStartsOnceTheWindowIsOnScreen_data() {
+    QTest::addColumn<int>("style");
+    QTest::newRow("standard") << 1;
+    QTest::newRow("compact") << 2;
+  }
+  void soundStartsOnceTheWindowIsOnScreen() {
+    QFETCH(int, style);
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
+    std::unique_ptr<QDialog> form;
+    if (style == 1)
+      form = std::make_unique<TAlarmForm>(core(), *sound_);
+    else
+      form = std::make_unique<TAlarmForm2>(core(), *sound_);
+    CallsAtEvents seen(*audio_);
+    form->installEventFilter(&seen);
+    form->show();
+    QTRY_VERIFY(audio_->calls.contains("play"));
+    QCOMPARE(seen.atShow, 0);
+    QCOMPARE(seen.atFirstPaint, 0);
+    form->reject();
+    QVERIFY(audio_->calls.contains("close"));
+  }
+
+  void windowClosedBeforeItWasOnScreenPlaysNothing() {
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
+    TAlarmForm form(core(), *sound_);
+    form.show();
+    form.BtnOk->click();
+    QTest::qWait(50);
+    QVERIFY(audio_->calls.isEmpty());
   }
 
   void counterTexts() {
@@ -213,6 +264,8 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("gone")), AnnouncementKind::Alarm);
     const std::uint32_t volumeBefore = audio_->volume;
     TAlarmForm form(core(), *sound_);
+    form.show();
+    QTRY_VERIFY(audio_->calls.contains("play"));
     form.CBDelete->click();
     QVERIFY(!form.CBAlarmPo->isEnabled());
     form.BtnOk->click();
@@ -260,6 +313,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Before);
     TAlarmForm form(core(), *sound_);
     form.show();
+    QTRY_VERIFY(audio_->calls.contains("play"));
     form.TimerAlarmTimer();
     QVERIFY(form.isVisible());
     clock().Set(At(2026, 12, 14, 10, 0, 0, 200));

@@ -55,7 +55,6 @@ TAlarmForm::TAlarmForm(Core& core, AnnouncementSound& sound)
   CBAlarmPo->setChecked(IsSet(rec.RemindAfter));
   SEAlarmPo->setEnabled(IsSet(rec.RemindAfter));
   if (kind_ == AnnouncementKind::Alarm && core_.Settings.PreAlarmsNo) CBAlarmPo->setEnabled(false);
-  sound_.StartAnnouncementSound();
   FormShow();
 
   connect(&TimerAlarm, &QTimer::timeout, this, &TAlarmForm::TimerAlarmTimer);

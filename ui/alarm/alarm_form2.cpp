@@ -47,7 +47,6 @@ TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound)
   LBody->setText(ContentText(rec));
   Edit->setText(QString::number(rec.AfterMinutes));
   LayOutByKind();
-  sound_.StartAnnouncementSound();
 
   LCaption->setText(core_.Settings.WindowTitle ? KindTitle(core_) : QString());
   setWindowTitle(KindTitle(core_));

@@ -10,14 +10,15 @@ namespace chimeron {
 class AnnouncementSound;
 
 // What both alarm windows share: the announced record, its kind, the per-second and
-// stay-on-top timers, and the closing steps (timers stopped, sound ended) that run once
-// however the window closes.
+// stay-on-top timers, the sound started once the window is on screen, and the closing steps
+// (timers stopped, sound ended) that run once however the window closes.
 class AnnouncementDialog : public QDialog {
   Q_OBJECT
 
  protected:
   AnnouncementDialog(Core& core, AnnouncementSound& sound);
   void done(int result) override;
+  void showEvent(QShowEvent* event) override;
   TAlarmRec& Record();
 
   Core& core_;
@@ -27,7 +28,12 @@ class AnnouncementDialog : public QDialog {
   QTimer TimerWindowStayOnTop;
 
  private:
+  void StartSoundOnce();
+
   bool closed_ = false;
+  bool soundStarted_ = false;
+  // Starts the sound of a window that is shown but never exposed (another workspace, no compositor).
+  QTimer soundWithoutExposure_;
 };
 
 }  // namespace chimeron
