@@ -42,6 +42,7 @@ bool AddOrChangeAlarm(Core& core, const EditorFields& fields) {
     SortAlarmList(core.Alarms);
     core.SaveAlarms();
     editor.EditMode = false;
+    core.AlarmsOrSettingsChanged();
     core.view.RefillAlarmList();
   }
   StoreContentHistory(core, fields.content);
@@ -51,6 +52,7 @@ bool AddOrChangeAlarm(Core& core, const EditorFields& fields) {
 EditorFields BeginChange(Core& core, int index) {
   core.Editor.EditMode = true;
   core.Editor.EditIndex = index;
+  core.AlarmsOrSettingsChanged();
   core.view.RefillAlarmList();
   return FieldsFromRecord(core.Alarms[std::size_t(index)]);
 }
@@ -58,6 +60,7 @@ EditorFields BeginChange(Core& core, int index) {
 void EndChange(Core& core) {
   if (!core.Editor.EditMode) return;
   core.Editor.EditMode = false;
+  core.AlarmsOrSettingsChanged();
   core.view.RefillAlarmList();
 }
 

@@ -12,6 +12,7 @@ void RestoreDefaults(Core& core, const TSettings& defaults, const std::function<
   view.StopSound();
   core.registry.DeleteKey(BaseKey(core.Values.AppVersion));
   core.Settings = RestoredSettings(core.Settings, defaults);
+  core.AlarmsOrSettingsChanged();
   core.PendingGraphic = {};
   view.ColourMinuteBoxes();
   if (showSettings) showSettings();

@@ -1,6 +1,7 @@
 #include "schedule/clock_tick.h"
 
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <utility>
 
 #include "platform/clock.h"
@@ -13,10 +14,30 @@
 namespace chimeron {
 namespace {
 
-// Ticks come once a second; a larger step, or one backwards, means the clock was set.
-constexpr qint64 kLongestTickStepMs = 3000;
+// A tick later than planned by more than this, or a step backwards, means the clock was set.
+constexpr qint64 kLongestTickDelayMs = 2000;
+constexpr int kPastTheStartMs = 1;
 
 bool IsDue(TDateTime date, TDateTime now) { return IsBefore(date, now) || SameMoment(date, now); }
+
+bool BeforeReminderDue(const TAlarmRec& rec, TDateTime now) {
+  return IsSet(rec.Active) && IsSet(rec.RemindBefore) && !IsSet(rec.AlarmDone) && !IsSet(rec.BeforeDone) &&
+         HasUsableDates(rec) && SameMoment(rec.AlarmDate - rec.BeforeMinutes * kOneMinute, now);
+}
+
+// A finished one-time alarm still gets its after-reminder.
+bool AfterReminderDue(const TAlarmRec& rec, TDateTime now) {
+  return IsSet(rec.Active) && IsSet(rec.RemindAfter) && !IsSet(rec.AfterDone) && HasUsableDates(rec) &&
+         SameMoment(now, rec.AfterDate);
+}
+
+bool AlarmDue(const TAlarmRec& rec, TDateTime now) {
+  return IsSet(rec.Active) && !IsSet(rec.AlarmDone) && HasUsableDates(rec) && IsDue(rec.AlarmDate, now);
+}
+
+bool MissedLongAgo(const TAlarmRec& rec, TDateTime now, const TSettings& s) {
+  return !IsSet(rec.AlarmDone) && HasUsableDates(rec) && IsBefore(rec.AlarmDate + s.FiltrValue / 24.0, now);
+}
 
 bool MissedFilterAllows(const TSettings& s, char repeatKind) {
   switch (repeatKind) {
@@ -35,6 +56,15 @@ bool MissedFilterAllows(const TSettings& s, char repeatKind) {
 
 }  // namespace
 
+QDateTime NextSecondStart(const QDateTime& now) {
+  return now.addMSecs(1000 - now.time().msec() + kPastTheStartMs);
+}
+
+QDateTime NextMinuteStart(const QDateTime& now) {
+  const QTime t = now.time();
+  return now.addMSecs(60000 - (t.second() * 1000 + t.msec()) + kPastTheStartMs);
+}
+
 ClockTick::ClockTick(Core& core, AnnouncementWindows& windows) : core_(core), windows_(windows) {}
 
 void ClockTick::TimerTimer() {
@@ -44,22 +74,29 @@ void ClockTick::TimerTimer() {
   // finished, so nothing is announced, moved or reported twice.
   if (running_) {
     core_.view.SetClockText(now.toString(QStringLiteral("HH:mm")));
+    nextCheck_ = NextMinuteStart(now);
     return;
   }
   const QScopedValueRollback running(running_, true);
   core_.BeginWriteBatch();
   if (ClockJumped(now)) TimeChanged();
-  if (!core_.Editor.EditMode) {
+  const TDateTime nowDays = FromQDateTime(now);
+  scanMinute_ = TruncToMinute(nowDays);
+  windowShown_ = false;
+  if (!core_.Editor.EditMode && AnyScanHasWork()) {
     RunScan(&ClockTick::CheckBeforeReminders);
     if (core_.Settings.Filtr) RunScan(&ClockTick::CheckMissedAlarms);
     RunScan(&ClockTick::CheckAlarms);
     RunScan(&ClockTick::CheckAfterReminders);
   }
+  const bool changedSomething = changed_;
   SaveChanges();
   core_.EndWriteBatch();
   // Read again: a window opened by this tick may have stayed open for minutes.
-  core_.view.SetClockText(core_.clock.now().toString(QStringLiteral("HH:mm")));
-  const TDateTime today = DayPart(FromQDateTime(now));
+  const QDateTime end = windowShown_ ? core_.clock.now() : now;
+  core_.view.SetClockText(end.toString(QStringLiteral("HH:mm")));
+  nextCheck_ = changedSomething ? NextSecondStart(end) : NextMinuteStart(end);
+  const TDateTime today = DayPart(nowDays);
   if (DayPart(core_.Announcement.LastRefreshDate) < today) {
     core_.Announcement.LastRefreshDate = today;
     core_.view.RefreshStatusBar();
@@ -86,11 +123,18 @@ void ClockTick::TimeChanged() {
   NextAlarmSummary(core_);
 }
 
+void ClockTick::ClockWasSet() {
+  lastTick_ = QDateTime();
+  TimeChanged();
+}
+
 bool ClockTick::ClockJumped(const QDateTime& now) {
   const QDateTime last = std::exchange(lastTick_, now);
   if (!last.isValid()) return false;
-  const qint64 step = last.msecsTo(now);
-  return step < 0 || step > kLongestTickStepMs;
+  // A tick before its planned time is one asked for by a change of the list; only one far
+  // later than planned, or one going back, means the clock was set.
+  const QDateTime planned = nextCheck_.isValid() ? nextCheck_ : NextSecondStart(last);
+  return last.msecsTo(now) < 0 || planned.msecsTo(now) > kLongestTickDelayMs;
 }
 
 void ClockTick::SyncShownDate(TAlarmRec& rec) {
@@ -113,31 +157,38 @@ void ClockTick::ShowAnnouncement(int windowStyle) {
     // What this tick changed so far is on disk before the window waits for the user.
     core_.SaveSortedCopy();
     windows_.ShowModal(windowStyle);
+    // The window may have stayed open into a later minute: the scans that follow look at that one.
+    windowShown_ = true;
+    scanMinute_ = TruncToMinute(core_.Now());
   }
   NextAlarmSummary(core_);
   core_.Announcement.Kind = AnnouncementKind::None;
   core_.Announcement.AnnouncementBusy = false;
 }
 
-void ClockTick::CheckBeforeReminders() {
-  AnnounceDueReminders(AnnouncementKind::Before, &TAlarmRec::BeforeDone, [](const TAlarmRec& rec, TDateTime now) {
-    return IsSet(rec.Active) && IsSet(rec.RemindBefore) && !IsSet(rec.AlarmDone) && !IsSet(rec.BeforeDone) &&
-           HasUsableDates(rec) && SameMoment(rec.AlarmDate - rec.BeforeMinutes * kOneMinute, now);
+bool ClockTick::AnyScanHasWork() const {
+  // One pass finds whether any scan would act; on an idle minute, the only pass over the list.
+  const TSettings& s = core_.Settings;
+  const TDateTime now = scanMinute_;
+  const bool reminders = !s.AlarmsNo && !s.PreAlarmsNo;
+  return std::any_of(core_.Alarms.begin(), core_.Alarms.end(), [&](const TAlarmRec& rec) {
+    return (reminders && (BeforeReminderDue(rec, now) || AfterReminderDue(rec, now))) ||
+           (s.Filtr && MissedLongAgo(rec, now, s)) || (!s.AlarmsNo && AlarmDue(rec, now));
   });
+}
+
+void ClockTick::CheckBeforeReminders() {
+  AnnounceDueReminders(AnnouncementKind::Before, &TAlarmRec::BeforeDone, BeforeReminderDue);
 }
 
 void ClockTick::CheckAfterReminders() {
-  // A finished one-time alarm still gets its after-reminder.
-  AnnounceDueReminders(AnnouncementKind::After, &TAlarmRec::AfterDone, [](const TAlarmRec& rec, TDateTime now) {
-    return IsSet(rec.Active) && IsSet(rec.RemindAfter) && !IsSet(rec.AfterDone) && HasUsableDates(rec) &&
-           SameMoment(now, rec.AfterDate);
-  });
+  AnnounceDueReminders(AnnouncementKind::After, &TAlarmRec::AfterDone, AfterReminderDue);
 }
 
 void ClockTick::AnnounceDueReminders(AnnouncementKind kind, char TAlarmRec::*doneFlag,
-                                     const std::function<bool(const TAlarmRec&, TDateTime)>& isDue) {
+                                     bool (*isDue)(const TAlarmRec&, TDateTime)) {
   if (core_.Settings.AlarmsNo || core_.Settings.PreAlarmsNo) return;
-  const TDateTime now = TruncToMinute(core_.Now());
+  const TDateTime now = scanMinute_;
   for (int i = 0; i < int(core_.Alarms.size()); ++i) {
     TAlarmRec& rec = core_.Alarms[std::size_t(i)];
     if (!isDue(rec, now)) continue;
@@ -147,13 +198,11 @@ void ClockTick::AnnounceDueReminders(AnnouncementKind kind, char TAlarmRec::*don
 }
 
 void ClockTick::CheckMissedAlarms() {
-  const TDateTime now = TruncToMinute(core_.Now());
+  const TDateTime now = scanMinute_;
   const TSettings& s = core_.Settings;
   for (int i = 0; i < int(core_.Alarms.size()); ++i) {
     TAlarmRec& rec = core_.Alarms[std::size_t(i)];
-    const bool missed =
-        !IsSet(rec.AlarmDone) && HasUsableDates(rec) && IsBefore(rec.AlarmDate + s.FiltrValue / 24.0, now);
-    if (!missed) continue;
+    if (!MissedLongAgo(rec, now, s)) continue;
     const TAlarmRec before = rec;
     SyncShownDate(rec);
     if (rec.RepeatKind == kRepeatNone) {
@@ -169,11 +218,10 @@ void ClockTick::CheckMissedAlarms() {
 
 void ClockTick::CheckAlarms() {
   if (core_.Settings.AlarmsNo) return;
-  const TDateTime now = TruncToMinute(core_.Now());
+  const TDateTime now = scanMinute_;
   for (int i = 0; i < int(core_.Alarms.size()); ++i) {
     TAlarmRec& rec = core_.Alarms[std::size_t(i)];
-    if (!(IsSet(rec.Active) && !IsSet(rec.AlarmDone) && HasUsableDates(rec) && IsDue(rec.AlarmDate, now)))
-      continue;
+    if (!AlarmDue(rec, now)) continue;
     const TAlarmRec before = rec;
     SyncShownDate(rec);
     core_.Announcement.AnnouncementBusy = true;

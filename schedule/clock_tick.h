@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <functional>
 
 #include "state/core.h"
 
@@ -9,8 +8,13 @@ namespace chimeron {
 
 class AnnouncementWindows;
 
-// The once-a-second check of the alarm list: finds due reminders and alarms, sets aside alarms
-// missed long ago and announces one item at a time.
+// 1 ms past the start of the next second or minute of the local wall clock, so that a wake a
+// hair early still sees the new second.
+QDateTime NextSecondStart(const QDateTime& now);
+QDateTime NextMinuteStart(const QDateTime& now);
+
+// The check of the alarm list: finds due reminders and alarms, sets aside alarms missed long ago
+// and announces one item at a time.
 class ClockTick {
  public:
   ClockTick(Core& core, AnnouncementWindows& windows);
@@ -18,6 +22,12 @@ class ClockTick {
   void TimerTimer();
   // The system clock was set: the status bar and the summary are brought up to date.
   void TimeChanged();
+  // The same, told by the system: the next tick does not take the step for another jump.
+  void ClockWasSet();
+  // When the answer of the next tick can differ from this one's: a second later when this tick
+  // changed something (a catch-up moves one period per tick; a record sorted into the part
+  // already scanned is seen then), else the start of the next minute.
+  QDateTime NextCheckDue() const { return nextCheck_; }
 
  private:
   void RunScan(void (ClockTick::*scan)());
@@ -27,7 +37,8 @@ class ClockTick {
   void CheckAfterReminders();
   // The before- and after-reminder scans: each due reminder is marked shown and announced.
   void AnnounceDueReminders(AnnouncementKind kind, char TAlarmRec::*doneFlag,
-                            const std::function<bool(const TAlarmRec&, TDateTime)>& isDue);
+                            bool (*isDue)(const TAlarmRec&, TDateTime));
+  bool AnyScanHasWork() const;
   void Announce(int index, AnnouncementKind kind);
   void ShowAnnouncement(int windowStyle);
   void SyncShownDate(TAlarmRec& rec);
@@ -37,6 +48,10 @@ class ClockTick {
   Core& core_;
   AnnouncementWindows& windows_;
   QDateTime lastTick_;
+  QDateTime nextCheck_;
+  // The minute the scans compare with: the tick's own, or the one a window closed in.
+  TDateTime scanMinute_ = 0;
+  bool windowShown_ = false;
   bool running_ = false;
   // Alarms changed by this tick and not yet sorted, saved and shown in the list.
   bool changed_ = false;

@@ -17,6 +17,7 @@ Core::Core(Clock& c, UserMessages& m, Registry& r, MainView& v)
 TDateTime Core::Now() const { return FromQDateTime(clock.now()); }
 
 void Core::LoadAlarms() {
+  AlarmsOrSettingsChanged();
   switch (ReadAlarmsFile(Values.AlarmsFilePath, Alarms)) {
     case ReadResult::Missing:
     case ReadResult::Loaded:
@@ -37,9 +38,16 @@ bool Core::SaveSortedCopy() {
 }
 
 bool Core::WriteAlarms(const AlarmList& list) {
+  AlarmsOrSettingsChanged();
   if (WriteAlarmsFile(Values.AlarmsFilePath, Values.DataDir, list)) return true;
   ReportWriteError();
   return false;
+}
+
+void Core::SetChangeListener(std::function<void()> listener) { changeListener_ = std::move(listener); }
+
+void Core::AlarmsOrSettingsChanged() {
+  if (changeListener_) changeListener_();
 }
 
 void Core::BeginWriteBatch() { inWriteBatch_ = true; }
@@ -78,6 +86,7 @@ void Core::AfterLogWrite(bool written) {
 }
 
 bool Core::SaveSettings() {
+  AlarmsOrSettingsChanged();
   if (WriteSettings(registry, Values.AppVersion, Settings)) return true;
   messages.Error(texts.Messages.TextWriteFileError);
   return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "alarms/alarm_list.h"
 #include "i18n/texts.h"
@@ -76,12 +77,18 @@ class Core {
 
   bool SaveSettings();
 
+  // Whoever runs the clock tick listens here: the list, the settings or the editor's change mode
+  // changed, so the tick's answer may have changed too.
+  void SetChangeListener(std::function<void()> listener);
+  void AlarmsOrSettingsChanged();
+
  private:
   bool WriteAlarms(const AlarmList& list);
   void ReportWriteError();
   void AfterLogWrite(bool written);
 
   bool inWriteBatch_ = false;
+  std::function<void()> changeListener_;
   bool writeErrorPending_ = false;
 };
 

@@ -45,7 +45,7 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
       sound_(core_, services.audio, services.players),
       alarmWindows_(core_, sound_, services.screenSaver),
       tick_(core_, alarmWindows_),
-      timer_(services.clock),
+      scheduler_(core_, tick_, wallClock_),
       model_(core_) {
   core_.Values.WindowsKind = windowsKind;
   core_.Values.ProgramDir = programDir;
@@ -60,7 +60,6 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
   ConnectOptions();
   // The form sees keys before its controls (Escape anywhere in the window).
   QCoreApplication::instance()->installEventFilter(this);
-  connect(&timer_, &SecondTimer::tick, this, [this] { tick_.TimerTimer(); });
 }
 
 void TMainForm::BuildMenu() {
@@ -114,7 +113,7 @@ void TMainForm::FormCreate() {
   core_.Values.AlarmsFilePath = AlarmsFilePathFor(core_.Settings, core_.Values.DataDir);
   core_.Values.LogFilePath = LogFilePathFor(core_.Values.DataDir);
   CheckAndLoadAlarmsFile();
-  timer_.Start();
+  scheduler_.Start();
   NextAlarmSummary(core_);
   WaitForTray();
 }

@@ -10,7 +10,8 @@
 #include "platform/hot_key.h"
 #include "platform/services.h"
 #include "schedule/clock_tick.h"
-#include "schedule/second_timer.h"
+#include "platform/timerfd_wall_clock.h"
+#include "schedule/tick_scheduler.h"
 #include "state/core.h"
 #include "state/main_view.h"
 #include "ui/alarm/alarm_windows.h"
@@ -157,7 +158,8 @@ class TMainForm : public QMainWindow, public MainView {
   AnnouncementSound sound_;
   AlarmWindows alarmWindows_;
   ClockTick tick_;
-  SecondTimer timer_;
+  TimerfdWallClock wallClock_;
+  TickScheduler scheduler_;
   MainTray tray_;
   TrayAnimation animation_;
   std::unique_ptr<GlobalHotKey> hotKey_;

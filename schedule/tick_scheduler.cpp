@@ -1,0 +1,41 @@
+#include "schedule/tick_scheduler.h"
+
+#include "platform/clock.h"
+#include "platform/wall_clock_timer.h"
+#include "schedule/clock_tick.h"
+#include "state/core.h"
+
+namespace chimeron {
+
+TickScheduler::TickScheduler(Core& core, ClockTick& tick, WallClockTimer& timer)
+    : core_(core), tick_(tick), timer_(timer) {}
+
+TickScheduler::~TickScheduler() {
+  core_.SetChangeListener(nullptr);
+  timer_.onDue = nullptr;
+  timer_.onClockChanged = nullptr;
+}
+
+void TickScheduler::Start() {
+  timer_.onDue = [this] { RunTick(); };
+  timer_.onClockChanged = [this] { ClockWasSet(); };
+  core_.SetChangeListener([this] { CheckSoon(); });
+  CheckSoon();
+}
+
+void TickScheduler::RunTick() {
+  tick_.TimerTimer();
+  // Armed after the tick: one that opened a window has run for as long as the window stayed.
+  // A tick run inside that window's event loop arms for the next minute, and the tick that
+  // opened the window arms again when it ends.
+  timer_.ArmAt(tick_.NextCheckDue());
+}
+
+void TickScheduler::CheckSoon() { timer_.ArmAt(NextSecondStart(core_.clock.now())); }
+
+void TickScheduler::ClockWasSet() {
+  tick_.ClockWasSet();
+  RunTick();
+}
+
+}  // namespace chimeron
