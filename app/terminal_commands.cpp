@@ -4,9 +4,9 @@
 #include <QJsonDocument>
 
 #include "alarms/single_line.h"
-#include "app/alarm_editor.h"
+#include "app/editor_commands.h"
 #include "app/content_history.h"
-#include "app/core.h"
+#include "state/core.h"
 #include "schedule/calendar.h"
 
 namespace chimeron {

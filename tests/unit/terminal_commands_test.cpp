@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 #include <cmath>
 
-#include "app/alarm_editor.h"
+#include "app/editor_commands.h"
 #include "app/content_history.h"
 #include "app/terminal_commands.h"
 #include "fakes.h"

@@ -1,8 +1,8 @@
-#include "app/terminal_client.h"
+#include "program/terminal_client.h"
 
 #include <cstdio>
 
-#include "app/startup_values.h"
+#include "state/startup_values.h"
 #include "app/terminal_commands.h"
 #include "platform/single_instance.h"
 
