@@ -11,8 +11,8 @@
 
 namespace chimeron {
 
-Core::Core(Clock& c, UserMessages& m, Registry& r, MainView& v)
-    : clock(c), messages(m), registry(r), view(v) {}
+Core::Core(Clock& c, UserMessages& m, Registry& store, MainView& v)
+    : reportedRegistry_(store, [this] { ReportWriteError(); }), clock(c), messages(m), registry(reportedRegistry_), view(v) {}
 
 TDateTime Core::Now() const { return FromQDateTime(clock.now()); }
 
@@ -87,9 +87,7 @@ void Core::AfterLogWrite(bool written) {
 
 bool Core::SaveSettings() {
   AlarmsOrSettingsChanged();
-  if (WriteSettings(registry, Values.AppVersion, Settings)) return true;
-  messages.Error(texts.Messages.TextWriteFileError);
-  return false;
+  return WriteSettings(registry, Values.AppVersion, Settings);
 }
 
 }  // namespace chimeron

@@ -5,6 +5,7 @@
 
 #include "alarms/alarm_list.h"
 #include "i18n/texts.h"
+#include "state/reported_registry.h"
 #include "state/settings.h"
 #include "state/startup_values.h"
 
@@ -12,7 +13,6 @@ namespace chimeron {
 
 class Clock;
 class MainView;
-class Registry;
 class UserMessages;
 
 enum class AnnouncementKind { None, Alarm, Before, After };
@@ -35,8 +35,11 @@ struct EditorState {
 // The program-wide state, owned by main and handed to the forms, with the operations that
 // every part of the program runs after it changes something.
 class Core {
+  // Declared first: registry refers to it.
+  ReportedRegistry reportedRegistry_;
+
  public:
-  Core(Clock& clock, UserMessages& messages, Registry& registry, MainView& view);
+  Core(Clock& clock, UserMessages& messages, Registry& store, MainView& view);
 
   TSettings Settings;
   AlarmList Alarms;
@@ -51,6 +54,7 @@ class Core {
 
   Clock& clock;
   UserMessages& messages;
+  // The settings store; a failed write is told to the user once, until a write succeeds.
   Registry& registry;
   MainView& view;
 
