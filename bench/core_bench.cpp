@@ -145,6 +145,18 @@ void BM_TickNothingDue(benchmark::State& state) {
 }
 BENCHMARK(BM_TickNothingDue)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The work of one idle minute: the tick at the minute's start with nothing due, against an empty
+// list and a large one. The program sleeps between minutes, so this is its whole idle cost.
+void BM_IdleMinute(benchmark::State& state) {
+  BenchCore bc;
+  NoWindows windows;
+  bc.core.Alarms = SortedAlarms(int(state.range(0)));
+  ClockTick tick(bc.core, windows);
+  tick.TimerTimer();  // the first tick of a day also refreshes the summary
+  for (auto _ : state) tick.TimerTimer();
+}
+BENCHMARK(BM_IdleMinute)->Arg(0)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
 void BM_NextAlarmSummary(benchmark::State& state) {
   BenchCore bc;
   bc.core.Alarms = SortedAlarms(int(state.range(0)));
