@@ -3,15 +3,15 @@
 #include <array>
 
 #include "alarms/alarm_list.h"
-#include "app/settings.h"
-#include "app/startup_values.h"
 #include "i18n/texts.h"
+#include "state/reported_registry.h"
+#include "state/settings.h"
+#include "state/startup_values.h"
 
 namespace chimeron {
 
 class Clock;
 class MainView;
-class Registry;
 class UserMessages;
 
 enum class AnnouncementKind { None, Alarm, Before, After };
@@ -34,8 +34,11 @@ struct EditorState {
 // The program-wide state, owned by main and handed to the forms, with the operations that
 // every part of the program runs after it changes something.
 class Core {
+  // Declared first: registry refers to it.
+  ReportedRegistry reportedRegistry_;
+
  public:
-  Core(Clock& clock, UserMessages& messages, Registry& registry, MainView& view);
+  Core(Clock& clock, UserMessages& messages, Registry& store, MainView& view);
 
   TSettings Settings;
   AlarmList Alarms;
@@ -50,11 +53,13 @@ class Core {
 
   Clock& clock;
   UserMessages& messages;
+  // The settings store; a failed write is told to the user once, until a write succeeds.
   Registry& registry;
   MainView& view;
 
   TDateTime Now() const;
 
+  // Loads the list from the alarms file, telling the user of a file that cannot be used.
   void LoadAlarms();
   bool SaveAlarms();
   // Saves the list as it will be once sorted, leaving the list's order alone: a scan that is still
@@ -74,9 +79,6 @@ class Core {
   void WriteLog(char mark, const QString& text);
 
   bool SaveSettings();
-
-  // The summary of alarms due today and tomorrow; also sets the tray hint.
-  QString NextAlarmSummary();
 
  private:
   bool WriteAlarms(const AlarmList& list);
