@@ -13,7 +13,9 @@
 #include "platform/user_messages.h"
 #include "schedule/announcement_windows.h"
 #include "schedule/calendar.h"
+#include "platform/wall_clock_timer.h"
 #include "schedule/clock_tick.h"
+#include "schedule/tick_scheduler.h"
 #include "schedule/next_alarm_summary.h"
 #include "state/core.h"
 #include "state/main_view.h"
@@ -145,17 +147,49 @@ void BM_TickNothingDue(benchmark::State& state) {
 }
 BENCHMARK(BM_TickNothingDue)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// The work of one idle minute: the tick at the minute's start with nothing due, against an empty
-// list and a large one. The program sleeps between minutes, so this is its whole idle cost.
+// The work of one idle minute, as the program does it: the scheduler's wake at the minute's start
+// with nothing due, against an empty list and a large one. The program sleeps between minutes,
+// so this is its whole idle cost besides the wake itself.
+class SettableClock final : public Clock {
+ public:
+  QDateTime now() const override { return now_; }
+  QDateTime now_ = QDateTime(QDate(2026, 12, 14), QTime(12, 0, 30));
+};
+class ManualTimer final : public WallClockTimer {
+ public:
+  void ArmAt(const QDateTime& when) override { armed = when; }
+  QDateTime armed;
+};
+
 void BM_IdleMinute(benchmark::State& state) {
+  SettableClock clock;
+  SilentMessages messages;
+  NoView view;
+  const std::unique_ptr<SqliteRegistry> registry = SqliteRegistry::Open(QStringLiteral(":memory:")).registry;
+  Core core{clock, messages, *registry, view};
+  core.Alarms = SortedAlarms(int(state.range(0)));
+  NoWindows windows;
+  ClockTick tick(core, windows);
+  ManualTimer timer;
+  TickScheduler scheduler(core, tick, timer);
+  scheduler.Start();
+  clock.now_ = timer.armed;
+  timer.onDue();  // the first tick of a day also refreshes the summary; the next minute is armed
+  clock.now_ = timer.armed;
+  for (auto _ : state) timer.onDue();
+}
+BENCHMARK(BM_IdleMinute)->Arg(0)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+// The same minute with the pass over the list that the scheduler skips: the clock tick alone.
+void BM_TickWithItsPass(benchmark::State& state) {
   BenchCore bc;
   NoWindows windows;
   bc.core.Alarms = SortedAlarms(int(state.range(0)));
   ClockTick tick(bc.core, windows);
-  tick.TimerTimer();  // the first tick of a day also refreshes the summary
+  tick.TimerTimer();
   for (auto _ : state) tick.TimerTimer();
 }
-BENCHMARK(BM_IdleMinute)->Arg(0)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickWithItsPass)->Arg(0)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 void BM_NextAlarmSummary(benchmark::State& state) {
   BenchCore bc;

@@ -67,7 +67,11 @@ QDateTime NextMinuteStart(const QDateTime& now) {
 
 ClockTick::ClockTick(Core& core, AnnouncementWindows& windows) : core_(core), windows_(windows) {}
 
-void ClockTick::TimerTimer() {
+void ClockTick::TimerTimer() { Tick(true); }
+
+void ClockTick::QuietTick() { Tick(false); }
+
+void ClockTick::Tick(bool scan) {
   const QDateTime now = core_.clock.now();
   // A window or box opened by a tick runs an event loop of its own, in which the timer goes on
   // firing. Those ticks only keep the clock panel going: the scans wait until the open tick has
@@ -83,13 +87,14 @@ void ClockTick::TimerTimer() {
   const TDateTime nowDays = FromQDateTime(now);
   scanMinute_ = TruncToMinute(nowDays);
   windowShown_ = false;
-  if (!core_.Editor.EditMode && AnyScanHasWork()) {
+  if (scan && !core_.Editor.EditMode && AnyScanHasWork()) {
     RunScan(&ClockTick::CheckBeforeReminders);
     if (core_.Settings.Filtr) RunScan(&ClockTick::CheckMissedAlarms);
     RunScan(&ClockTick::CheckAlarms);
     RunScan(&ClockTick::CheckAfterReminders);
   }
   const bool changedSomething = changed_;
+  lastTickChanged_ = changedSomething;
   SaveChanges();
   core_.EndWriteBatch();
   // Read again: a window opened by this tick may have stayed open for minutes.

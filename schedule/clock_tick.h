@@ -20,6 +20,12 @@ class ClockTick {
   ClockTick(Core& core, AnnouncementWindows& windows);
 
   void TimerTimer();
+  // A tick at a minute in which no scan can have work: everything but the scans.
+  void QuietTick();
+  // A tick is running (it has a window open); ticks now only keep the clock going.
+  bool Running() const { return running_; }
+  // The last tick that ran its scans changed the list.
+  bool LastTickChanged() const { return lastTickChanged_; }
   // The system clock was set: the status bar and the summary are brought up to date.
   void TimeChanged();
   // The same, told by the system: the next tick does not take the step for another jump.
@@ -30,6 +36,7 @@ class ClockTick {
   QDateTime NextCheckDue() const { return nextCheck_; }
 
  private:
+  void Tick(bool scan);
   void RunScan(void (ClockTick::*scan)());
   void CheckBeforeReminders();
   void CheckMissedAlarms();
@@ -52,6 +59,7 @@ class ClockTick {
   // The minute the scans compare with: the tick's own, or the one a window closed in.
   TDateTime scanMinute_ = 0;
   bool windowShown_ = false;
+  bool lastTickChanged_ = false;
   bool running_ = false;
   // Alarms changed by this tick and not yet sorted, saved and shown in the list.
   bool changed_ = false;

@@ -2,7 +2,9 @@
 
 #include "platform/clock.h"
 #include "platform/wall_clock_timer.h"
+#include "schedule/calendar.h"
 #include "schedule/clock_tick.h"
+#include "schedule/quiet_minutes.h"
 #include "state/core.h"
 
 namespace chimeron {
@@ -24,16 +26,32 @@ void TickScheduler::Start() {
 }
 
 void TickScheduler::RunTick() {
-  tick_.TimerTimer();
+  const TDateTime minute = TruncToMinute(core_.Now());
+  if (quiet_ && minute >= quietFrom_ && QuietMinute(minute, firstWork_)) {
+    tick_.QuietTick();
+  } else {
+    quiet_ = false;
+    tick_.TimerTimer();
+    // A tick that found nothing to change leaves a list that stays as it is until told otherwise.
+    if (!tick_.Running() && !tick_.LastTickChanged()) {
+      quiet_ = true;
+      quietFrom_ = minute;
+      firstWork_ = FirstMomentWithWork(core_.Alarms, core_.Settings, minute);
+    }
+  }
   // Armed after the tick: one that opened a window has run for as long as the window stayed.
   // A tick run inside that window's event loop arms for the next minute, and the tick that
   // opened the window arms again when it ends.
   timer_.ArmAt(tick_.NextCheckDue());
 }
 
-void TickScheduler::CheckSoon() { timer_.ArmAt(NextSecondStart(core_.clock.now())); }
+void TickScheduler::CheckSoon() {
+  quiet_ = false;
+  timer_.ArmAt(NextSecondStart(core_.clock.now()));
+}
 
 void TickScheduler::ClockWasSet() {
+  quiet_ = false;
   tick_.ClockWasSet();
   RunTick();
 }

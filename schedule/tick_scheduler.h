@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/day_count.h"
+
 namespace chimeron {
 
 class ClockTick;
@@ -28,6 +30,11 @@ class TickScheduler {
   Core& core_;
   ClockTick& tick_;
   WallClockTimer& timer_;
+  // Since the scan minute quietFrom_, the list and the settings unchanged and the clock never set
+  // back, no scan has work before firstWork_: those minutes skip the pass over the list.
+  bool quiet_ = false;
+  TDateTime quietFrom_ = 0;
+  TDateTime firstWork_ = 0;
 };
 
 }  // namespace chimeron

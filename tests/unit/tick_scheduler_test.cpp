@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <limits>
 
 #include "app/announcement_answers.h"
 #include "app/editor_commands.h"
@@ -146,6 +147,98 @@ TEST(TimerfdWallClock, TimePastFiresOnTheNextTurnOfTheEventLoop) {
   timer.ArmAt(QDateTime::currentDateTime().addSecs(3600));
   QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_EQ(due, 1);
+}
+
+// Records of every kind the scans treat differently, around the morning of 14 December; none
+// stays due for ever, so the day has quiet minutes between them.
+AlarmList VariedAlarms() {
+  TAlarmRec beforeAndAfter = MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("dentist"));
+  beforeAndAfter.RemindBefore = kFlagOn;
+  beforeAndAfter.RemindAfter = kFlagOn;
+  beforeAndAfter.AfterDate = Days(2026, 12, 14, 7, 30);
+  TAlarmRec dailyWithAfter = MakeAlarm(At(2026, 12, 14, 8), kRepeatDaily, QStringLiteral("daily"));
+  dailyWithAfter.RemindAfter = kFlagOn;
+  dailyWithAfter.AfterDate = Days(2026, 12, 14, 8, 20);
+  TAlarmRec pausedWeekly = MakeAlarm(At(2026, 11, 2, 9), kRepeatWeekly, QStringLiteral("paused weekly"));
+  pausedWeekly.Active = kFlagOff;
+  TAlarmRec pausedDaily = MakeAlarm(At(2026, 12, 14, 11), kRepeatDaily, QStringLiteral("paused daily"));
+  pausedDaily.Active = kFlagOff;  // set aside an hour after its time, without a window
+  TAlarmRec pausedMonthly = MakeAlarm(At(2026, 10, 1, 9), kRepeatMonthly, QStringLiteral("paused monthly"));
+  pausedMonthly.Active = kFlagOff;
+  TAlarmRec finishedWithAfter = MakeAlarm(At(2026, 12, 14, 5), kRepeatNone, QStringLiteral("finished"));
+  finishedWithAfter.AlarmDone = kFlagOn;
+  finishedWithAfter.RemindAfter = kFlagOn;
+  finishedWithAfter.AfterDate = Days(2026, 12, 14, 9, 30);
+  TAlarmRec passedReminder = MakeAlarm(At(2026, 12, 14, 6, 10), kRepeatNone, QStringLiteral("reminder passed"));
+  passedReminder.RemindBefore = kFlagOn;
+  passedReminder.BeforeMinutes = 30;
+  TAlarmRec notFinite = MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("not finite"));
+  notFinite.AlarmDate = std::numeric_limits<double>::quiet_NaN();
+  AlarmList list = {MakeAlarm(At(2026, 12, 14, 3), kRepeatNone, QStringLiteral("three hours late")),
+                    MakeAlarm(At(2026, 12, 14, 5, 30), kRepeatDaily, QStringLiteral("half an hour late")),
+                    beforeAndAfter,
+                    dailyWithAfter,
+                    pausedWeekly,
+                    pausedDaily,
+                    pausedMonthly,
+                    finishedWithAfter,
+                    passedReminder,
+                    notFinite,
+                    MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("same minute one")),
+                    MakeAlarm(At(2026, 12, 14, 10), kRepeatYearly, QStringLiteral("same minute two")),
+                    MakeAlarm(At(2026, 12, 15, 0, 0), kRepeatNone, QStringLiteral("midnight"))};
+  SortAlarmList(list);
+  return list;
+}
+
+struct TickedCore : CoreFixture {
+  TickedCore() {
+    core.Settings.Filtr = true;
+    core.Settings.FiltrValue = 1;
+    core.Settings.Filtr0 = true;
+    core.Settings.FiltrD = true;
+    core.Settings.FiltrW = true;
+    core.Settings.FiltrM = true;
+    core.Alarms = VariedAlarms();
+  }
+  QStringList Shown() const {
+    QStringList shown;
+    for (const auto& s : windows.shown)
+      shown.append(QStringLiteral("%1 %2 %3").arg(int(s.kind)).arg(s.content, Format(s.alarmDate)));
+    return shown;
+  }
+  ScriptedWindows windows{core};
+  ClockTick tick{core, windows};
+};
+
+// A day of every second: the scheduler, which wakes at minutes and after changes and skips the
+// pass over the list in minutes without work, announces, moves, saves and logs exactly what a
+// full tick every second does.
+TEST(QuietMinutes, SchedulerDoesWhatATickEverySecondDoes) {
+  TickedCore everySecond;
+  TickedCore scheduled;
+  FakeWallClock timer;
+  TickScheduler scheduler{scheduled.core, scheduled.tick, timer};
+  const QDateTime start = At(2026, 12, 14, 6, 0, 0, 1);
+  scheduled.clock.Set(start.addMSecs(-500));
+  scheduler.Start();
+  int wakes = 0;
+  for (QDateTime t = start; t < At(2026, 12, 15, 0, 30); t = t.addSecs(1)) {
+    everySecond.clock.Set(t);
+    everySecond.tick.TimerTimer();
+    if (timer.armed <= t) {
+      ASSERT_EQ(timer.armed, t);
+      ++wakes;
+      timer.Fire(scheduled.clock);
+    }
+    // Not only the same in the end: the same at every second.
+    ASSERT_TRUE(scheduled.core.Alarms == everySecond.core.Alarms) << qPrintable(t.toString(Qt::ISODateWithMs));
+  }
+  EXPECT_EQ(scheduled.Shown(), everySecond.Shown());
+  EXPECT_GE(everySecond.windows.shown.size(), 8u);
+  EXPECT_EQ(scheduled.LogLines(), everySecond.LogLines());
+  EXPECT_EQ(ReadFile(scheduled.AlarmsPath()), ReadFile(everySecond.AlarmsPath()));
+  EXPECT_LT(wakes, 19 * 60);
 }
 
 }  // namespace
