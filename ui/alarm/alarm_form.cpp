@@ -104,7 +104,7 @@ void TAlarmForm::BuildControls() {
   RichEdit->setFocusPolicy(Qt::NoFocus);
   RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit->setFont(TextFont(font(), kTextPoints));
-  FillBackground(RichEdit, Qt::white);
+  FillBackground(RichEdit->viewport(), Qt::white);
   Line = Place<QFrame>(this, kTextLeft, 171, 265, 1);
   Line->setFrameShape(QFrame::HLine);
   Line->setFrameShadow(QFrame::Plain);
@@ -232,11 +232,14 @@ void TAlarmForm::ApplyColors() {
   if (!core_.Settings.WindowBGColors) return;
   const QColor light = LightKindColor(kind_);
   FillBackground(Shape, light);
-  FillBackground(RichEdit, light);
+  FillBackground(RichEdit->viewport(), light);
   if (kind_ != AnnouncementKind::Before) {
     for (QCheckBox* box : {CBAlarmPo, CBDelete}) PaintBehind(box, light);
   }
-  FillBackground(SEAlarmPo, ReminderBoxColor());
+  // Only the inner fields take colours: the style keeps what it draws of a scroll bar or a spin
+  // box in the program-wide pixmap cache, under the palette's key, and a palette of their own would
+  // leave a copy there for every window.
+  if (auto* field = SEAlarmPo->findChild<QLineEdit*>()) FillBackground(field, ReminderBoxColor());
 }
 
 void TAlarmForm::changeEvent(QEvent* event) {
