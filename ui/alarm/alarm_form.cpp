@@ -163,15 +163,19 @@ void TAlarmForm::PlaceDateRow() {
 
 void TAlarmForm::CentreOnScreen() {
   const QRect area = screen()->geometry();
-  // The platform window knows the frame as soon as the desktop has drawn it.
-  centredFrame_ = windowHandle()->frameGeometry().size();
-  move(area.x() + (area.width() - centredFrame_.width()) / 2, area.y() + (area.height() - centredFrame_.height()) / 2);
+  // The platform window knows the frame as soon as the desktop has drawn it. The window itself is
+  // placed inside it, which every desktop takes the same way, early or late in the mapping.
+  const QMargins frame = windowHandle()->frameMargins();
+  centredFrame_ = size().grownBy(frame);
+  const QPoint frameTopLeft(area.x() + (area.width() - centredFrame_.width()) / 2,
+                            area.y() + (area.height() - centredFrame_.height()) / 2);
+  setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TAlarmForm::KeepCentredWhileFramed() {
   // The desktop tells the size of its frame only once the window is on screen; a user who moves
   // the window changes its place, never the frame, and is left alone.
-  if (windowHandle()->frameGeometry().size() != centredFrame_) CentreOnScreen();
+  if (size().grownBy(windowHandle()->frameMargins()) != centredFrame_) CentreOnScreen();
 }
 
 void TAlarmForm::moveEvent(QMoveEvent* event) {
