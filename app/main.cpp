@@ -7,8 +7,8 @@
 #include "app/startup_values.h"
 #include "platform/clock.h"
 #include "platform/dbus_screen_saver.h"
+#include "platform/module_audio_output.h"
 #include "platform/mpris_players.h"
-#include "platform/sdl_audio_output.h"
 #include "platform/desktop_shell.h"
 #include "platform/file_type_icon.h"
 #include "platform/paths.h"
@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
   MessageBoxes messages;
   DesktopShell shell;
   const SqliteRegistry::Opened store = SqliteRegistry::Open(RegistryPath());
-  SdlAudioOutput audio;
+  ModuleAudioOutput audio(AudioModuleFolders());
   MprisPlayers players;
   DBusScreenSaver screenSaver;
   const Services services{clock, messages, *store.registry, shell, audio, players, screenSaver};

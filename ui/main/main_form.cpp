@@ -45,6 +45,7 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
       alarmWindows_(core_, sound_, services.screenSaver),
       tick_(core_, alarmWindows_),
       timer_(services.clock),
+      soundWarmUp_(core_, services.audio),
       model_(core_) {
   core_.Values.WindowsKind = windowsKind;
   core_.Values.ProgramDir = programDir;
@@ -151,6 +152,8 @@ void TMainForm::ShowBalloonWhenPlaced() {
 }
 
 void TMainForm::RefillAlarmList() {
+  // Every change of the list or the settings comes here: the next announcement may have moved.
+  soundWarmUp_.Plan();
   model_.Refill();
   editor->ShowMode(core_.Editor.EditMode);
   if (core_.Editor.EditMode) {

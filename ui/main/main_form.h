@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "schedule/clock_tick.h"
 #include "schedule/second_timer.h"
+#include "schedule/sound_warm_up.h"
 #include "ui/alarm/alarm_windows.h"
 #include "ui/main/alarm_editor.h"
 #include "ui/main/alarm_list_model.h"
@@ -158,6 +159,7 @@ class TMainForm : public QMainWindow, public MainView {
   AlarmWindows alarmWindows_;
   ClockTick tick_;
   SecondTimer timer_;
+  SoundWarmUp soundWarmUp_;
   MainTray tray_;
   TrayAnimation animation_;
   std::unique_ptr<GlobalHotKey> hotKey_;
