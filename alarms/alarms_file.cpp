@@ -6,8 +6,6 @@
 
 #include "alarms/alarm_codec.h"
 #include "alarms/atomic_file.h"
-#include "i18n/texts.h"
-#include "platform/user_messages.h"
 
 namespace chimeron {
 
@@ -61,18 +59,6 @@ bool WriteAlarmsFile(const QString& path, const QString& dataDir, const AlarmLis
   }
   if (!dataDir.isEmpty()) RemoveDirIfEmpty(dataDir);
   return true;
-}
-
-void LoadAlarms(const QString& path, AlarmList& list, UserMessages& messages, const Texts& texts) {
-  switch (ReadAlarmsFile(path, list)) {
-    case ReadResult::Missing:
-    case ReadResult::Loaded:
-      return;
-    case ReadResult::Invalid:
-    case ReadResult::Unreadable:
-      messages.Error(texts.Messages.TextWrongFile);
-      return;
-  }
 }
 
 bool MoveDamagedAlarmsFile(const QString& path) {

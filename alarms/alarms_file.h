@@ -6,9 +6,6 @@
 
 namespace chimeron {
 
-class UserMessages;
-struct Texts;
-
 // A usable alarms file exists, is not empty and holds whole 303-byte records.
 bool IsValidAlarmsFile(const QString& path);
 
@@ -22,9 +19,6 @@ ReadResult ReadAlarmsFile(const QString& path, AlarmList& list);
 // An empty list removes the file; dataDir is created when missing and removed when this
 // leaves it empty.
 bool WriteAlarmsFile(const QString& path, const QString& dataDir, const AlarmList& list);
-
-// Loads the list, reporting a file that cannot be used to the user.
-void LoadAlarms(const QString& path, AlarmList& list, UserMessages& messages, const Texts& texts);
 
 // Moves a damaged alarms file aside to its name with ".old" appended; an existing ".old"
 // file is never overwritten, and only a regular file is moved. False when nothing was moved.

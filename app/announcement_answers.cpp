@@ -1,9 +1,9 @@
 #include "app/announcement_answers.h"
 
-#include "app/core.h"
 #include "log/log_line.h"
 #include "schedule/calendar.h"
 #include "schedule/occurrences.h"
+#include "state/core.h"
 
 namespace chimeron {
 namespace {

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "app/core.h"
 #include "platform/audio_output.h"
+#include "state/core.h"
 
 namespace chimeron {
 

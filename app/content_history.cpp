@@ -2,9 +2,9 @@
 
 #include <QSet>
 
-#include "app/core.h"
-#include "app/main_view.h"
 #include "platform/registry.h"
+#include "state/core.h"
+#include "state/main_view.h"
 
 namespace chimeron {
 namespace {

@@ -5,11 +5,12 @@
 
 #include "alarms/alarms_file.h"
 #include "alarms/file_copy.h"
-#include "app/alarm_editor.h"
-#include "app/core.h"
-#include "app/main_view.h"
+#include "app/editor_commands.h"
 #include "log/log_line.h"
 #include "platform/user_messages.h"
+#include "schedule/next_alarm_summary.h"
+#include "state/core.h"
+#include "state/main_view.h"
 
 namespace chimeron {
 
@@ -49,7 +50,7 @@ void ImportAlarms(Core& core, const QString& chosenPath) {
   core.LoadAlarms();
   core.view.RefillAlarmList();
   core.SaveAlarms();
-  core.NextAlarmSummary();
+  NextAlarmSummary(core);
   core.messages.Notice(texts.TitleInformation, texts.TextImport);
   if (core.Settings.LogEvent3)
     core.WriteLog(kMarkFile, core.texts.OptionsForm.BtnImport + QStringLiteral(": ") + chosenPath);

@@ -4,13 +4,8 @@
 #include <QUrl>
 
 #include "platform/desktop_shell.h"
-#include "product_links.h"
 
 namespace chimeron {
-
-QString BuiltInWebSite() { return QString::fromUtf8(build::kWebSite); }
-
-QString BuiltInMakerEmail() { return QString::fromUtf8(build::kMakerEmail); }
 
 QString WebPage(const QString& webSite, const QString& page) {
   QString site = webSite;

@@ -6,11 +6,6 @@ namespace chimeron {
 
 class Shell;
 
-// The web site's address and the maker's e-mail address this program was built with; either
-// may be empty, which hides what needs it.
-QString BuiltInWebSite();
-QString BuiltInMakerEmail();
-
 // A page of the web site: the site's address and the page's path joined by one "/".
 QString WebPage(const QString& webSite, const QString& page);
 

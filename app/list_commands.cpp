@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core.h"
-#include "app/main_view.h"
 #include "log/log_line.h"
+#include "state/core.h"
+#include "state/main_view.h"
 
 namespace chimeron {
 namespace {

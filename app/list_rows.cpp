@@ -3,9 +3,9 @@
 #include <QLocale>
 
 #include "alarms/single_line.h"
-#include "app/core.h"
-#include "app/time_format.h"
+#include "i18n/date_format.h"
 #include "schedule/calendar.h"
+#include "state/core.h"
 
 namespace chimeron {
 
@@ -25,11 +25,11 @@ QString RowText(const TAlarmRec& rec, int column, const MainFormTexts& texts) {
   if (column < 3 && !HasUsableDates(rec)) return column == 0 ? texts.ListViewInvalidDate : QString();
   switch (column) {
     case 0:
-      return QLocale().toString(ToQDate(rec.AlarmDate), QLocale::ShortFormat);
+      return DateText(ToQDate(rec.AlarmDate), QLocale::ShortFormat);
     case 1:
       return ShortTime(ToQTime(rec.AlarmDate));
     case 2:
-      return QLocale().dayName(ToQDate(rec.AlarmDate).dayOfWeek(), QLocale::LongFormat);
+      return WeekdayName(ToQDate(rec.AlarmDate).dayOfWeek());
     default:
       return ContentToSingleLine(ContentText(rec), true);
   }

@@ -2,16 +2,16 @@
 
 #include <QFile>
 
-#include "app/core.h"
 #include "log/log_file.h"
 #include "platform/desktop_shell.h"
 #include "platform/user_messages.h"
+#include "state/core.h"
 
 namespace chimeron {
 
 void PurgeLog(Core& core) {
   const LogKinds kept{core.Settings.LogEvent1, core.Settings.LogEvent2, core.Settings.LogEvent3};
-  if (!PurgeLog(core.Values.LogFilePath, kept)) core.messages.Error(core.texts.Messages.TextWriteFileError);
+  if (!PurgeLogFile(core.Values.LogFilePath, kept)) core.messages.Error(core.texts.Messages.TextWriteFileError);
 }
 
 bool DeleteLog(Core& core) {

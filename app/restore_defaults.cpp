@@ -1,9 +1,9 @@
 #include "app/restore_defaults.h"
 
-#include "app/core.h"
-#include "app/main_view.h"
 #include "platform/registry.h"
 #include "platform/user_messages.h"
+#include "state/core.h"
+#include "state/main_view.h"
 
 namespace chimeron {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/settings.h"
 #include "platform/registry.h"
+#include "state/settings.h"
 
 namespace chimeron {
 namespace {
@@ -19,7 +19,7 @@ std::int32_t Number(const std::vector<RegValue>& values, const char* name) {
 
 }  // namespace
 
-bool SaveWindowPlacement(Registry& registry, const QString& appVersion, const WindowPlacement& p) {
+bool WriteWindowPlacement(Registry& registry, const QString& appVersion, const WindowPlacement& p) {
   std::vector<RegValue> values = {{QStringLiteral("WindowState"), p.windowState}};
   if (p.boundsKnown) {
     values.push_back({QStringLiteral("Top"), p.bounds.top()});

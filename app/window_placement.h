@@ -14,7 +14,7 @@ struct WindowPlacement {
   bool boundsKnown = true;  // false when a maximised window's normal rectangle is unknown
 };
 
-bool SaveWindowPlacement(Registry& registry, const QString& appVersion, const WindowPlacement& placement);
+bool WriteWindowPlacement(Registry& registry, const QString& appVersion, const WindowPlacement& placement);
 
 // Empty when the "\Window" key does not exist.
 std::optional<WindowPlacement> ReadWindowPlacement(const Registry& registry, const QString& appVersion);

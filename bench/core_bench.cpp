@@ -7,8 +7,6 @@
 #include <QTemporaryDir>
 
 #include "alarms/alarms_file.h"
-#include "app/core.h"
-#include "app/main_view.h"
 #include "log/log_line.h"
 #include "platform/clock.h"
 #include "platform/sqlite_registry.h"
@@ -16,6 +14,9 @@
 #include "schedule/announcement_windows.h"
 #include "schedule/calendar.h"
 #include "schedule/clock_tick.h"
+#include "schedule/next_alarm_summary.h"
+#include "state/core.h"
+#include "state/main_view.h"
 
 using namespace chimeron;
 
@@ -147,7 +148,7 @@ BENCHMARK(BM_TickNothingDue)->Arg(10000)->Unit(benchmark::kMicrosecond);
 void BM_NextAlarmSummary(benchmark::State& state) {
   BenchCore bc;
   bc.core.Alarms = SortedAlarms(int(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(bc.core.NextAlarmSummary());
+  for (auto _ : state) benchmark::DoNotOptimize(NextAlarmSummary(bc.core));
 }
 BENCHMARK(BM_NextAlarmSummary)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "test_environment.h"
 #include "themes/picture_files.h"
 #include "ui/alarm/alarm_picture.h"

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QScrollBar>
 
-#include "app/alarm_editor.h"
+#include "app/editor_commands.h"
 #include "fakes.h"
 #include "test_environment.h"
 #include "ui/main/main_form.h"

@@ -100,7 +100,7 @@ bool AppendLogLine(const QString& path, int maxSizeKB, const QByteArray& line) {
   return AppendToEnd(path, line);
 }
 
-bool PurgeLog(const QString& path, const LogKinds& kept) {
+bool PurgeLogFile(const QString& path, const LogKinds& kept) {
   if (kept.added && kept.removed && kept.file) return true;
   if (!QFileInfo::exists(path) || QFileInfo(path).size() == 0) return true;
   QList<QByteArray> lines;

@@ -21,6 +21,6 @@ struct LogKinds {
 };
 
 // Removes the lines of the kinds switched off. False only when a needed rewrite failed.
-bool PurgeLog(const QString& path, const LogKinds& kept);
+bool PurgeLogFile(const QString& path, const LogKinds& kept);
 
 }  // namespace chimeron

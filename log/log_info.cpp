@@ -3,19 +3,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "i18n/date_format.h"
+
 namespace chimeron {
-namespace {
-
-QString LongDateShortTime(const QDateTime& t) {
-  if (!t.isValid()) return QStringLiteral("-");
-  const QDateTime local = t.toLocalTime();
-  const QLocale locale;
-  return locale.toString(local.date(), QLocale::LongFormat) + u' ' +
-         locale.toString(local.time(), QLocale::ShortFormat);
-}
-
-}  // namespace
-
 LogInfo ReadLogInfo(const QString& path) {
   const QFileInfo file(path);
   if (!file.isFile()) return {};

@@ -1,21 +1,33 @@
 #include "platform/single_instance.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QThread>
 
 #include "platform/paths.h"
+#include "platform/request_connection.h"
+
+extern char** environ;
 
 namespace chimeron {
 namespace {
 
 // Every request is one line starting with this header, so that a stray connection or a future
 // version's message is never taken for a request.
+constexpr char kHeader[] = "CHIMERON/1 ";
 constexpr char kQuitRequest[] = "CHIMERON/1 QUIT\n";
 constexpr char kShowRequest[] = "CHIMERON/1 SHOW\n";
 constexpr int kConnectTimeoutMs = 2000;
@@ -26,13 +38,68 @@ constexpr int kRetryStepMs = 25;
 QString SocketPath() { return RuntimeDir() + QStringLiteral("/TENBROOK_CHIMERON"); }
 QString LockPath() { return RuntimeDir() + QStringLiteral("/TENBROOK_CHIMERON.lock"); }
 
-bool TrySend(const char* request) {
-  QLocalSocket socket;
-  socket.connectToServer(SocketPath());
-  if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
-  socket.write(request);
-  const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
-  socket.disconnectFromServer();
+bool SocketAddress(sockaddr_un& address) {
+  const QByteArray path = QFile::encodeName(SocketPath());
+  if (std::size_t(path.size()) >= sizeof address.sun_path) return false;
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+  return true;
+}
+
+// A blocking connection to the running copy's socket, or -1.
+int Connect() {
+  sockaddr_un address;
+  if (!SocketAddress(address)) return -1;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+  ::close(fd);
+  return -1;
+}
+
+// Waits for the socket to become ready for the given poll events until the deadline.
+bool WaitReady(int fd, short events, const QDeadlineTimer& deadline) {
+  pollfd entry{fd, events, 0};
+  for (;;) {
+    const int ready = ::poll(&entry, 1, int(deadline.remainingTime()));
+    if (ready > 0) return true;
+    if (ready == 0 || errno != EINTR) return false;
+  }
+}
+
+bool WriteAll(int fd, const QByteArray& data, const QDeadlineTimer& deadline) {
+  qsizetype done = 0;
+  while (done < data.size()) {
+    if (!WaitReady(fd, POLLOUT, deadline)) return false;
+    const ssize_t sent = ::send(fd, data.constData() + done, std::size_t(data.size() - done),
+                                MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+    if (sent < 0) return false;
+    done += sent;
+  }
+  return true;
+}
+
+// Everything the peer sends until it closes; nothing when the deadline passes first.
+std::optional<QByteArray> ReadToEnd(int fd, const QDeadlineTimer& deadline) {
+  QByteArray received;
+  char chunk[16384];
+  for (;;) {
+    if (!WaitReady(fd, POLLIN, deadline)) return std::nullopt;
+    const ssize_t got = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (got == 0) return received;
+    if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+    if (got < 0) return std::nullopt;
+    received.append(chunk, got);
+  }
+}
+
+bool TrySend(const QByteArray& request) {
+  const int fd = Connect();
+  if (fd < 0) return false;
+  const bool sent = WriteAll(fd, request, QDeadlineTimer(kConnectTimeoutMs));
+  ::close(fd);
   return sent;
 }
 
@@ -51,11 +118,13 @@ bool LockIsHeld() {
 
 SingleInstance::SingleInstance() : lock_(LockPath()) { lock_.setStaleLockTime(0); }
 
+SingleInstance::~SingleInstance() { Release(); }
+
 bool SingleInstance::SendQuit() { return Send(kQuitRequest); }
 
 bool SingleInstance::SendShow() { return Send(kShowRequest); }
 
-bool SingleInstance::Send(const char* request) {
+bool SingleInstance::Send(const QByteArray& request) {
   const QDeadlineTimer deadline(kStartingCopyWaitMs);
   do {
     if (TrySend(request)) return true;
@@ -65,38 +134,102 @@ bool SingleInstance::Send(const char* request) {
   return false;
 }
 
+std::optional<QByteArray> SingleInstance::Ask(const QByteArray& command, int waitMs) {
+  const QDeadlineTimer deadline(waitMs);
+  int fd = Connect();
+  while (fd < 0) {
+    if (deadline.hasExpired()) return std::nullopt;
+    QThread::msleep(kRetryStepMs);
+    fd = Connect();
+  }
+  std::optional<QByteArray> answer;
+  if (WriteAll(fd, kHeader + command + '\n', deadline)) answer = ReadToEnd(fd, deadline);
+  ::close(fd);
+  return answer;
+}
+
+bool SingleInstance::StartCopy() {
+  char program[4096];
+  const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
+  if (length <= 0) return false;
+  program[length] = '\0';
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  for (const int fd : {0, 1, 2})
+    posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  // A session of its own: closing the terminal that started it does not end the copy.
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+  char* arguments[] = {program, nullptr};
+  pid_t pid = 0;
+  const bool started = posix_spawn(&pid, program, &files, &attributes, arguments, environ) == 0;
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&files);
+  return started;
+}
+
 bool SingleInstance::Acquire() { return lock_.tryLock(0); }
 
 bool SingleInstance::Listen() {
+  sockaddr_un address;
+  if (!SocketAddress(address)) return false;
   // The lock is ours, so a socket file left behind is from a copy that died.
-  QLocalServer::removeServer(SocketPath());
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  connect(&server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-      connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
-      connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      if (socket->bytesAvailable() > 0) ReadRequest(socket);
-    }
-  });
-  return server_.listen(SocketPath());
+  ::unlink(address.sun_path);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return false;
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+    ::close(fd);
+    ::unlink(address.sun_path);
+    return false;
+  }
+  listenFd_ = fd;
+  listenNotifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  connect(listenNotifier_.get(), &QSocketNotifier::activated, this, [this] { AcceptConnections(); });
+  return true;
 }
 
 void SingleInstance::Release() {
-  server_.close();
-  lock_.unlock();
+  if (listenFd_ >= 0) {
+    listenNotifier_.reset();
+    ::close(listenFd_);
+    listenFd_ = -1;
+    sockaddr_un address;
+    if (SocketAddress(address)) ::unlink(address.sun_path);
+  }
+  if (lock_.isLocked()) lock_.unlock();
 }
 
-void SingleInstance::ReadRequest(QLocalSocket* socket) {
-  if (!socket->canReadLine()) {
-    if (socket->bytesAvailable() > qint64(sizeof kQuitRequest)) socket->abort();
-    return;
+void SingleInstance::SetCommandHandler(CommandHandler handler) { handler_ = std::move(handler); }
+
+void SingleInstance::AcceptConnections() {
+  for (;;) {
+    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0 && errno == EINTR) continue;
+    if (fd < 0) return;
+    new RequestConnection(fd, [this](const QByteArray& line, RequestConnection* connection) {
+      HandleRequest(line, connection);
+    }, this);
   }
-  const QByteArray line = socket->readLine(sizeof kQuitRequest);
-  if (line == QByteArray(kQuitRequest))
+}
+
+void SingleInstance::HandleRequest(const QByteArray& line, RequestConnection* connection) {
+  // The connection is closed first: a quit request ends the program without unwinding.
+  if (line == kQuitRequest) {
+    connection->Close();
     emit quitRequested();
-  else if (line == QByteArray(kShowRequest))
+  } else if (line == kShowRequest) {
+    connection->Close();
     emit showRequested();
-  socket->disconnectFromServer();
+  } else if (line.startsWith(kHeader) && handler_) {
+    connection->Answer(handler_(line.mid(qsizetype(sizeof kHeader) - 1).chopped(1)));
+  } else {
+    connection->Close();
+  }
 }
 
 }  // namespace chimeron

@@ -1,24 +1,41 @@
 #pragma once
 
-#include <QLocalServer>
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
+#include <QSocketNotifier>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace chimeron {
 
+class RequestConnection;
+
 // One running copy per user: a lock file held for the whole run, and a local socket on which a
-// later start can ask the running copy to quit or to show its main window.
+// later start can ask the running copy to quit, to show its main window, or to run a command
+// and answer it.
 class SingleInstance : public QObject {
   Q_OBJECT
 
  public:
+  // Answers a command (the request line after its header, without the line end).
+  using CommandHandler = std::function<QByteArray(const QByteArray& command)>;
+
   SingleInstance();
+  ~SingleInstance() override;
 
   // Asks the running copy to quit. A copy that holds the lock but is still starting is given up
   // to two seconds to listen. False when no copy took the request.
   static bool SendQuit();
   // Asks the running copy to show its main window, waiting for a starting copy as SendQuit does.
   static bool SendShow();
+  // Sends a command and returns the running copy's answer, trying until waitMs have passed (a
+  // copy just started needs a moment to listen). Nothing when no copy answered in that time.
+  static std::optional<QByteArray> Ask(const QByteArray& command, int waitMs);
+  // Starts this program without arguments in a session of its own, detached from the caller's
+  // terminal and output. False when it could not be started.
+  static bool StartCopy();
 
   // Takes the lock. False when another copy holds it.
   bool Acquire();
@@ -27,17 +44,22 @@ class SingleInstance : public QObject {
   bool Listen();
   // Gives up the socket and the lock, for a process about to end without unwinding.
   void Release();
+  // Who answers commands other than QUIT and SHOW; without one they get an empty answer.
+  void SetCommandHandler(CommandHandler handler);
 
  signals:
   void quitRequested();
   void showRequested();
 
  private:
-  static bool Send(const char* request);
-  void ReadRequest(QLocalSocket* socket);
+  static bool Send(const QByteArray& request);
+  void AcceptConnections();
+  void HandleRequest(const QByteArray& line, RequestConnection* connection);
 
   QLockFile lock_;
-  QLocalServer server_;
+  int listenFd_ = -1;
+  std::unique_ptr<QSocketNotifier> listenNotifier_;
+  CommandHandler handler_;
 };
 
 }  // namespace chimeron

@@ -3,11 +3,12 @@
 #include <QScopedValueRollback>
 #include <utility>
 
-#include "app/main_view.h"
 #include "platform/clock.h"
 #include "schedule/announcement_windows.h"
 #include "schedule/calendar.h"
+#include "schedule/next_alarm_summary.h"
 #include "schedule/occurrences.h"
+#include "state/main_view.h"
 
 namespace chimeron {
 namespace {
@@ -62,7 +63,7 @@ void ClockTick::TimerTimer() {
   if (DayPart(core_.Announcement.LastRefreshDate) < today) {
     core_.Announcement.LastRefreshDate = today;
     core_.view.RefreshStatusBar();
-    core_.NextAlarmSummary();
+    NextAlarmSummary(core_);
   }
 }
 
@@ -77,12 +78,12 @@ void ClockTick::SaveChanges() {
   // Once per tick, however many alarms changed: a catch-up of thousands of alarms is one save.
   if (!std::exchange(changed_, false)) return;
   core_.SortSaveRefill();
-  core_.NextAlarmSummary();
+  NextAlarmSummary(core_);
 }
 
 void ClockTick::TimeChanged() {
   core_.view.RefreshStatusBar();
-  core_.NextAlarmSummary();
+  NextAlarmSummary(core_);
 }
 
 bool ClockTick::ClockJumped(const QDateTime& now) {
@@ -113,7 +114,7 @@ void ClockTick::ShowAnnouncement(int windowStyle) {
     core_.SaveSortedCopy();
     windows_.ShowModal(windowStyle);
   }
-  core_.NextAlarmSummary();
+  NextAlarmSummary(core_);
   core_.Announcement.Kind = AnnouncementKind::None;
   core_.Announcement.AnnouncementBusy = false;
 }

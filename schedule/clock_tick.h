@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <functional>
 
-#include "app/core.h"
+#include "state/core.h"
 
 namespace chimeron {
 

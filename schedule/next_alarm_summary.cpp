@@ -1,8 +1,10 @@
 #include "schedule/next_alarm_summary.h"
 
-#include "app/settings.h"
 #include "i18n/texts.h"
 #include "schedule/calendar.h"
+#include "state/core.h"
+#include "state/main_view.h"
+#include "state/settings.h"
 
 namespace chimeron {
 
@@ -35,6 +37,12 @@ QString NextAlarmSummaryText(const AlarmList& alarms, const TSettings& settings,
       .arg(counts.today)
       .arg(texts.HintTomorrow)
       .arg(counts.tomorrow);
+}
+
+QString NextAlarmSummary(Core& core) {
+  const QString text = NextAlarmSummaryText(core.Alarms, core.Settings, core.texts.MainForm, core.Now());
+  core.view.SetTrayHint(QStringLiteral("Chimeron\n") + text);
+  return text;
 }
 
 }  // namespace chimeron

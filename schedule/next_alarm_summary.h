@@ -6,6 +6,7 @@
 
 namespace chimeron {
 
+class Core;
 struct TSettings;
 struct MainFormTexts;
 
@@ -22,5 +23,8 @@ DueCounts CountDueAlarms(const AlarmList& alarms, TDateTime now);
 // "Today 2, Tomorrow 1", or the lock, no-alarms or no-active-alarms text.
 QString NextAlarmSummaryText(const AlarmList& alarms, const TSettings& settings,
                              const MainFormTexts& texts, TDateTime now);
+
+// The summary of alarms due today and tomorrow; also sets the tray hint.
+QString NextAlarmSummary(Core& core);
 
 }  // namespace chimeron

@@ -2,10 +2,12 @@
 
 #include <QLocale>
 
-#include "app/core.h"
-#include "app/main_view.h"
+#include "i18n/date_format.h"
 #include "log/log_line.h"
 #include "schedule/calendar.h"
+#include "schedule/next_alarm_summary.h"
+#include "state/core.h"
+#include "state/main_view.h"
 
 namespace chimeron {
 namespace {
@@ -84,7 +86,7 @@ void SkipSelectedAlarms(Core& core, const std::vector<int>& selectedRows) {
       AdvanceOccurrence(core, i);
   }
   core.SortSaveRefill();
-  core.NextAlarmSummary();
+  NextAlarmSummary(core);
 }
 
 QString NextAlarmText(const Core& core, QLocale::FormatType format) {
@@ -97,7 +99,7 @@ QString NextAlarmText(const Core& core, QLocale::FormatType format) {
   if (!next) return {};
   // By the time an after-reminder shows, the tick has already moved the alarm on.
   if (core.Announcement.Kind == AnnouncementKind::After) next = AddPeriod(rec.RepeatKind, *next, -1);
-  return QLocale().toString(ToQDate(*next), format);
+  return DateText(ToQDate(*next), format);
 }
 
 }  // namespace chimeron

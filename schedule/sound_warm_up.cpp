@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core.h"
+#include "state/core.h"
 #include "platform/audio_output.h"
 #include "schedule/calendar.h"
 

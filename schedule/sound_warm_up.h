@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "alarms/alarm_list.h"
-#include "app/settings.h"
+#include "state/settings.h"
 
 namespace chimeron {
 

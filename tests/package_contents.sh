@@ -18,9 +18,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture: $(field Architecture)"
 depends=$(field Depends)
 # The libraries come from dpkg-shlibdeps, with versions.
-for library in libqt6widgets6 libqt6svg6 libqt6dbus6 libqt6network6 libsqlite3-0 libsdl2-mixer-2.0-0 libc6; do
+for library in libqt6widgets6 libqt6svg6 libqt6dbus6 libsqlite3-0 libsdl2-mixer-2.0-0 libc6; do
   grep -Eq "(^|, )$library \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+! grep -q libqt6network6 <<<"$depends" || fail "Depends names Qt Network, which the program does not use: $depends"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/chimeron \

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "app/settings.h"
+#include "state/settings.h"
 
 namespace chimeron {
 namespace {

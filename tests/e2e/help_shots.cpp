@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "app/announcement_sound.h"
+#include "app/apply_language.h"
 #include "fakes.h"
-#include "i18n/apply_language.h"
 #include "ui/about/about_form.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"

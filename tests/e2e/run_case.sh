@@ -27,6 +27,12 @@ case_quit_from_second_start() {
   wait_for 30 ended "$CHIMERON_PID" || fail "the second copy is still running"
 }
 
+case_idle_without_network_library() {
+  start_chimeron
+  grep -q 'libQt6Core' "/proc/$CHIMERON_PID/maps" || fail "the maps of the program cannot be read"
+  ! grep -q 'libQt6Network' "/proc/$CHIMERON_PID/maps" || fail "the idle program has Qt Network loaded"
+}
+
 case_damaged_alarms_file() {
   mkdir -p "$DATA_DIR"
   head -c 304 /dev/zero >"$ALARMS_FILE"

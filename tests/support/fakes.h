@@ -8,8 +8,6 @@
 #include <memory>
 
 #include "alarms/alarm_rec.h"
-#include "app/core.h"
-#include "app/main_view.h"
 #include "platform/audio_output.h"
 #include "platform/clock.h"
 #include "platform/desktop_shell.h"
@@ -18,6 +16,8 @@
 #include "platform/sqlite_registry.h"
 #include "platform/user_messages.h"
 #include "schedule/announcement_windows.h"
+#include "state/core.h"
+#include "state/main_view.h"
 
 namespace chimeron::test {
 

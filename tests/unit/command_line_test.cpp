@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
-#include "app/settings.h"
-#include "app/startup_values.h"
+#include "state/settings.h"
+#include "state/startup_values.h"
 
 namespace chimeron {
 namespace {

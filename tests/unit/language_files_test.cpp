@@ -6,8 +6,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "app/apply_language.h"
 #include "fakes.h"
-#include "i18n/apply_language.h"
 #include "i18n/language_files.h"
 #include "i18n/profile_file.h"
 #include "i18n/text_keys.h"

@@ -3,13 +3,13 @@
 #include <QFileInfo>
 
 #include "alarms/single_line.h"
-#include "app/alarm_editor.h"
 #include "app/content_history.h"
+#include "app/editor_commands.h"
 #include "app/file_commands.h"
 #include "app/list_commands.h"
 #include "app/list_rows.h"
-#include "app/time_format.h"
 #include "fakes.h"
+#include "i18n/date_format.h"
 #include "schedule/occurrences.h"
 
 namespace chimeron {

@@ -30,20 +30,20 @@ TEST_F(Summary, CountsTodayAndTomorrow) {
       paused,
       finished,
   };
-  EXPECT_EQ(core.NextAlarmSummary(), "Today 3, Tomorrow 2");
+  EXPECT_EQ(NextAlarmSummary(core), "Today 3, Tomorrow 2");
   EXPECT_EQ(view.trayHint, "Chimeron\nToday 3, Tomorrow 2");
 }
 
 TEST_F(Summary, TextsForLockNoAlarmsAndNoActiveAlarms) {
-  EXPECT_EQ(core.NextAlarmSummary(), "No alarms");
+  EXPECT_EQ(NextAlarmSummary(core), "No alarms");
   TAlarmRec paused = MakeAlarm(At(2026, 12, 16, 19));
   paused.Active = kFlagOff;
   core.Alarms = {paused};
-  EXPECT_EQ(core.NextAlarmSummary(), "No active alarms");
+  EXPECT_EQ(NextAlarmSummary(core), "No active alarms");
   core.Alarms.push_back(MakeAlarm(At(2026, 12, 20, 19)));
-  EXPECT_EQ(core.NextAlarmSummary(), "Today 0, Tomorrow 0");
+  EXPECT_EQ(NextAlarmSummary(core), "Today 0, Tomorrow 0");
   core.Settings.AlarmsNo = true;
-  EXPECT_EQ(core.NextAlarmSummary(), "Lock is activated");
+  EXPECT_EQ(NextAlarmSummary(core), "Lock is activated");
   EXPECT_EQ(view.trayHint, "Chimeron\nLock is activated");
 }
 

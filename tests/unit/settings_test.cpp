@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "app/restore_defaults.h"
-#include "app/settings.h"
 #include "app/window_placement.h"
 #include "fakes.h"
+#include "state/settings.h"
 
 namespace chimeron {
 namespace {
@@ -23,7 +23,7 @@ TEST_F(Settings, FirstStartTakesDefaultsAndSavesAll45InOrder) {
   TSettings s;
   EXPECT_FALSE(LoadSettings(*registry, version, defaults, s));
   EXPECT_EQ(s, defaults);
-  ASSERT_TRUE(SaveSettings(*registry, version, s));
+  ASSERT_TRUE(WriteSettings(*registry, version, s));
 
   const std::vector<RegValue> values = registry->ReadValues("Software\\Tenbrook\\Chimeron 2.0.0\\Options");
   ASSERT_EQ(values.size(), 45u);
@@ -63,7 +63,7 @@ TEST_F(Settings, EveryFieldRoundTripsFromItsOwnValue) {
   s.FiltrValue = 168;
   s.Language = 3;
   s.Theme = QStringLiteral(u"Zürich");
-  ASSERT_TRUE(SaveSettings(*registry, version, s));
+  ASSERT_TRUE(WriteSettings(*registry, version, s));
   TSettings back;
   EXPECT_TRUE(LoadSettings(*registry, version, DefaultSettings(QString(), 0), back));
   EXPECT_EQ(back, s);
@@ -108,7 +108,7 @@ TEST_F(Settings, NumbersAreClampedToTheirRangesWhereReadAndStoredSoAtTheNextSave
     TSettings s;
     ASSERT_TRUE(LoadSettings(*registry, version, DefaultSettings(QString(), 0), s));
     EXPECT_EQ(stored(c.name), (std::variant<QString, std::int32_t>(c.stored)));
-    ASSERT_TRUE(SaveSettings(*registry, version, s));
+    ASSERT_TRUE(WriteSettings(*registry, version, s));
     EXPECT_EQ(stored(c.name), (std::variant<QString, std::int32_t>(c.read)));
   }
 }
@@ -132,7 +132,7 @@ TEST_F(Settings, ANumberThatDoesNotFitItsKindKeepsTheDefault) {
   EXPECT_EQ(s.HistoryValue, 50);
   EXPECT_EQ(s.LogFileMaxSize, 256);
   EXPECT_EQ(s.Sound, 2);
-  SaveSettings(*registry, version, s);
+  WriteSettings(*registry, version, s);
   EXPECT_EQ(FindValue(registry->ReadValues(key), "FiltrValue")->data, (std::variant<QString, std::int32_t>(24)));
 }
 
@@ -169,7 +169,7 @@ TEST_F(Settings, RestoreDefaultsKeepsLanguageAndLogSettingsAndClearsTheStore) {
   core.Settings.FiltrValue = 5;
   core.Settings.AlarmsNo = true;
   core.SaveSettings();
-  SaveWindowPlacement(*registry, version, {0, QRect(1, 2, 3, 4), true});
+  WriteWindowPlacement(*registry, version, {0, QRect(1, 2, 3, 4), true});
   registry->WriteValues(HistoryKey(version), {{"1", QStringLiteral("text")}});
   core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
   core.SaveAlarms();
@@ -203,14 +203,14 @@ TEST_F(Settings, RestoreDefaultsKeepsLanguageAndLogSettingsAndClearsTheStore) {
 
 TEST_F(Settings, MaximisedWindowIsSavedWithItsNormalRectangle) {
   EXPECT_FALSE(ReadWindowPlacement(*registry, version));
-  SaveWindowPlacement(*registry, version, {2, QRect(40, 30, 600, 450), true});
+  WriteWindowPlacement(*registry, version, {2, QRect(40, 30, 600, 450), true});
   const auto p = ReadWindowPlacement(*registry, version);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->windowState, 2);
   EXPECT_EQ(p->bounds, QRect(40, 30, 600, 450));
 
   // Without a known normal rectangle, only the state changes.
-  SaveWindowPlacement(*registry, version, {0, QRect(), false});
+  WriteWindowPlacement(*registry, version, {0, QRect(), false});
   EXPECT_EQ(ReadWindowPlacement(*registry, version)->windowState, 0);
   EXPECT_EQ(ReadWindowPlacement(*registry, version)->bounds, QRect(40, 30, 600, 450));
   EXPECT_EQ(Names(registry->ReadValues(WindowKey(version))),

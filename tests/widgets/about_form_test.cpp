@@ -6,9 +6,9 @@
 
 #include "app/credit_lines.h"
 #include "app/help_links.h"
-#include "app/settings.h"
 #include "fakes.h"
 #include "platform/registered_name.h"
+#include "state/settings.h"
 #include "test_environment.h"
 #include "ui/about/about_form.h"
 #include "ui/about/credit_format.h"

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "app/file_commands.h"
-#include "app/settings.h"
 #include "main_form_fixture.h"
+#include "state/settings.h"
 #include "test_environment.h"
 #include "widget_test.h"
 
@@ -129,7 +129,7 @@ class AlarmEditorTest : public QObject {
     QFETCH(bool, colours);
     TSettings s = DefaultSettings(QString(), 0);
     s.WindowBGColors = colours;
-    SaveSettings(*fx_->store, "2.0.0", s);
+    WriteSettings(*fx_->store, "2.0.0", s);
     auto form = fx_->StartedForm();
     const QColor plain = QApplication::palette().color(QPalette::Active, QPalette::Base);
     QCOMPARE(form->editor->SE1->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 248, 198) : plain);
@@ -212,7 +212,7 @@ class AlarmEditorTest : public QObject {
   void EnableHistory() {
     TSettings s = DefaultSettings(QString(), 0);
     s.History = true;
-    SaveSettings(*fx_->store, "2.0.0", s);
+    WriteSettings(*fx_->store, "2.0.0", s);
   }
 
   std::unique_ptr<MainFormFixture> fx_;

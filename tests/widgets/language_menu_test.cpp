@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/settings.h"
 #include "fakes.h"
-#include "test_environment.h"
 #include "platform/desktop_shell.h"
+#include "state/settings.h"
+#include "test_environment.h"
 #include "ui/main/main_form.h"
 #include "widget_test.h"
 

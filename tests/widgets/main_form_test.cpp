@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/settings.h"
 #include "app/window_placement.h"
 #include "fakes.h"
-#include "test_environment.h"
-#include "platform/desktop_shell.h"
-#include "ui/about/about_form.h"
 #include "main_form_fixture.h"
+#include "platform/desktop_shell.h"
+#include "state/settings.h"
+#include "test_environment.h"
+#include "ui/about/about_form.h"
 #include "ui/main/main_form.h"
 #include "widget_test.h"
 
@@ -53,7 +53,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
   }
 
   void placementIsRestored() {
-    SaveWindowPlacement(*store_, "2.0.0", {0, QRect(30, 40, 640, 500), true});
+    WriteWindowPlacement(*store_, "2.0.0", {0, QRect(30, 40, 640, 500), true});
     auto form = MakeForm();
     form->FormCreate();
     QCOMPARE(form->geometry(), QRect(30, 40, 640, 500));
@@ -262,7 +262,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
     TSettings s = DefaultSettings(QString(), 0);
     s.History = true;
     s.HistoryValue = 3;
-    SaveSettings(*store_, "2.0.0", s);
+    WriteSettings(*store_, "2.0.0", s);
     for (const char* text : {"a", "b", "c", "d", "e"}) store_->WriteValues(HistoryKey("2.0.0"), {{text, 0}});
     auto form = StartedForm();
     QComboBox* box = form->editor->CBContent;

@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "alarms/alarms_file.h"
-#include "app/settings.h"
 #include "fakes.h"
+#include "state/settings.h"
 #include "test_environment.h"
 #include "ui/main/main_form.h"
 #include "ui/main/screen_edges.h"
@@ -361,8 +361,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
 
   static TAlarmRec FileAlarm(TMainForm& form) {
     AlarmList alarms;
-    RecordingMessages quiet;
-    LoadAlarms(form.core().Values.AlarmsFilePath, alarms, quiet, form.core().texts);
+    ReadAlarmsFile(form.core().Values.AlarmsFilePath, alarms);
     return alarms.at(0);
   }
 

@@ -8,10 +8,10 @@
 #include <deque>
 #include <functional>
 
-#include "app/settings.h"
 #include "fakes.h"
 #include "log/log_line.h"
 #include "platform/paths.h"
+#include "state/settings.h"
 #include "test_environment.h"
 #include "ui/main/main_form.h"
 #include "ui/options/arrow_spin_box.h"
@@ -569,7 +569,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
   QStringList Lines(const TSettings& settings) const {
     const std::unique_ptr<SqliteRegistry> other = SqliteRegistry::Open(home_->path() + "/expected.sqlite3").registry;
     other->DeleteKey(OptionsKey("2.0.0"));
-    SaveSettings(*other, "2.0.0", settings);
+    WriteSettings(*other, "2.0.0", settings);
     return ValueLines(*other);
   }
 

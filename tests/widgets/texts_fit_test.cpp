@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "app/announcement_sound.h"
+#include "app/apply_language.h"
 #include "fakes.h"
-#include "i18n/apply_language.h"
 #include "test_environment.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"

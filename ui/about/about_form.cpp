@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "alarms/stored_text.h"
-#include "app/core.h"
 #include "app/credit_lines.h"
 #include "app/help_links.h"
-#include "app/main_view.h"
 #include "platform/desktop_shell.h"
 #include "platform/registered_name.h"
+#include "state/core.h"
+#include "state/main_view.h"
 
 namespace chimeron {
 namespace {

@@ -8,7 +8,7 @@
 #include "alarms/alarm_rec.h"
 #include "app/announcement_answers.h"
 #include "app/announcement_sound.h"
-#include "app/time_format.h"
+#include "i18n/date_format.h"
 #include "platform/clock.h"
 #include "schedule/calendar.h"
 #include "schedule/elapsed_text.h"
@@ -47,10 +47,9 @@ TAlarmForm::TAlarmForm(Core& core, AnnouncementSound& sound)
 
   const TAlarmRec& rec = Record();
   const QDateTime shown = ToQDateTime(rec.ShownDate);
-  const QLocale locale;
-  LDate->setText(locale.toString(shown.date(), QLocale::ShortFormat));
+  LDate->setText(DateText(shown.date(), QLocale::ShortFormat));
   LTime->setText(ShortTime(shown.time()));
-  LDay->setText(locale.dayName(shown.date().dayOfWeek(), QLocale::LongFormat));
+  LDay->setText(WeekdayName(shown.date().dayOfWeek()));
   RichEdit->setPlainText(ContentText(rec));
   LayOutByKind();
   CBAlarmPo->setChecked(IsSet(rec.RemindAfter));

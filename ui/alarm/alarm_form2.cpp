@@ -13,7 +13,7 @@
 #include "alarms/alarm_rec.h"
 #include "app/announcement_answers.h"
 #include "app/announcement_sound.h"
-#include "app/time_format.h"
+#include "i18n/date_format.h"
 #include "platform/window_hints.h"
 #include "schedule/calendar.h"
 #include "schedule/elapsed_text.h"
@@ -42,10 +42,8 @@ TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound)
 
   const TAlarmRec& rec = Record();
   const QDateTime shown = ToQDateTime(rec.ShownDate);
-  const QLocale locale;
-  LDateTimeDay->setText(locale.toString(shown.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
-                        ShortTime(shown.time()) + QStringLiteral("  ") +
-                        locale.dayName(shown.date().dayOfWeek(), QLocale::LongFormat));
+  LDateTimeDay->setText(DateText(shown.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
+                        ShortTime(shown.time()) + QStringLiteral("  ") + WeekdayName(shown.date().dayOfWeek()));
   LBody->setText(ContentText(rec));
   Edit->setText(QString::number(rec.AfterMinutes));
   LayOutByKind();

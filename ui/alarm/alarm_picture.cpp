@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "themes/picture_files.h"
 #include "themes/theme_files.h"
 

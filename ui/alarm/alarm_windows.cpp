@@ -1,7 +1,7 @@
 #include "ui/alarm/alarm_windows.h"
 
-#include "app/core.h"
 #include "platform/screen_saver.h"
+#include "state/core.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
 

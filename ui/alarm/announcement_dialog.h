@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "app/core.h"
+#include "state/core.h"
 
 namespace chimeron {
 

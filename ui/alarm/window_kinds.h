@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "app/core.h"
+#include "state/core.h"
 
 namespace chimeron {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "alarms/alarm_rec.h"
-#include "app/time_format.h"
+#include "i18n/date_format.h"
 #include "i18n/texts.h"
 #include "platform/clock.h"
 #include "ui/main/byte_limit_validator.h"
@@ -88,7 +88,7 @@ void AlarmEditor::BuildAlarmGroup(QWidget* parent) {
   DatePicker->setGeometry(8, 18, 206, 24);
   DatePicker->setCalendarPopup(true);
   DatePicker->setDateRange(QDate(2000, 1, 1), QDate(2030, 1, 1));
-  DatePicker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+  DatePicker->setDisplayFormat(LongDateFormat());
   TimePicker = new QTimeEdit(GBAlarm);
   TimePicker->setGeometry(220, 18, 80, 24);
   TimePicker->setDisplayFormat(TimeFormat());
@@ -130,7 +130,7 @@ void AlarmEditor::BuildReminders(QWidget* parent) {
 
 void AlarmEditor::ApplyTexts() {
   GBOnlyIn->setTitle(texts_.GroupOnlyOn);
-  for (int k = 0; k < 7; ++k) CBD[std::size_t(k)]->setText(QLocale().dayName(k + 1, QLocale::LongFormat));
+  for (int k = 0; k < 7; ++k) CBD[std::size_t(k)]->setText(WeekdayName(k + 1));
   RGRepeat->setTitle(texts_.GroupRepeat);
   const QString repeats[] = {texts_.Repeat0, texts_.RepeatD, texts_.RepeatW, texts_.RepeatM, texts_.RepeatY};
   for (int k = 0; k < 5; ++k) repeatButtons->button(k)->setText(repeats[k]);

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-#include "app/core.h"
 #include "app/list_rows.h"
+#include "state/core.h"
 
 namespace chimeron {
 namespace {

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <utility>
 
-#include "app/time_format.h"
+#include "i18n/date_format.h"
 
 namespace chimeron {
 namespace {
@@ -45,12 +45,11 @@ void AlarmListView::FitColumns() {
   // The design widths, widened where this desktop's font needs more room for a date, a time or
   // a weekday name; the Content column takes what is left.
   const QFontMetrics metrics(font());
-  const QLocale locale;
   const QDate longest(2026, 12, 30);
   int dayWidth = kDayWidth;
-  for (int d = 1; d <= 7; ++d) dayWidth = std::max(dayWidth, metrics.horizontalAdvance(locale.dayName(d)) + 12);
+  for (int d = 1; d <= 7; ++d) dayWidth = std::max(dayWidth, metrics.horizontalAdvance(WeekdayName(d)) + 12);
   const int widths[] = {
-      std::max(kDateWidth, metrics.horizontalAdvance(locale.toString(longest, QLocale::ShortFormat)) + 34),
+      std::max(kDateWidth, metrics.horizontalAdvance(DateText(longest, QLocale::ShortFormat)) + 34),
       std::max(kTimeWidth, metrics.horizontalAdvance(ShortTime(QTime(23, 59))) + 12), dayWidth};
   int fixed = 0;
   for (int c = 0; c < 3; ++c) {

@@ -10,12 +10,13 @@
 
 #include "alarms/alarms_file.h"
 #include "alarms/atomic_file.h"
+#include "app/apply_language.h"
 #include "app/window_placement.h"
-#include "i18n/apply_language.h"
 #include "i18n/language_files.h"
 #include "platform/desktop_shell.h"
 #include "platform/paths.h"
 #include "platform/user_messages.h"
+#include "schedule/next_alarm_summary.h"
 
 namespace chimeron {
 namespace {
@@ -115,7 +116,7 @@ void TMainForm::FormCreate() {
   core_.Values.LogFilePath = LogFilePathFor(core_.Values.DataDir);
   CheckAndLoadAlarmsFile();
   timer_.Start();
-  core_.NextAlarmSummary();
+  NextAlarmSummary(core_);
   WaitForTray();
 }
 
@@ -212,7 +213,7 @@ void TMainForm::SaveWindowPlacement() {
   p.windowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
   p.bounds = isMaximized() ? normalGeometry() : geometry();
   p.boundsKnown = !isMaximized() || normalGeometry().isValid();
-  chimeron::SaveWindowPlacement(core_.registry, core_.Values.AppVersion, p);
+  WriteWindowPlacement(core_.registry, core_.Values.AppVersion, p);
 }
 
 bool TMainForm::RestoreWindowPlacement() {

@@ -7,13 +7,13 @@
 #include <QPointer>
 
 #include "app/announcement_sound.h"
-#include "app/core.h"
-#include "app/main_view.h"
 #include "platform/hot_key.h"
 #include "platform/services.h"
 #include "schedule/clock_tick.h"
 #include "schedule/second_timer.h"
 #include "schedule/sound_warm_up.h"
+#include "state/core.h"
+#include "state/main_view.h"
 #include "ui/alarm/alarm_windows.h"
 #include "ui/main/alarm_editor.h"
 #include "ui/main/alarm_list_model.h"

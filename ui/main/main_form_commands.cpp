@@ -3,8 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "app/alarm_editor.h"
 #include "app/content_history.h"
+#include "app/editor_commands.h"
 #include "app/list_commands.h"
 #include "platform/user_messages.h"
 #include "schedule/occurrences.h"

@@ -1,7 +1,7 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "i18n/apply_language.h"
+#include "app/apply_language.h"
 #include "i18n/language_files.h"
 #include "i18n/profile_file.h"
 #include "ui/main/main_form.h"

@@ -1,6 +1,6 @@
 #include "ui/main/main_form.h"
 
-#include "app/core.h"
+#include "state/core.h"
 
 namespace chimeron {
 

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QMenuBar>
 
-#include "app/startup_values.h"
+#include "schedule/next_alarm_summary.h"
+#include "state/startup_values.h"
 
 namespace chimeron {
 
@@ -65,7 +66,7 @@ void TMainForm::ToggleLock() {
   core_.SaveSettings();
   RefillAlarmList();
   UpdateAppIcon();
-  core_.NextAlarmSummary();
+  NextAlarmSummary(core_);
 }
 
 void TMainForm::UpdateLockCaptions() {

@@ -6,10 +6,11 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "app/core.h"
 #include "app/list_rows.h"
-#include "app/time_format.h"
+#include "i18n/date_format.h"
 #include "platform/clock.h"
+#include "schedule/next_alarm_summary.h"
+#include "state/core.h"
 
 namespace chimeron {
 namespace {
@@ -40,8 +41,7 @@ void StatusBar::SetClockText(const QString& text) {
 void StatusBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QDateTime now = core_.clock.now();
-  const QLocale locale;
-  const QString clock = locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral(", ") +
+  const QString clock = DateText(now.date(), QLocale::LongFormat) + QStringLiteral(", ") +
                         ShortTime(now.time());
   const TSettings& s = core_.Settings;
   const int summaryWidth = std::max(40, width() - kSummaryMargin);
@@ -54,7 +54,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
   DrawPanel(painter, next(kClockPanel), QStringLiteral("status_calendar"), clock);
   DrawPanel(painter, next(summaryWidth),
             AnyAlarmPending(core_.Alarms) ? QStringLiteral("status_pie") : QStringLiteral("status_pie_grey"),
-            core_.NextAlarmSummary());
+            NextAlarmSummary(core_));
   DrawPanel(painter, next(kIndicator), s.Filtr ? QStringLiteral("status_filter") : QString(), {});
   DrawPanel(painter, next(kIndicator), s.PreAlarmsNo ? QStringLiteral("status_no_reminders") : QString(), {});
   DrawPanel(painter, next(kIndicator), s.AlarmsNo ? QStringLiteral("status_locked") : QString(), {});

@@ -1,14 +1,14 @@
 // The buttons that act at once on the Files and Advanced pages: export, import, the event log,
 // the content history and the default settings.
 #include "app/content_history.h"
-#include "app/core.h"
 #include "app/file_commands.h"
 #include "app/log_commands.h"
-#include "app/main_view.h"
 #include "app/restore_defaults.h"
-#include "app/startup_values.h"
 #include "log/log_info.h"
 #include "platform/paths.h"
+#include "state/core.h"
+#include "state/main_view.h"
+#include "state/startup_values.h"
 #include "ui/options/file_dialogs.h"
 #include "ui/options/options_form.h"
 

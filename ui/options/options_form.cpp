@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app/announcement_sound.h"
-#include "app/core.h"
 #include "platform/audio_output.h"
+#include "state/core.h"
 #include "ui/options/arrow_spin_box.h"
 
 namespace chimeron {

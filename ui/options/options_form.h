@@ -16,7 +16,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/settings.h"
+#include "state/settings.h"
 
 namespace chimeron {
 

@@ -1,7 +1,8 @@
 // OK: the controls are written back into the settings, saved, and the program follows them.
-#include "app/core.h"
 #include "app/log_commands.h"
-#include "app/main_view.h"
+#include "schedule/next_alarm_summary.h"
+#include "state/core.h"
+#include "state/main_view.h"
 #include "themes/theme_files.h"
 #include "ui/options/arrow_spin_box.h"
 #include "ui/options/options_form.h"
@@ -64,7 +65,7 @@ void TOptionsForm::ApplySettings() {
   view.UpdateAppIcon();
   view.SetContentBoxStyle();
   view.RefreshStatusBar();
-  core_.NextAlarmSummary();
+  NextAlarmSummary(core_);
   PurgeLog(core_);
 }
 

@@ -1,7 +1,7 @@
 // The View page: the theme list, the three preview pictures and the choice of picture files.
 #include <QFileInfo>
 
-#include "app/core.h"
+#include "state/core.h"
 #include "themes/picture_files.h"
 #include "themes/theme_files.h"
 #include "ui/alarm/alarm_picture.h"

@@ -2,7 +2,7 @@
 #include <QFileInfo>
 
 #include "alarms/alarms_file.h"
-#include "app/core.h"
+#include "state/core.h"
 #include "themes/theme_files.h"
 #include "ui/options/arrow_spin_box.h"
 #include "ui/options/options_form.h"

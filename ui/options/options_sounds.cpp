@@ -3,10 +3,10 @@
 #include <QFileInfo>
 
 #include "app/announcement_sound.h"
-#include "app/core.h"
 #include "platform/audio_output.h"
 #include "platform/file_type_icon.h"
 #include "platform/paths.h"
+#include "state/core.h"
 #include "ui/options/file_dialogs.h"
 #include "ui/options/options_form.h"
 

@@ -1,9 +1,10 @@
 // The dialog's captions, hints and list items from the current language.
 #include <QLocale>
 
-#include "app/core.h"
-#include "i18n/apply_language.h"
+#include "app/apply_language.h"
+#include "i18n/date_format.h"
 #include "platform/clock.h"
+#include "state/core.h"
 #include "ui/options/options_form.h"
 
 namespace chimeron {
@@ -69,7 +70,7 @@ void TOptionsForm::ApplyOptionsTexts() {
   LFiltr3->setText(t.StrFilter);
   LFile->setText(t.StrFile);
   LRestore->setText(t.StrRestore);
-  const QString today = QLocale().toString(core_.clock.now().date(), QLocale::ShortFormat);
+  const QString today = DateText(core_.clock.now().date(), QLocale::ShortFormat);
   CBGraphic->clear();
   for (std::size_t k = 0; k < 3; ++k) {
     Rows[k].CBSnd->setText(*names[k]);

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "alarms/alarm_list.h"
-#include "app/settings.h"
-#include "app/startup_values.h"
 #include "i18n/texts.h"
+#include "state/settings.h"
+#include "state/startup_values.h"
 
 namespace chimeron {
 
@@ -55,6 +55,7 @@ class Core {
 
   TDateTime Now() const;
 
+  // Loads the list from the alarms file, telling the user of a file that cannot be used.
   void LoadAlarms();
   bool SaveAlarms();
   // Saves the list as it will be once sorted, leaving the list's order alone: a scan that is still
@@ -74,9 +75,6 @@ class Core {
   void WriteLog(char mark, const QString& text);
 
   bool SaveSettings();
-
-  // The summary of alarms due today and tomorrow; also sets the tray hint.
-  QString NextAlarmSummary();
 
  private:
   bool WriteAlarms(const AlarmList& list);

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "state/settings.h"
 
 #include <algorithm>
 #include <array>
@@ -130,7 +130,7 @@ bool LoadSettings(const Registry& registry, const QString& appVersion, const TSe
   return true;
 }
 
-bool SaveSettings(Registry& registry, const QString& appVersion, const TSettings& settings) {
+bool WriteSettings(Registry& registry, const QString& appVersion, const TSettings& settings) {
   std::vector<RegValue> values;
   values.reserve(kFields.size());
   for (const Field& field : kFields) values.push_back(ToValue(field, settings));

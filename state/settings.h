@@ -77,7 +77,7 @@ bool LoadSettings(const Registry& registry, const QString& appVersion, const TSe
                   TSettings& settings);
 
 // Writes all 45 values, in their fixed order.
-bool SaveSettings(Registry& registry, const QString& appVersion, const TSettings& settings);
+bool WriteSettings(Registry& registry, const QString& appVersion, const TSettings& settings);
 
 // Back to the defaults, keeping the chosen language and the log settings.
 TSettings RestoredSettings(const TSettings& current, const TSettings& defaults);

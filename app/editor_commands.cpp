@@ -1,11 +1,11 @@
-#include "app/alarm_editor.h"
+#include "app/editor_commands.h"
 
 #include "app/content_history.h"
-#include "app/core.h"
-#include "app/main_view.h"
 #include "log/log_line.h"
 #include "platform/user_messages.h"
 #include "schedule/calendar.h"
+#include "state/core.h"
+#include "state/main_view.h"
 
 namespace chimeron {
 

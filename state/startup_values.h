@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/help_links.h"
+#include "product_links.h"
 
 namespace chimeron {
 
@@ -20,8 +20,8 @@ struct StartupValues {
   QStringList LanguageFiles;  // the usable language files; the setting Language indexes it
   QString HelpFilePath;
   // Build settings; empty hides the update command and the e-mail line.
-  QString WebSite = BuiltInWebSite();
-  QString MakerEmail = BuiltInMakerEmail();
+  QString WebSite = QString::fromUtf8(build::kWebSite);
+  QString MakerEmail = QString::fromUtf8(build::kMakerEmail);
 };
 
 // The version of the program: "major.minor.release", or with the build number appended.

@@ -1,8 +1,8 @@
-#include "app/startup_values.h"
+#include "state/startup_values.h"
 
 #include <QFileInfo>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "version.h"
 
 namespace chimeron {

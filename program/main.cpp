@@ -4,18 +4,18 @@
 #include <QIcon>
 
 #include "app/command_line.h"
-#include "app/startup_values.h"
 #include "platform/clock.h"
 #include "platform/dbus_screen_saver.h"
 #include "platform/module_audio_output.h"
-#include "platform/mpris_players.h"
 #include "platform/desktop_shell.h"
 #include "platform/file_type_icon.h"
+#include "platform/mpris_players.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
 #include "platform/single_instance.h"
 #include "platform/sqlite_registry.h"
 #include "platform/termination_signals.h"
+#include "state/startup_values.h"
 #include "ui/main/main_form.h"
 #include "ui/message_boxes.h"
 

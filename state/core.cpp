@@ -1,14 +1,13 @@
-#include "app/core.h"
+#include "state/core.h"
 
 #include <utility>
 
 #include "alarms/alarms_file.h"
-#include "app/main_view.h"
 #include "log/log_file.h"
 #include "log/log_line.h"
 #include "platform/clock.h"
 #include "platform/user_messages.h"
-#include "schedule/next_alarm_summary.h"
+#include "state/main_view.h"
 
 namespace chimeron {
 
@@ -17,7 +16,17 @@ Core::Core(Clock& c, UserMessages& m, Registry& r, MainView& v)
 
 TDateTime Core::Now() const { return FromQDateTime(clock.now()); }
 
-void Core::LoadAlarms() { chimeron::LoadAlarms(Values.AlarmsFilePath, Alarms, messages, texts); }
+void Core::LoadAlarms() {
+  switch (ReadAlarmsFile(Values.AlarmsFilePath, Alarms)) {
+    case ReadResult::Missing:
+    case ReadResult::Loaded:
+      return;
+    case ReadResult::Invalid:
+    case ReadResult::Unreadable:
+      messages.Error(texts.Messages.TextWrongFile);
+      return;
+  }
+}
 
 bool Core::SaveAlarms() { return WriteAlarms(Alarms); }
 
@@ -69,15 +78,9 @@ void Core::AfterLogWrite(bool written) {
 }
 
 bool Core::SaveSettings() {
-  if (chimeron::SaveSettings(registry, Values.AppVersion, Settings)) return true;
+  if (WriteSettings(registry, Values.AppVersion, Settings)) return true;
   messages.Error(texts.Messages.TextWriteFileError);
   return false;
-}
-
-QString Core::NextAlarmSummary() {
-  const QString text = NextAlarmSummaryText(Alarms, Settings, texts.MainForm, Now());
-  view.SetTrayHint(QStringLiteral("Chimeron\n") + text);
-  return text;
 }
 
 }  // namespace chimeron

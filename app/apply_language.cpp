@@ -1,10 +1,10 @@
-#include "i18n/apply_language.h"
+#include "app/apply_language.h"
 
-#include "app/core.h"
-#include "app/main_view.h"
 #include "i18n/language_files.h"
 #include "i18n/profile_file.h"
 #include "i18n/text_keys.h"
+#include "state/core.h"
+#include "state/main_view.h"
 
 namespace chimeron {
 namespace {
