@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include "app/editor_fields.h"
 
 namespace chimeron {
 
@@ -9,5 +12,32 @@ bool IsQuitArgument(const QString& argument);
 
 // "--show", as the desktop launcher passes it: bring the running copy's main window up.
 bool IsShowArgument(const QString& argument);
+
+enum class CommandKind { Start, Quit, Help, Version, Show, Add, List };
+
+// What a start was asked to do. Only arguments beginning with "--" are ours (besides the quit
+// words); others are left to the toolkit, as they always were.
+struct CommandLine {
+  CommandKind kind = CommandKind::Start;
+  QStringList addArguments;  // Add: everything after "--add"
+  bool json = false;         // List: "--json" given
+  QString error;             // not empty: the arguments are bad, and this says why
+};
+
+// The arguments without the program's name.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The alarm "--add" asks for, checked as the editor's controls limit it.
+struct AddRequest {
+  EditorFields fields;
+  QString error;  // not empty: nothing may be added, and this says why
+};
+
+// "YYYY-MM-DD HH:MM" "text" [--repeat daily|weekly|monthly|yearly] [--only mon,tue,...]
+// [--before N] [--after N].
+AddRequest ParseAddArguments(const QStringList& arguments);
+
+// What --help prints.
+QString UsageText();
 
 }  // namespace chimeron

@@ -1,5 +1,7 @@
 #include "app/editor_commands.h"
 
+#include <algorithm>
+
 #include "app/content_history.h"
 #include "log/log_line.h"
 #include "platform/user_messages.h"
@@ -9,15 +11,32 @@
 
 namespace chimeron {
 
-bool ConfirmNoDuplicate(Core& core, const EditorFields& fields) {
+bool HasAlarmAtMinute(const Core& core, const EditorFields& fields, int skipIndex) {
   const TDateTime requested = RequestedDateTime(fields);
-  for (int i = 0; i < int(core.Alarms.size()); ++i) {
-    if (core.Editor.EditMode && i == core.Editor.EditIndex) continue;
-    if (!SameMoment(core.Alarms[std::size_t(i)].AlarmDate, requested)) continue;
-    const MessagesTexts& t = core.texts.Messages;
-    return core.messages.Question(t.TitleConfirmation, t.TextAlarmExist1 + QStringLiteral("\r\n") + t.TextAlarmExist2);
-  }
-  return true;
+  for (int i = 0; i < int(core.Alarms.size()); ++i)
+    if (i != skipIndex && SameMoment(core.Alarms[std::size_t(i)].AlarmDate, requested)) return true;
+  return false;
+}
+
+bool ConfirmNoDuplicate(Core& core, const EditorFields& fields) {
+  if (!HasAlarmAtMinute(core, fields, core.Editor.EditMode ? core.Editor.EditIndex : -1)) return true;
+  const MessagesTexts& t = core.texts.Messages;
+  return core.messages.Question(t.TitleConfirmation, t.TextAlarmExist1 + QStringLiteral("\r\n") + t.TextAlarmExist2);
+}
+
+bool AddAlarm(Core& core, const EditorFields& fields) {
+  EditorState& editor = core.Editor;
+  const bool holding = editor.EditMode && editor.EditIndex >= 0 && editor.EditIndex < int(core.Alarms.size());
+  const TAlarmRec held = holding ? core.Alarms[std::size_t(editor.EditIndex)] : TAlarmRec();
+  core.Alarms.push_back(RecordFromFields(fields, kFlagOn));
+  if (core.Settings.LogEvent1) core.WriteLog(int(core.Alarms.size()) - 1, kMarkAdded);
+  SortAlarmList(core.Alarms);
+  // Records equal in every field are interchangeable, so the first equal one is the one loaded.
+  if (holding)
+    editor.EditIndex = int(std::find(core.Alarms.begin(), core.Alarms.end(), held) - core.Alarms.begin());
+  const bool saved = core.SaveAlarms();
+  core.view.RefillAlarmList();
+  return saved;
 }
 
 bool AddOrChangeAlarm(Core& core, const EditorFields& fields) {
@@ -31,9 +50,7 @@ bool AddOrChangeAlarm(Core& core, const EditorFields& fields) {
   }
   if (!ConfirmNoDuplicate(core, fields)) return false;
   if (!editor.EditMode) {
-    core.Alarms.push_back(RecordFromFields(fields, kFlagOn));
-    if (core.Settings.LogEvent1) core.WriteLog(int(core.Alarms.size()) - 1, kMarkAdded);
-    core.SortSaveRefill();
+    AddAlarm(core, fields);
   } else {
     const int i = editor.EditIndex;
     if (core.Settings.LogEvent2) core.WriteLog(i, kMarkRemoved);

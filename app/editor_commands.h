@@ -6,6 +6,9 @@ namespace chimeron {
 
 class Core;
 
+// Whether another alarm than the one at skipIndex stands at the requested minute.
+bool HasAlarmAtMinute(const Core& core, const EditorFields& fields, int skipIndex);
+
 // Whether an add or change may go on: when another alarm (the one being changed excepted) stands
 // at the requested minute, the user is asked.
 bool ConfirmNoDuplicate(Core& core, const EditorFields& fields);
@@ -14,6 +17,10 @@ bool ConfirmNoDuplicate(Core& core, const EditorFields& fields);
 // saves, redraws and stores the text in the content history. False when the user declined the
 // duplicate question or the alarm being changed no longer exists (nothing changed).
 bool AddOrChangeAlarm(Core& core, const EditorFields& fields);
+
+// Appends a new alarm from the fields, logs it, sorts, saves and redraws; an alarm being changed
+// in the editor stays the one loaded. False when the alarms file could not be written.
+bool AddAlarm(Core& core, const EditorFields& fields);
 
 // Enters change mode for the alarm at index; returns its fields for the editor.
 EditorFields BeginChange(Core& core, int index);

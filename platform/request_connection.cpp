@@ -1,5 +1,6 @@
 #include "platform/request_connection.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -49,6 +50,11 @@ void RequestConnection::Close() {
   readNotifier_.setEnabled(false);
   writeNotifier_.setEnabled(false);
   deleteLater();
+}
+
+bool RequestConnection::PeerGone() const {
+  pollfd entry{fd_, POLLRDHUP, 0};
+  return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 void RequestConnection::ReadAvailable() {

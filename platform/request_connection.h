@@ -23,6 +23,8 @@ class RequestConnection : public QObject {
   void Answer(const QByteArray& answer);
   // Closes without an answer.
   void Close();
+  // Whether the peer has hung up: it no longer waits for the answer.
+  bool PeerGone() const;
 
  private:
   void ReadAvailable();

@@ -148,6 +148,8 @@ std::optional<QByteArray> SingleInstance::Ask(const QByteArray& command, int wai
   return answer;
 }
 
+bool SingleInstance::CopyRunning() { return LockIsHeld(); }
+
 bool SingleInstance::StartCopy() {
   char program[4096];
   const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
@@ -204,7 +206,19 @@ void SingleInstance::Release() {
   if (lock_.isLocked()) lock_.unlock();
 }
 
-void SingleInstance::SetCommandHandler(CommandHandler handler) { handler_ = std::move(handler); }
+void SingleInstance::SetCommandHandler(CommandHandler handler) {
+  handler_ = std::move(handler);
+  for (const auto& [connection, command] : std::exchange(waiting_, {}))
+    if (connection) Answer(connection, command);
+}
+
+void SingleInstance::Answer(RequestConnection* connection, const QByteArray& command) {
+  // A caller that gave up waiting has told its user that nothing was done: keep it so.
+  if (connection->PeerGone())
+    connection->Close();
+  else
+    connection->Answer(handler_(command));
+}
 
 void SingleInstance::AcceptConnections() {
   for (;;) {
@@ -225,8 +239,12 @@ void SingleInstance::HandleRequest(const QByteArray& line, RequestConnection* co
   } else if (line == kShowRequest) {
     connection->Close();
     emit showRequested();
-  } else if (line.startsWith(kHeader) && handler_) {
-    connection->Answer(handler_(line.mid(qsizetype(sizeof kHeader) - 1).chopped(1)));
+  } else if (line.startsWith(kHeader)) {
+    const QByteArray command = line.mid(qsizetype(sizeof kHeader) - 1).chopped(1);
+    if (handler_)
+      Answer(connection, command);
+    else
+      waiting_.emplace_back(connection, command);
   } else {
     connection->Close();
   }

@@ -3,10 +3,13 @@
 #include <QByteArray>
 #include <QLockFile>
 #include <QObject>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace chimeron {
 
@@ -33,6 +36,8 @@ class SingleInstance : public QObject {
   // Sends a command and returns the running copy's answer, trying until waitMs have passed (a
   // copy just started needs a moment to listen). Nothing when no copy answered in that time.
   static std::optional<QByteArray> Ask(const QByteArray& command, int waitMs);
+  // Whether a copy runs or is starting (a live process holds the lock).
+  static bool CopyRunning();
   // Starts this program without arguments in a session of its own, detached from the caller's
   // terminal and output. False when it could not be started.
   static bool StartCopy();
@@ -44,7 +49,8 @@ class SingleInstance : public QObject {
   bool Listen();
   // Gives up the socket and the lock, for a process about to end without unwinding.
   void Release();
-  // Who answers commands other than QUIT and SHOW; without one they get an empty answer.
+  // Who answers commands other than QUIT and SHOW. Commands that came before it wait for it, so
+  // that nothing is answered before the program has loaded what the answer needs.
   void SetCommandHandler(CommandHandler handler);
 
  signals:
@@ -54,12 +60,14 @@ class SingleInstance : public QObject {
  private:
   static bool Send(const QByteArray& request);
   void AcceptConnections();
+  void Answer(RequestConnection* connection, const QByteArray& command);
   void HandleRequest(const QByteArray& line, RequestConnection* connection);
 
   QLockFile lock_;
   int listenFd_ = -1;
   std::unique_ptr<QSocketNotifier> listenNotifier_;
   CommandHandler handler_;
+  std::vector<std::pair<QPointer<RequestConnection>, QByteArray>> waiting_;
 };
 
 }  // namespace chimeron

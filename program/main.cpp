@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "app/command_line.h"
+#include "app/terminal_commands.h"
 #include "platform/clock.h"
 #include "platform/dbus_screen_saver.h"
 #include "platform/module_audio_output.h"
@@ -15,6 +16,7 @@
 #include "platform/single_instance.h"
 #include "platform/sqlite_registry.h"
 #include "platform/termination_signals.h"
+#include "program/terminal_client.h"
 #include "state/startup_values.h"
 #include "ui/main/main_form.h"
 #include "ui/message_boxes.h"
@@ -35,10 +37,10 @@ void TellAboutSettingsStore(UserMessages& messages, const SqliteRegistry::Opened
   }
 }
 
-bool HasQuitArgument(int argc, char* argv[]) {
-  for (int i = 1; i < argc; ++i)
-    if (IsQuitArgument(QString::fromLocal8Bit(argv[i]))) return true;
-  return false;
+CommandLine ReadCommandLine(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return ParseCommandLine(arguments);
 }
 
 // Ends the program from whatever event loop is running, a message box's or an alarm window's
@@ -55,13 +57,20 @@ bool HasQuitArgument(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
   TerminationSignals::BlockEarly();
   TerminationSignals::IgnoreFileSizeLimit();
-  // A quit request never starts a copy of its own, whether or not one was running.
-  if (HasQuitArgument(argc, argv)) {
-    SingleInstance::SendQuit();
-    return 0;
-  }
-  for (int i = 1; i < argc; ++i) {
-    if (IsShowArgument(QString::fromLocal8Bit(argv[i])) && SingleInstance::SendShow()) return 0;
+  const CommandLine command = ReadCommandLine(argc, argv);
+  if (!command.error.isEmpty()) return RunTerminalCommand(command);
+  switch (command.kind) {
+    case CommandKind::Start:
+      break;
+    case CommandKind::Quit:
+      // A quit request never starts a copy of its own, whether or not one was running.
+      SingleInstance::SendQuit();
+      return 0;
+    case CommandKind::Show:
+      if (SingleInstance::SendShow()) return 0;
+      break;
+    default:
+      return RunTerminalCommand(command);
   }
   const int windowsKind = DetermineWindowsKind();
 
@@ -96,5 +105,8 @@ int main(int argc, char* argv[]) {
 
   TellAboutSettingsStore(messages, store);
   form.FormCreate();
+  instance.SetCommandHandler([&form](const QByteArray& request) {
+    return EncodeAnswer(AnswerTerminalRequest(form.core(), request));
+  });
   return QApplication::exec();
 }

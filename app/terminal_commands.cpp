@@ -1,0 +1,144 @@
+#include "app/terminal_commands.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "alarms/single_line.h"
+#include "app/editor_commands.h"
+#include "app/content_history.h"
+#include "state/core.h"
+#include "schedule/calendar.h"
+
+namespace chimeron {
+namespace {
+
+const QByteArray kAdd = QByteArrayLiteral("ADD ");
+const QByteArray kList = QByteArrayLiteral("LIST");
+const QByteArray kListJson = QByteArrayLiteral("LIST JSON");
+
+constexpr const char* kWeekdayNames[7] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+constexpr const char* kWeekdayShort[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+// A stored date from its calendar fields, as "YYYY-MM-DD HH:MM" (with seconds when asked).
+QString StoredDate(TDateTime t, bool seconds) {
+  const DateTimeParts p = DecodeDateTime(t);
+  QString text = QString::asprintf("%04d-%02d-%02d %02d:%02d", p.year, p.month, p.day, p.hour, p.minute);
+  if (seconds) text += QString::asprintf(":%02d", p.second);
+  return text;
+}
+
+QString RepeatWord(char kind) {
+  switch (kind) {
+    case kRepeatNone: return QStringLiteral("once");
+    case kRepeatDaily: return QStringLiteral("daily");
+    case kRepeatWeekly: return QStringLiteral("weekly");
+    case kRepeatMonthly: return QStringLiteral("monthly");
+    case kRepeatYearly: return QStringLiteral("yearly");
+    default: return QString::fromLatin1(&kind, 1);
+  }
+}
+
+QJsonValue JsonDate(TDateTime t) {
+  if (!IsUsableDate(t)) return QJsonValue::Null;
+  return StoredDate(t, true).replace(10, 1, u'T');
+}
+
+TerminalAnswer BadInput(const QString& why) {
+  return {kExitBadInput, {}, QStringLiteral("chimeron: ") + why + u'\n'};
+}
+
+TerminalAnswer Add(Core& core, const QByteArray& payload) {
+  const QJsonDocument document = QJsonDocument::fromJson(payload);
+  if (!document.isArray()) return BadInput(QStringLiteral("the request could not be read"));
+  QStringList arguments;
+  for (const QJsonValue& value : document.array()) arguments.append(value.toString());
+  const AddRequest request = ParseAddArguments(arguments);
+  if (!request.error.isEmpty()) return BadInput(request.error);
+  // The alarm window and the check that opened it address the list by index: it keeps its order
+  // until the window closes.
+  if (core.Announcement.AnnouncementBusy)
+    return BadInput(QStringLiteral("an alarm window is open; nothing was added. Close it and try again"));
+  TerminalAnswer answer;
+  if (HasAlarmAtMinute(core, request.fields, -1))
+    answer.err = QStringLiteral("chimeron: another alarm is set for the same date and time; this one is added as well\n");
+  if (!AddAlarm(core, request.fields)) {
+    answer.status = kExitNotWritten;
+    answer.err += QStringLiteral("chimeron: the alarms file %1 could not be written\n").arg(core.Values.AlarmsFilePath);
+  }
+  StoreContentHistory(core, request.fields.content);
+  answer.out = ListedAlarm(RecordFromFields(request.fields, kFlagOn)) + u'\n';
+  return answer;
+}
+
+TerminalAnswer List(const Core& core, bool json) {
+  TerminalAnswer answer;
+  if (json) {
+    QJsonArray records;
+    for (const TAlarmRec& rec : core.Alarms) records.append(AlarmJson(rec));
+    answer.out = QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Indented));
+    return answer;
+  }
+  for (const TAlarmRec& rec : core.Alarms) answer.out += ListedAlarm(rec) + u'\n';
+  return answer;
+}
+
+}  // namespace
+
+QByteArray TerminalRequest(const CommandLine& line) {
+  if (line.kind == CommandKind::List) return line.json ? kListJson : kList;
+  if (line.kind != CommandKind::Add) return {};
+  return kAdd + QJsonDocument(QJsonArray::fromStringList(line.addArguments)).toJson(QJsonDocument::Compact);
+}
+
+TerminalAnswer AnswerTerminalRequest(Core& core, const QByteArray& request) {
+  if (request.startsWith(kAdd)) return Add(core, request.mid(kAdd.size()));
+  if (request == kList) return List(core, false);
+  if (request == kListJson) return List(core, true);
+  return BadInput(QStringLiteral("the running copy does not know this request"));
+}
+
+QByteArray EncodeAnswer(const TerminalAnswer& answer) {
+  const QJsonObject object{{QStringLiteral("status"), answer.status},
+                           {QStringLiteral("out"), answer.out},
+                           {QStringLiteral("err"), answer.err}};
+  return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+std::optional<TerminalAnswer> DecodeAnswer(const QByteArray& bytes) {
+  const QJsonDocument document = QJsonDocument::fromJson(bytes);
+  const QJsonObject object = document.object();
+  if (!document.isObject() || !object.value(QStringLiteral("status")).isDouble()) return std::nullopt;
+  return TerminalAnswer{object.value(QStringLiteral("status")).toInt(), object.value(QStringLiteral("out")).toString(),
+                        object.value(QStringLiteral("err")).toString()};
+}
+
+QString ListedAlarm(const TAlarmRec& rec) {
+  const QString text = ContentToSingleLine(ContentText(rec), true);
+  const QString repeat = RepeatWord(rec.RepeatKind).leftJustified(7);
+  if (!HasUsableDates(rec)) return QStringLiteral("(invalid date)        %1  %2").arg(repeat, text);
+  return QStringLiteral("%1  %2  %3  %4")
+      .arg(StoredDate(rec.AlarmDate, false), QLatin1String(kWeekdayShort[IsoWeekday(rec.AlarmDate) - 1]), repeat, text);
+}
+
+QJsonObject AlarmJson(const TAlarmRec& rec) {
+  QJsonArray onlyOn;
+  for (std::size_t k = 0; k < 7; ++k)
+    if (IsSet(rec.OnlyOn[k])) onlyOn.append(QLatin1String(kWeekdayNames[k]));
+  return {{QStringLiteral("AlarmDate"), JsonDate(rec.AlarmDate)},
+          {QStringLiteral("RepeatKind"), RepeatWord(rec.RepeatKind)},
+          {QStringLiteral("OnlyOn"), onlyOn},
+          {QStringLiteral("Content"), ContentText(rec)},
+          {QStringLiteral("Active"), IsSet(rec.Active)},
+          {QStringLiteral("RemindBefore"), IsSet(rec.RemindBefore)},
+          {QStringLiteral("BeforeMinutes"), rec.BeforeMinutes},
+          {QStringLiteral("RemindAfter"), IsSet(rec.RemindAfter)},
+          {QStringLiteral("AfterMinutes"), rec.AfterMinutes},
+          {QStringLiteral("AfterDate"), JsonDate(rec.AfterDate)},
+          {QStringLiteral("ShownDate"), JsonDate(rec.ShownDate)},
+          {QStringLiteral("BeforeDone"), IsSet(rec.BeforeDone)},
+          {QStringLiteral("AlarmDone"), IsSet(rec.AlarmDone)},
+          {QStringLiteral("AfterDone"), IsSet(rec.AfterDone)},
+          {QStringLiteral("SyncShownDate"), IsSet(rec.SyncShownDate)}};
+}
+
+}  // namespace chimeron

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+#include "alarms/alarm_rec.h"
+#include "app/command_line.h"
+
+namespace chimeron {
+
+class Core;
+
+// The commands a terminal hands the running copy, and the answers it gets back.
+
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitNotWritten = 1;
+inline constexpr int kExitBadInput = 2;
+
+// The exit status, and what goes to standard output and standard error.
+struct TerminalAnswer {
+  int status = kExitDone;
+  QString out;
+  QString err;
+};
+
+// The request for the running copy: "ADD" with the arguments of --add as a JSON array, "LIST"
+// or "LIST JSON". Empty for a command line the running copy is not asked about.
+QByteArray TerminalRequest(const CommandLine& line);
+
+// Runs a request on the running copy's alarms. A request is checked again here: whoever can
+// reach the socket can send anything.
+TerminalAnswer AnswerTerminalRequest(Core& core, const QByteArray& request);
+
+// The answer as it travels (one JSON object), and back. Nothing for an answer that is not one.
+QByteArray EncodeAnswer(const TerminalAnswer& answer);
+std::optional<TerminalAnswer> DecodeAnswer(const QByteArray& bytes);
+
+// One alarm as --list prints it: date, time, weekday, repeat and the text on one line.
+QString ListedAlarm(const TAlarmRec& rec);
+// Every field of the record, for --list --json.
+QJsonObject AlarmJson(const TAlarmRec& rec);
+
+}  // namespace chimeron
