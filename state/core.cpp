@@ -11,8 +11,8 @@
 
 namespace chimeron {
 
-Core::Core(Clock& c, UserMessages& m, Registry& r, MainView& v)
-    : clock(c), messages(m), registry(r), view(v) {}
+Core::Core(Clock& c, UserMessages& m, Registry& store, MainView& v)
+    : reportedRegistry_(store, [this] { ReportWriteError(); }), clock(c), messages(m), registry(reportedRegistry_), view(v) {}
 
 TDateTime Core::Now() const { return FromQDateTime(clock.now()); }
 
@@ -77,10 +77,6 @@ void Core::AfterLogWrite(bool written) {
   if (!written) ReportWriteError();
 }
 
-bool Core::SaveSettings() {
-  if (WriteSettings(registry, Values.AppVersion, Settings)) return true;
-  messages.Error(texts.Messages.TextWriteFileError);
-  return false;
-}
+bool Core::SaveSettings() { return WriteSettings(registry, Values.AppVersion, Settings); }
 
 }  // namespace chimeron

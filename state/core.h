@@ -4,6 +4,7 @@
 
 #include "alarms/alarm_list.h"
 #include "i18n/texts.h"
+#include "state/reported_registry.h"
 #include "state/settings.h"
 #include "state/startup_values.h"
 
@@ -11,7 +12,6 @@ namespace chimeron {
 
 class Clock;
 class MainView;
-class Registry;
 class UserMessages;
 
 enum class AnnouncementKind { None, Alarm, Before, After };
@@ -34,8 +34,11 @@ struct EditorState {
 // The program-wide state, owned by main and handed to the forms, with the operations that
 // every part of the program runs after it changes something.
 class Core {
+  // Declared first: registry refers to it.
+  ReportedRegistry reportedRegistry_;
+
  public:
-  Core(Clock& clock, UserMessages& messages, Registry& registry, MainView& view);
+  Core(Clock& clock, UserMessages& messages, Registry& store, MainView& view);
 
   TSettings Settings;
   AlarmList Alarms;
@@ -50,6 +53,7 @@ class Core {
 
   Clock& clock;
   UserMessages& messages;
+  // The settings store; a failed write is told to the user once, until a write succeeds.
   Registry& registry;
   MainView& view;
 
