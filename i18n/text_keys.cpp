@@ -31,6 +31,7 @@ const auto kLanguageKeys = std::to_array<TextKey>({
     KEY(Messages, TextImport),
     KEY(Messages, TextImportError),
     KEY(Messages, TextAlarmGone),
+    KEY(Messages, TextAutostartError),
     KEY(MainForm, HintNewAppTitle),
     KEY(MainForm, HintNewAppText),
     KEY(MainForm, HintBlock),
@@ -165,6 +166,7 @@ const auto kOptionsDialogKeys = std::to_array<TextKey>({
     KEY(OptionsForm, DialogSndFilter),
     KEY(OptionsForm, DialogImpExpFilter1),
     KEY(OptionsForm, DialogImpExpFilter2),
+    KEY(OptionsForm, CBAutostart),
 });
 
 #undef KEY

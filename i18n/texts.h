@@ -32,6 +32,7 @@ struct MessagesTexts {
   QString TextImport = QStringLiteral("File has been imported.");
   QString TextImportError = QStringLiteral("Incorrect path or file name.");
   QString TextAlarmGone = QStringLiteral("The alarm being changed no longer exists. Nothing has been written.");
+  QString TextAutostartError = QStringLiteral("The entry that starts Chimeron at login could not be changed:");
 };
 
 // Section [MainForm].
@@ -161,6 +162,7 @@ struct OptionsFormTexts {
   QString DialogSndFilter = QStringLiteral("Sounds");
   QString DialogImpExpFilter1 = QStringLiteral("Alarms");
   QString DialogImpExpFilter2 = QStringLiteral("All Files");
+  QString CBAutostart = QStringLiteral("Start Chimeron when I log in");
 };
 
 // Section [AlarmForm].

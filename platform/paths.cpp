@@ -23,6 +23,13 @@ QString RegistryPath() {
          QStringLiteral("/Tenbrook/registry.sqlite3");
 }
 
+QString AutostartEntryPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/autostart/chimeron.desktop");
+}
+
+QString ProgramPath() { return QCoreApplication::applicationFilePath(); }
+
 QString RuntimeDir() {
   const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   return runtime.isEmpty() ? QDir::tempPath() : runtime;

@@ -15,6 +15,10 @@ QString DocumentsDir();
 QString ProgramDir();
 // The settings store file.
 QString RegistryPath();
+// The desktop's autostart entry that starts the program at login.
+QString AutostartEntryPath();
+// The running program's own file.
+QString ProgramPath();
 // The user's private runtime folder, for the single-instance lock and socket.
 QString RuntimeDir();
 

@@ -213,6 +213,45 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     QVERIFY(!form->core().OptionsOpen);
   }
 
+  // The box shows whether the autostart entry exists; OK writes or removes the entry, Cancel
+  // leaves it alone, and no setting is stored for it.
+  void autostartBoxWritesAndRemovesTheEntry() {
+    qputenv("XDG_CONFIG_HOME", home_->path().toUtf8() + "/config");
+    const QString entry = home_->path() + "/config/autostart/chimeron.desktop";
+    auto form = StartedForm();
+    RunOptions(*form, [](TOptionsForm& d) {
+      QVERIFY(!d.CBAutostart->isChecked());
+      d.CBAutostart->click();
+      d.BtnCancel->click();
+    });
+    QVERIFY(!QFileInfo::exists(entry));
+    RunOptions(*form, [](TOptionsForm& d) {
+      d.CBAutostart->click();
+      d.BtnOK->click();
+    });
+    const QString written = QString::fromUtf8(ReadFile(entry));
+    QVERIFY2(written.contains("\nExec=" + QCoreApplication::applicationFilePath() + "\n"), qPrintable(written));
+    QVERIFY(written.startsWith("[Desktop Entry]\n"));
+    QVERIFY(written.contains("\nName=Chimeron\n"));
+    QVERIFY(written.contains("\nX-GNOME-Autostart-enabled=true\n"));
+    QCOMPARE(StoredSettings().size(), kSettingsCount);
+    RunOptions(*form, [](TOptionsForm& d) {
+      QVERIFY(d.CBAutostart->isChecked());
+      d.CBAutostart->click();
+      d.BtnOK->click();
+    });
+    QVERIFY(!QFileInfo::exists(entry));
+    QVERIFY(messages_.log.isEmpty());
+    // A folder where the entry should be: the user is told, nothing else breaks.
+    QVERIFY(QDir().mkpath(entry));
+    RunOptions(*form, [](TOptionsForm& d) {
+      d.CBAutostart->click();
+      d.BtnOK->click();
+    });
+    QCOMPARE(messages_.log.size(), 1);
+    QVERIFY(messages_.log[0].contains(entry));
+  }
+
   void expertModeAndDoNotShowClickRules() {
     auto form = StartedForm();
     form->core().Settings.WindowStayOnTop = false;

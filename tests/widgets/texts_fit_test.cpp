@@ -128,6 +128,8 @@ class TextsFitTest : public QObject, protected FakeDesktop {
       QTimer::singleShot(0, form.get(), [&form, &cut] {
         TOptionsForm* dialog = form->optionsForm();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // Our own box, not a setting of the store, takes its caption from the language file too.
+        QCOMPARE(dialog->CBAutostart->text(), form->core().texts.OptionsForm.CBAutostart);
         for (int page = 0; page < dialog->PageControl->count(); ++page) {
           dialog->PageControl->setCurrentIndex(page);
           QApplication::processEvents();

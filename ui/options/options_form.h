@@ -95,6 +95,7 @@ class TOptionsForm final : public QDialog {
   std::array<QCheckBox*, 5> CBFiltrRepeat;  // CBFiltr0, CBFiltrD, CBFiltrW, CBFiltrM, CBFiltrY
   QCheckBox* CBWindowStyle;
   QCheckBox* CBStayOnTop;
+  QCheckBox* CBAutostart;  // the autostart entry itself, not a setting
 
   // View.
   QGroupBox* GBGraphic;
@@ -172,6 +173,8 @@ class TOptionsForm final : public QDialog {
   void FillFilesAndAdvancedPages();
   void ShowSettings();
   void ApplySettings();
+  // The autostart box on OK: the entry is written or removed only when the box differs from it.
+  void ApplyStartAtLogin();
 
   void CBAlarmsNoClick();
   void CBFiltrClick();

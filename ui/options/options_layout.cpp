@@ -71,8 +71,10 @@ QWidget* TOptionsForm::BuildSettingsPage() {
   repeats->addStretch();
   CBWindowStyle = new QCheckBox(page);
   CBStayOnTop = new QCheckBox(page);
+  CBAutostart = new QCheckBox(page);
   column->addWidget(CBWindowStyle);
   column->addWidget(CBStayOnTop);
+  column->addWidget(CBAutostart);
   return page;
 }
 

@@ -1,5 +1,10 @@
 // OK: the controls are written back into the settings, saved, and the program follows them.
+#include <QFile>
+
+#include "app/autostart.h"
 #include "app/log_commands.h"
+#include "platform/paths.h"
+#include "platform/user_messages.h"
 #include "schedule/next_alarm_summary.h"
 #include "state/core.h"
 #include "state/main_view.h"
@@ -53,7 +58,18 @@ void TOptionsForm::ButtonOKClick() {
   s.LogEvent2 = CBLog[1]->isChecked();
   s.LogEvent3 = CBLog[2]->isChecked();
   s.LogFileMaxSize = SELogSize->value();
+  ApplyStartAtLogin();
   ApplySettings();
+}
+
+void TOptionsForm::ApplyStartAtLogin() {
+  const QString entry = AutostartEntryPath();
+  const bool wanted = CBAutostart->isChecked();
+  if (wanted == StartsAtLogin(entry)) return;
+  QFile launcher(QStringLiteral(":/desktop/com.tenbrook.Chimeron.desktop"));
+  const QByteArray content = launcher.open(QIODevice::ReadOnly) ? launcher.readAll() : QByteArray();
+  if (!SetStartAtLogin(entry, wanted, content, ProgramPath()))
+    core_.messages.Error(core_.texts.Messages.TextAutostartError + QStringLiteral("\n") + entry);
 }
 
 void TOptionsForm::ApplySettings() {

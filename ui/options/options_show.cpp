@@ -2,6 +2,8 @@
 #include <QFileInfo>
 
 #include "alarms/alarms_file.h"
+#include "app/autostart.h"
+#include "platform/paths.h"
 #include "state/core.h"
 #include "themes/theme_files.h"
 #include "ui/options/arrow_spin_box.h"
@@ -45,6 +47,7 @@ void TOptionsForm::FillSettingsPage() {
   CBTitle->setChecked(s.WindowTitle);
   CBBGColors->setChecked(s.WindowBGColors);
   UpdateColorPreview();
+  CBAutostart->setChecked(StartsAtLogin(AutostartEntryPath()));
 }
 
 void TOptionsForm::FillSoundsPage() {

@@ -31,6 +31,7 @@ void TOptionsForm::ApplyOptionsTexts() {
   for (std::size_t k = 0; k < 5; ++k) CBFiltrRepeat[k]->setText(repeats[k]);
   CBWindowStyle->setText(t.CBWindowStyle);
   CBStayOnTop->setText(t.CBStayOnTop);
+  CBAutostart->setText(t.CBAutostart);
   CBTitle->setText(t.CBTitle);
   CBBGColors->setText(t.CBBGColors);
   CBShortcut->setText(t.CBShortcut);
