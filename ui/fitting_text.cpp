@@ -17,4 +17,15 @@ void SetFittingText(QLabel* label, const QStringList& choices) {
   label->setToolTip(last);
 }
 
+QFont FontFitting(QFont font, const QStringList& texts, int gap, int width, qreal minimumPoints) {
+  const auto rowWidth = [&texts, gap](const QFont& candidate) {
+    const QFontMetrics metrics(candidate);
+    int total = gap * int(texts.size() - 1);
+    for (const QString& text : texts) total += metrics.horizontalAdvance(text);
+    return total;
+  };
+  while (rowWidth(font) > width && font.pointSizeF() - 0.5 >= minimumPoints) font.setPointSizeF(font.pointSizeF() - 0.5);
+  return font;
+}
+
 }  // namespace chimeron

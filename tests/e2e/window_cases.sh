@@ -51,6 +51,41 @@ case_compact_window_slides_in() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
+# The standard alarm window sits in the middle of the screen with its frame counted, and asks for
+# a title bar that can only move and close it. openbox keeps its minimise button whatever a window
+# asks; it offers no maximising or resizing for the window.
+case_standard_window_centred_with_close_box() {
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Stretch your legs"
+  start_chimeron
+  wait_for 90 xdotool search --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
+  local window
+  window=$(xdotool search --name '^Alarm$' | head -1)
+  centred() {
+    local extents left=0 right=0 top=0 bottom=0 X Y W H
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' || true)
+    [ -z "$extents" ] || IFS=', ' read -r left right top bottom <<<"$extents"
+    read -r X Y W H < <(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+                                                    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+    FRAME="$((X - left)),$((Y - top)) $((W + left + right))x$((H + top + bottom))"
+    local dx=$((2 * (X - left) + W + left + right - 1280)) dy=$((2 * (Y - top) + H + top + bottom - 800))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+  }
+  wait_for 20 centred || fail "the window's frame is not centred on the 1280x800 screen: $FRAME"
+  local functions
+  functions=$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.* = \(0x[0-9a-f]*\), \(0x[0-9a-f]*\),.*/\2/p')
+  [ -n "$functions" ] || fail "the window asks nothing of the title bar: $(xprop -id "$window" _MOTIF_WM_HINTS)"
+  # Motif functions: 0x2 resize, 0x8 minimise, 0x10 maximise, 0x20 close.
+  [ $((functions & 0x1a)) = 0 ] && [ $((functions & 0x20)) != 0 ] || fail "title bar functions $functions"
+  if [ "$MANAGER" = wm ]; then
+    local actions
+    actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+    echo "$actions" | grep -q _NET_WM_ACTION_CLOSE || fail "no close box: $actions"
+    ! echo "$actions" | grep -q -e MAXIMIZE -e RESIZE || fail "the window can be maximised or resized: $actions"
+  fi
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
 # show_main_window: with no tray to sit in, the program shows its window by itself.
 show_main_window() {
   wait_for 60 xdotool search --onlyvisible --name '^Chimeron$' >/dev/null || fail "the main window did not show"

@@ -4,12 +4,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
+#include <QWindow>
 
 #include "alarms/alarm_rec.h"
 #include "app/announcement_answers.h"
 #include "app/announcement_sound.h"
 #include "i18n/date_format.h"
 #include "platform/clock.h"
+#include "platform/window_hints.h"
 #include "schedule/calendar.h"
 #include "schedule/elapsed_text.h"
 #include "schedule/occurrences.h"
@@ -23,16 +26,38 @@ namespace {
 constexpr QSize kClientSize(369, 299);
 constexpr int kRowStep = 17;
 constexpr int kMaxReminderMinutes = 720;
+constexpr int kTextLeft = 92;
 constexpr int kTextAreaRight = 361;
+constexpr int kDateRowTop = 9;
+// The time sits in the middle of its design place, 182 to 269, unless a long date or day needs room.
+constexpr int kTimeCentre = 225;
+constexpr int kDateRowGap = 8;
+constexpr qreal kTextPoints = 13;
+constexpr qreal kSmallestDatePoints = 9;
 
 void MoveDown(std::initializer_list<QWidget*> widgets, int dy) {
   for (QWidget* w : widgets) w->move(w->x(), w->y() + dy);
 }
 
-QFont Sized(QFont font, double points, bool bold = false) {
+QFont Sized(QFont font, double points) {
   font.setPointSizeF(points);
-  font.setBold(bold);
   return font;
+}
+
+// The design's "Tahoma" where it is installed, else the desktop's own face, at the given size.
+QFont TextFont(const QFont& base, double points) {
+  QFont font = Sized(base, points);
+  font.setFamilies({QStringLiteral("Tahoma"), base.family()});
+  return font;
+}
+
+// Check boxes draw their own background, so that the text area's colour shows around them only
+// where the kind's colours ask for it.
+void PaintBehind(QWidget* widget, const QColor& color) {
+  QPalette p = widget->palette();
+  p.setColor(widget->backgroundRole(), color);
+  widget->setPalette(p);
+  widget->setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -44,12 +69,15 @@ TAlarmForm::TAlarmForm(Core& core, AnnouncementSound& sound)
   // The design's 8-point font; the rows are 17 pixels apart.
   setFont(Sized(font(), 8));
   BuildControls();
+  winId();
+  OfferOnlyCloseBox(*windowHandle());
 
   const TAlarmRec& rec = Record();
   const QDateTime shown = ToQDateTime(rec.ShownDate);
   LDate->setText(DateText(shown.date(), QLocale::ShortFormat));
   LTime->setText(ShortTime(shown.time()));
   LDay->setText(WeekdayName(shown.date().dayOfWeek()));
+  PlaceDateRow();
   RichEdit->setPlainText(ContentText(rec));
   LayOutByKind();
   CBAlarmPo->setChecked(IsSet(rec.RemindAfter));
@@ -57,6 +85,7 @@ TAlarmForm::TAlarmForm(Core& core, AnnouncementSound& sound)
   if (kind_ == AnnouncementKind::Alarm && core_.Settings.PreAlarmsNo) CBAlarmPo->setEnabled(false);
   sound_.StartAnnouncementSound();
   FormShow();
+  CentreOnScreen();
 
   connect(&TimerAlarm, &QTimer::timeout, this, &TAlarmForm::TimerAlarmTimer);
   TimerAlarm.start(1000);
@@ -66,24 +95,22 @@ void TAlarmForm::BuildControls() {
   Image1 = Place<QLabel>(this, 0, 0, 80, 255);
   Shape = Place<QFrame>(this, 80, 0, 290, 258);
   FillBackground(Shape, Qt::white);
-  const QFont big = Sized(font(), 10, true);
-  LDate = Place<QLabel>(this, 92, 9, 100, 20);
-  LDate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  LTime = Place<QLabel>(this, 182, 9, 87, 20);
-  LTime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  LDay = Place<QLabel>(this, 259, 9, 100, 20);
-  LDay->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  for (QLabel* l : {LDate, LTime, LDay}) l->setFont(big);
-  RichEdit = Place<QPlainTextEdit>(this, 92, 29, 267, 138);
+  LDate = new QLabel(this);
+  LTime = new QLabel(this);
+  LDay = new QLabel(this);
+  RichEdit = Place<QPlainTextEdit>(this, kTextLeft, 29, 267, 138);
   RichEdit->setReadOnly(true);
   RichEdit->setFrameShape(QFrame::NoFrame);
   RichEdit->setFocusPolicy(Qt::NoFocus);
   RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  RichEdit->setFont(Sized(font(), 11));
+  RichEdit->setFont(TextFont(font(), kTextPoints));
   FillBackground(RichEdit, Qt::white);
-  Line = Place<QFrame>(this, 92, 171, 265, 1);
+  Line = Place<QFrame>(this, kTextLeft, 171, 265, 1);
   Line->setFrameShape(QFrame::HLine);
-  Line->setStyleSheet(QStringLiteral("color: black; background: black"));
+  Line->setFrameShadow(QFrame::Plain);
+  QPalette black = Line->palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+  Line->setPalette(black);
   Image2 = Place<QLabel>(this, 93, 181, 16, 16);
   Image2->setPixmap(SmallIcon(QStringLiteral("counter_alarm")));
   Image2b = Place<QLabel>(this, 197, 181, 16, 16);
@@ -100,6 +127,7 @@ void TAlarmForm::BuildControls() {
   if (auto* edit = SEAlarmPo->findChild<QLineEdit*>()) edit->setReadOnly(true);
   Label1 = Place<QLabel>(this, 223, 216, 136, 16);
   CBDelete = Place<QCheckBox>(this, 95, 232, 258, 18);
+  for (QCheckBox* box : {CBAlarmPo, CBDelete}) PaintBehind(box, palette().color(QPalette::Window));
   auto* bevel = Place<QFrame>(this, 0, 255, 369, 2);
   bevel->setFrameShape(QFrame::HLine);
   bevel->setFrameShadow(QFrame::Sunken);
@@ -115,6 +143,40 @@ void TAlarmForm::BuildControls() {
     raise();
     activateWindow();
   });
+}
+
+void TAlarmForm::PlaceDateRow() {
+  QLabel* const row[] = {LDate, LTime, LDay};
+  const QFont font = FontFitting(TextFont(this->font(), kTextPoints), {LDate->text(), LTime->text(), LDay->text()},
+                                 kDateRowGap, kTextAreaRight - kTextLeft, kSmallestDatePoints);
+  const QFontMetrics metrics(font);
+  for (QLabel* label : row) {
+    label->setFont(font);
+    label->resize(metrics.horizontalAdvance(label->text()) + 1, metrics.height());
+  }
+  LDate->move(kTextLeft, kDateRowTop);
+  LDay->move(kTextAreaRight - LDay->width(), kDateRowTop);
+  const int earliest = LDate->geometry().right() + 1 + kDateRowGap;
+  const int latest = LDay->x() - kDateRowGap - LTime->width();
+  LTime->move(std::max(earliest, std::min(kTimeCentre - LTime->width() / 2, latest)), kDateRowTop);
+}
+
+void TAlarmForm::CentreOnScreen() {
+  const QRect area = screen()->geometry();
+  // The platform window knows the frame as soon as the desktop has drawn it.
+  centredFrame_ = windowHandle()->frameGeometry().size();
+  move(area.x() + (area.width() - centredFrame_.width()) / 2, area.y() + (area.height() - centredFrame_.height()) / 2);
+}
+
+void TAlarmForm::KeepCentredWhileFramed() {
+  // The desktop tells the size of its frame only once the window is on screen; a user who moves
+  // the window changes its place, never the frame, and is left alone.
+  if (windowHandle()->frameGeometry().size() != centredFrame_) CentreOnScreen();
+}
+
+void TAlarmForm::moveEvent(QMoveEvent* event) {
+  AnnouncementDialog::moveEvent(event);
+  KeepCentredWhileFramed();
 }
 
 void TAlarmForm::LayOutByKind() {
@@ -172,13 +234,13 @@ void TAlarmForm::ApplyColors() {
   FillBackground(Shape, light);
   FillBackground(RichEdit, light);
   if (kind_ != AnnouncementKind::Before) {
-    for (QCheckBox* box : {CBAlarmPo, CBDelete})
-      box->setStyleSheet(QStringLiteral("QCheckBox { background: %1 }").arg(light.name()));
+    for (QCheckBox* box : {CBAlarmPo, CBDelete}) PaintBehind(box, light);
   }
   FillBackground(SEAlarmPo, ReminderBoxColor());
 }
 
 void TAlarmForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) KeepCentredWhileFramed();
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
   AnnouncementDialog::changeEvent(event);
 }

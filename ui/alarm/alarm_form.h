@@ -42,10 +42,16 @@ class TAlarmForm : public AnnouncementDialog {
  protected:
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void BuildControls();
   void LayOutByKind();
+  // Date, time and weekday in one 13-point row, smaller only where they would not fit.
+  void PlaceDateRow();
+  // Puts the window, its frame counted, in the middle of the screen.
+  void CentreOnScreen();
+  void KeepCentredWhileFramed();
   void FormShow();
   void FormActivate();
   void ApplyColors();
@@ -58,6 +64,7 @@ class TAlarmForm : public AnnouncementDialog {
 
   QFrame* Shape;
   QFrame* Line;
+  QSize centredFrame_;
   bool OkCountdownOn = false;
   int OkCountdown = 0;
 };
