@@ -65,7 +65,8 @@ void AnnouncementSound::PlayFile(const Row& row) {
   QString error;
   if (!audio_.Open(row.file, error)) {
     RepeatSound = false;
-    core_.messages.Error(error);
+    // An output that has told its failure once before opens nothing and says nothing more.
+    if (!error.isEmpty()) core_.messages.Error(error);
     return;
   }
   audio_.Play();

@@ -1,51 +1,129 @@
 #!/usr/bin/env bash
-# Measures the built program under its own Xvfb server:
-#   start-up: from exec to the event loop running (a QUIT sent at once is handled there);
-#   memory: resident set after 30 s idle;
-#   alarm latency: from the start of a due minute to the alarm window being mapped.
-# Usage: bench/program_figures.sh [build dir] [alarm samples]
+# What a user of the built program feels, side by side with a bare Qt program that shows only a
+# tray icon with our picture (bench/bare_tray.cpp, built here with the program's compiler flags),
+# each under the same Xvfb server and real tray host (trayer):
+#   ready:   from exec to the tray icon mapped inside the tray host;
+#   memory:  PSS (smaps_rollup) 30 s after start, the main window never shown;
+#   idle:    CPU time and voluntary context switches of all threads over the next 60 s;
+#   latency: (the program only) from the start of a due minute to the alarm window mapped and to
+#            its sound stream opened on a PulseAudio null sink (a server of the script's own).
+# The two programs take turns, pair by pair; each figure is the median with its range.
+# Needs scripts/setup-bench. Run it on a quiet machine: it takes about 3 minutes per pair plus one
+# minute per latency sample.
+# Usage: bench/program_figures.sh [build dir] [pairs (10)] [latency samples (10)]
+# IDLE_PAIRS=n measures memory and idle use in the first n pairs only (default: all).
 BUILD=$(realpath "${1:-build}")
-SAMPLES=${2:-5}
+PAIRS=${2:-10}
+SAMPLES=${3:-10}
+IDLE_PAIRS=${IDLE_PAIRS:-$PAIRS}
+SRC=$(realpath "$(dirname "$0")/..")
 CHIMERON=$BUILD/chimeron
 ALARM_TOOL=$BUILD/tests/e2e/alarm_tool
-source "$(dirname "$0")/../tests/e2e/lib.sh"
+ICON=$SRC/resources/icons/chimeron.svg
+source "$SRC/tests/e2e/lib.sh"
+
+# The bare program, compiled as the build compiles ours.
+BARE=$E2E_ROOT/bare_tray
+flags=$(cmake -N -L "$BUILD" 2>/dev/null | sed -n 's/^CMAKE_CXX_FLAGS:STRING=//p')
+type=$(cmake -N -L "$BUILD" 2>/dev/null | sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p')
+type_flags=$(cmake -N -LA "$BUILD" 2>/dev/null | sed -n "s/^CMAKE_CXX_FLAGS_${type^^}:STRING=//p")
+# shellcheck disable=SC2086
+c++ -std=c++20 $flags $type_flags -fPIC $(pkg-config --cflags Qt6Widgets) "$SRC/bench/bare_tray.cpp" -o "$BARE" \
+  $(pkg-config --libs Qt6Widgets) || fail "the bare tray program did not build"
+
 start_display
+trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+wait_for 30 xdotool search --name '^panel$' >/dev/null || fail "the tray host did not start"
+WATCH=$E2E_ROOT/docked
+"$BUILD/bench/tray_watch" >"$WATCH" &
+E2E_PIDS+=($!)
+wait_for 10 grep -q watching "$WATCH" || fail "tray_watch did not start"
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+stats() { sort -n | awk '{a[NR]=$1} END {if (!NR) {print "-"; exit}
+  m = (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2; printf "%.1f (%.1f-%.1f)", m, a[1], a[NR]}'; }
+docked_count() { grep -c '^[0-9]' "$WATCH" || true; }
+docked_more_than() { [ "$(docked_count)" -gt "$1" ]; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
 
-startup_ms() {
-  local t0 t1 pid
-  t0=$(date +%s%N)
-  "$CHIMERON" >/dev/null 2>&1 &
+# measure <name> <command...>: one start; appends "ready pss cpu switches" to $E2E_ROOT/<name>.
+measure() {
+  local name=$1; shift
+  local before t0 pid ready pss="" cpu0 sw0 cpu="" sw=""
+  before=$(docked_count)
+  t0=$(date +%s.%N)
+  "$@" >/dev/null 2>&1 &
   pid=$!
-  wait_for 30 test -S "$SOCKET"
-  "$CHIMERON" quit
-  wait "$pid"
-  t1=$(date +%s%N)
-  echo $(((t1 - t0) / 1000000))
+  wait_for 30 docked_more_than "$before" || fail "$name: no tray icon"
+  ready=$(awk -v a="$t0" -v b="$(grep '^[0-9]' "$WATCH" | sed -n "$((before + 1))p")" 'BEGIN {printf "%.1f", (b - a) * 1000}')
+  if [ "$MEASURE_IDLE" = 1 ]; then
+    sleep "$(awk -v a="$t0" -v n="$(date +%s.%N)" 'BEGIN {w = 30 - (n - a); print (w > 0) ? w : 0}')"
+    pss=$(awk '/^Pss:/ {printf "%.1f", $2 / 1024}' "/proc/$pid/smaps_rollup")
+    cpu0=$(cpu_ns "$pid"); sw0=$(switches "$pid")
+    sleep 60
+    cpu=$(awk -v a="$cpu0" -v b="$(cpu_ns "$pid")" 'BEGIN {printf "%.1f", (b - a) / 1e6}')
+    sw=$(( $(switches "$pid") - sw0 ))
+  fi
+  kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$ready $pss $cpu $sw" >>"$E2E_ROOT/$name"
 }
 
-"$CHIMERON" >/dev/null 2>&1 & pid=$!; wait_for 30 options_saved; "$CHIMERON" quit; wait "$pid"  # first start
-echo "start-up to idle, median of 10 (ms): $(for i in $(seq 10); do startup_ms; done | median)"
+# A first start makes the settings: the measured starts are the everyday ones.
+MEASURE_IDLE=0 measure first "$CHIMERON"
+for pair in $(seq 1 "$PAIRS"); do
+  MEASURE_IDLE=$([ "$pair" -le "$IDLE_PAIRS" ] && echo 1 || echo 0)
+  if [ $((pair % 2)) = 1 ]; then measure ours "$CHIMERON"; measure bare "$BARE" "$ICON"
+  else measure bare "$BARE" "$ICON"; measure ours "$CHIMERON"; fi
+  echo "pair $pair: ours $(tail -1 "$E2E_ROOT/ours"), bare $(tail -1 "$E2E_ROOT/bare")" >&2
+done
 
-start_chimeron
-sleep 30
-echo "resident memory after 30 s idle (KiB): $(awk '/VmRSS/ {print $2}' "/proc/$CHIMERON_PID/status")"
-
-# One one-time alarm per coming minute; each window is closed as soon as it is mapped.
-"$CHIMERON" quit; wait "$CHIMERON_PID" || true
+# Latency on a real sound server: PulseAudio with a null sink, in this script's runtime folder.
+pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
+  --load="module-null-sink sink_name=bench" --log-target=file:"$E2E_ROOT/pulse.log" >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+wait_for 30 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat "$E2E_ROOT/pulse.log")"
+export SDL_AUDIODRIVER=pulseaudio
+STREAMS=$E2E_ROOT/streams
+stdbuf -oL pactl subscribe | while read -r line; do
+  case $line in *"'new' on sink-input"*) date +%s.%N ;; esac
+done >"$STREAMS" &
+E2E_PIDS+=($!)
+# Planted early in a minute, so that "in m minutes" means the minute starts counted from here.
+wait_for 70 test "$(date +%S)" -lt 45
 for m in $(seq 1 "$SAMPLES"); do "$ALARM_TOOL" plant "$ALARMS_FILE" "$m" 0 "latency $m"; done
 first_minute=$(( ($(date +%s) / 60 + 1) * 60 ))
-start_chimeron
 "$BUILD/bench/map_watch" Alarm >"$E2E_ROOT/maps" &
 E2E_PIDS+=($!)
+start_chimeron
 maps_seen_more_than() { [ "$(grep -c '^[0-9]' "$E2E_ROOT/maps")" -gt "$1" ]; }
-latencies=()
+streams_seen_more_than() { [ "$(grep -c '^[0-9]' "$STREAMS")" -gt "$1" ]; }
+window_ms=() sound_ms=() sound_first=0
 for m in $(seq 0 $((SAMPLES - 1))); do
+  due=$((first_minute + 60 * m))
   wait_for 90 maps_seen_more_than "$m" || fail "no window for sample $m"
+  wait_for 10 streams_seen_more_than "$m" || fail "no sound stream for sample $m"
   mapped=$(grep '^[0-9]' "$E2E_ROOT/maps" | sed -n "$((m + 1))p")
-  latencies+=("$(awk -v t="$mapped" -v s=$((first_minute + 60 * m)) 'BEGIN {printf "%.1f", (t - s) * 1000}')")
+  opened=$(grep '^[0-9]' "$STREAMS" | sed -n "$((m + 1))p")
+  window_ms+=("$(awk -v t="$mapped" -v s="$due" 'BEGIN {printf "%.1f", (t - s) * 1000}')")
+  sound_ms+=("$(awk -v t="$opened" -v s="$due" 'BEGIN {printf "%.1f", (t - s) * 1000}')")
+  awk -v a="$opened" -v b="$mapped" 'BEGIN {exit !(a < b)}' && sound_first=$((sound_first + 1))
   click_ok_in "$(xdotool search --name '^Alarm$' | head -1)"
+  wait_for 30 sh -c "! xdotool search --name '^Alarm\$' >/dev/null" || fail "window $m did not close"
 done
-echo "alarm window mapped after the minute began (ms): ${latencies[*]}"
-echo "median (ms): $(printf '%s\n' "${latencies[@]}" | median)"
+
+column() { awk -v c="$1" '$c != "" {print $c}' "$E2E_ROOT/$2" | stats; }
+ratio() { paste <(awk -v c="$1" '$c != "" {print $c}' "$E2E_ROOT/ours") <(awk -v c="$1" '$c != "" {print $c}' "$E2E_ROOT/bare") |
+  awk '$2 > 0 {print $1 / $2}' | sort -n | awk '{a[NR]=$1} END {if (!NR) {print "-"; exit}
+  printf "%.2f x", (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+echo
+echo "$PAIRS pairs ($IDLE_PAIRS with memory and idle figures), $SAMPLES latency samples; median (range)"
+echo "| figure | Chimeron | bare Qt tray icon | Chimeron / bare (median of pairs) |"
+echo "|---|---|---|---|"
+echo "| exec -> tray icon mapped (ms) | $(column 1 ours) | $(column 1 bare) | $(ratio 1) |"
+echo "| PSS 30 s after start (MB) | $(column 2 ours) | $(column 2 bare) | $(ratio 2) |"
+echo "| CPU over 60 s idle (ms) | $(column 3 ours) | $(column 3 bare) | - |"
+echo "| voluntary context switches over 60 s | $(column 4 ours) | $(column 4 bare) | - |"
+echo "| due minute -> alarm window mapped, PulseAudio (ms) | $(printf '%s\n' "${window_ms[@]}" | stats) | - | - |"
+echo "| due minute -> sound stream opened, PulseAudio (ms) | $(printf '%s\n' "${sound_ms[@]}" | stats) | - | - |"
+echo "sound stream opened before the window was mapped: $sound_first of $SAMPLES"

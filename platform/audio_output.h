@@ -22,6 +22,9 @@ class AudioOutput {
   virtual std::uint32_t VolumeWord() const = 0;
   virtual void SetVolumeWord(std::uint32_t word) = 0;
   virtual void Tone(int frequencyHz, int durationMs) = 0;
+  // A play is expected within seconds: get ready in the background so that it starts without
+  // delay. An output that is always ready does nothing.
+  virtual void WarmUp() {}
 
   // Called on the user-interface thread when a play has ended.
   std::function<void(Notice)> onNotice;

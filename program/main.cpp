@@ -7,12 +7,12 @@
 #include "app/terminal_commands.h"
 #include "platform/clock.h"
 #include "platform/dbus_screen_saver.h"
+#include "platform/module_audio_output.h"
 #include "platform/desktop_shell.h"
 #include "platform/file_type_icon.h"
 #include "platform/mpris_players.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
-#include "platform/sdl_audio_output.h"
 #include "platform/single_instance.h"
 #include "platform/sqlite_registry.h"
 #include "platform/termination_signals.h"
@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
   MessageBoxes messages;
   DesktopShell shell;
   const SqliteRegistry::Opened store = SqliteRegistry::Open(RegistryPath());
-  SdlAudioOutput audio;
+  ModuleAudioOutput audio(AudioModuleFolders());
   MprisPlayers players;
   DBusScreenSaver screenSaver;
   const Services services{clock, messages, *store.registry, shell, audio, players, screenSaver};

@@ -17,6 +17,9 @@ for file in "$prefix/bin/chimeron" "$prefix/share/chimeron/Languages/English.lng
   [ -f "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
 [ -x "$prefix/bin/chimeron" ] || fail "the program is not executable"
+# The audio module lies where the installed program looks for it: its library folder.
+module=$(cd "$prefix" && find . -path '*/chimeron/chimeron-audio.so')
+[[ "$module" == ./lib*/chimeron/chimeron-audio.so ]] || fail "the audio module is not in the library folder: '$module'"
 
 desktop-file-validate "$desktop" || fail "the launcher does not validate"
 key() { sed -n "s/^$1=//p" "$desktop"; }

@@ -32,6 +32,7 @@ for path in ./usr/bin/chimeron \
             ./usr/share/chimeron/License.txt; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
+grep -qE '^\./usr/lib/(.+/)?chimeron/chimeron-audio\.so$' <<<"$contents" || fail "the package lacks the audio module"
 if grep -v '^\./usr/' <<<"$contents" | grep -qvxE '\./|\./usr/?'; then
   fail "files outside /usr: $(grep -v '^\./usr/' <<<"$contents" | tr '\n' ' ')"
 fi

@@ -85,6 +85,7 @@ int main(int argc, char* argv[]) {
   const Services services{clock, messages, *registry, shell, audio, players, screenSaver};
   TMainForm form(services, 9, QString::fromLocal8Bit(argv[2]));
   form.FormCreate();
+  form.BuildWidgets();
   Core& core = form.core();
   if (argc == 4) {
     const int language = core.Values.LanguageFiles.indexOf(QString::fromLocal8Bit(argv[3]));

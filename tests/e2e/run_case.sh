@@ -93,6 +93,8 @@ case_alarm_window() {
   wait_for 90 xdotool search --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
   local window
   window=$(xdotool search --name '^Alarm$' | head -1)
+  # The alarm's sound (the default file) came through the audio module.
+  grep -q chimeron-audio.so "/proc/$CHIMERON_PID/maps" || fail "the alarm's sound did not load the audio module"
   # Tick "Delete", then OK (positions inside the 369 x 299 window).
   xdotool mousemove --window "$window" 110 241 click 1
   click_ok_in "$window"

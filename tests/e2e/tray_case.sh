@@ -198,5 +198,19 @@ case_launcher_shows_window() {
   stop_chimeron
 }
 
+# What the idle program has mapped: none of the sound libraries, which wait in the audio module
+# until a sound is wanted, nor Qt Network.
+case_idle_maps_no_sound_libraries() {
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 600 0 "Much later"
+  start_in_tray
+  local maps
+  maps=$(cat "/proc/$CHIMERON_PID/maps")
+  for library in chimeron-audio.so libSDL2 libSDL2_mixer libFLAC libfluidsynth libQt6Network; do
+    ! grep -q "$library" <<<"$maps" || fail "the idle program has mapped $library"
+  done
+  stop_chimeron
+}
+
 "case_$CASE"
 echo "e2e $CASE: passed"

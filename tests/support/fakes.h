@@ -72,6 +72,7 @@ class RecordingAudio final : public AudioOutput {
     calls.append(QStringLiteral("volume %1").arg(word & 0xFFFF));
   }
   void Tone(int hz, int ms) override { calls.append(QStringLiteral("tone %1 %2").arg(hz).arg(ms)); }
+  void WarmUp() override { calls.append(QStringLiteral("warm up")); }
   void Finish(Notice notice = Notice::Successful) { onNotice(notice); }
 
   QStringList calls;

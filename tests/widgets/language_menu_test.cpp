@@ -35,6 +35,7 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
   void menuListsUsableFilesInFileNameOrderAndChecksTheDefault() {
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     const QList<QAction*> items = form->MLanguage->actions();
     QStringList captions;
     for (QAction* item : items) captions.append(item->text());
@@ -47,6 +48,7 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
   void choosingALanguageAppliesItAndStoresIt() {
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     form->MLanguage->actions()[1]->trigger();
     QVERIFY(form->MLanguage->actions()[1]->isChecked());
     QVERIFY(!form->MLanguage->actions()[0]->isChecked());
@@ -59,6 +61,7 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
 
     auto second = MakeForm();
     second->FormCreate();
+    second->BuildWidgets();
     QVERIFY(second->MLanguage->actions()[1]->isChecked());
     QCOMPARE(second->editor->ButtonAdd->text(), QStringLiteral("Hinzu"));
   }
@@ -66,6 +69,7 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
   void choosingALanguageDuringAChangeKeepsCancelAndChange() {
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     form->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15, 9), kRepeatNone, "one"));
     form->RefillAlarmList();
     form->ListView->selectionModel()->setCurrentIndex(form->ListView->model()->index(0, 0),
@@ -84,6 +88,7 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
   void lockItemTakesTheTextOfTheLockState() {
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     form->core().Settings.AlarmsNo = true;
     form->MLanguage->actions()[1]->trigger();
     QCOMPARE(form->TLockUnlock->text(), QStringLiteral("Entsperren"));
@@ -96,6 +101,7 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     QDir(programDir_ + "/Languages").removeRecursively();
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     QVERIFY(form->MLanguage->actions().isEmpty());
     QCOMPARE(form->editor->ButtonNew->text(), QStringLiteral("New"));
     QCOMPARE(form->MLanguage->title(), QStringLiteral("Language"));

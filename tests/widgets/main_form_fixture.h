@@ -26,6 +26,7 @@ struct MainFormFixture {
   std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) {
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
       form->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
     form->RefillAlarmList();

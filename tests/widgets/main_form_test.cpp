@@ -43,6 +43,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
     {
       auto form = MakeForm();
       form->FormCreate();
+      form->BuildWidgets();
       QCOMPARE(store_->ReadValues(OptionsKey("2.0.0")).size(), std::size_t(45));
       QCOMPARE(shell_.opened, QStringList({programDir_ + "/Quick Help/index.html"}));
       QCOMPARE(form->core().Values.AlarmsFilePath, home_->path() + "/data/Chimeron/My Alarms.Chimeron");
@@ -56,6 +57,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
     WriteWindowPlacement(*store_, "2.0.0", {0, QRect(30, 40, 640, 500), true});
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     QCOMPARE(form->geometry(), QRect(30, 40, 640, 500));
   }
 
@@ -64,6 +66,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
                                             {"Width", 100000}, {"Height", 100000}});
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(area.contains(form->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(form->x()).arg(form->y()).arg(form->width()).arg(form->height())));
   }
@@ -73,6 +76,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
     WriteFile(alarms, QByteArray(0, '\0'));
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     QVERIFY(QFileInfo::exists(alarms + ".old"));
     QVERIFY(!QFileInfo::exists(alarms));
     QVERIFY(form->core().Alarms.empty());
@@ -82,6 +86,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
   void closingHidesToTheTrayAndSavesThePlacement() {
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     QSignalSpy quit(form.get(), &TMainForm::quitRequested);
     form->show();
     form->setGeometry(10, 20, 700, 520);
@@ -94,6 +99,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
   void finishAsksFirst() {
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     QSignalSpy quit(form.get(), &TMainForm::quitRequested);
     messages_.answer = false;
     form->Finish();
@@ -111,6 +117,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
   void sessionEndClosesForReal() {
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     QSignalSpy quit(form.get(), &TMainForm::quitRequested);
     form->show();
     form->EndSession();
@@ -292,6 +299,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
   void quitFromASecondStartSavesNothing() {
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     QSignalSpy quit(form.get(), &TMainForm::quitRequested);
     form->QuitFromSecondStart();
     QCOMPARE(quit.count(), 1);
@@ -369,6 +377,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
   std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) {
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
       form->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
     form->RefillAlarmList();

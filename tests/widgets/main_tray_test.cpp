@@ -11,11 +11,14 @@
 #include <QtTest>
 
 #include "alarms/alarms_file.h"
+#include "app/window_placement.h"
 #include "fakes.h"
+#include "schedule/next_alarm_summary.h"
 #include "state/settings.h"
 #include "test_environment.h"
 #include "ui/main/main_form.h"
 #include "ui/main/screen_edges.h"
+#include "ui/main/status_bar.h"
 #include "ui/main/tray_animation.h"
 #include "widget_test.h"
 
@@ -268,6 +271,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
   void optionsIsDisabledWhileAnAlarmWindowIsOpen() {
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     form->core().Alarms.push_back(MakeAlarm(At(2026, 3, 2, 8, 0), kRepeatNone, "Now"));
     bool seen = false;
     bool enabledDuring = true;
@@ -304,6 +308,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     auto form = MakeForm();
     form->tray().AssumeAvailable(false);
     form->FormCreate();
+    form->BuildWidgets();
     form->ToggleMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     for (const auto& put_away : std::vector<std::function<void()>>{
@@ -316,6 +321,77 @@ class MainTrayTest : public QObject, protected FakeDesktop {
       QTRY_VERIFY(!form->isMinimized());
       QVERIFY(form->isVisible());
     }
+  }
+
+  // The window's widgets wait for its first showing, whichever way it comes.
+  void windowIsBuiltTheFirstTimeItIsShown() {
+    const std::vector<std::pair<const char*, std::function<void(TMainForm&)>>> showings = {
+        {"Show in the tray menu", [](TMainForm& f) { f.tray().PShow->trigger(); }},
+        {"double click on the icon",
+         [](TMainForm& f) { emit f.tray().findChild<QSystemTrayIcon*>()->activated(QSystemTrayIcon::DoubleClick); }},
+        {"hot key", [](TMainForm& f) { f.HotKeyPressed(); }},
+        {"a later start with --show", [](TMainForm& f) { f.ShowFromSecondStart(); }},
+    };
+    for (const auto& [name, show] : showings) {
+      auto form = MakeForm();
+      form->FormCreate();
+      form->core().Settings.Shortcut = true;
+      QVERIFY2(!form->WidgetsBuilt(), name);
+      QVERIFY2(!form->findChild<AlarmEditor*>() && !form->findChild<QMenuBar*>(), name);
+      show(*form);
+      QVERIFY2(form->isVisible(), name);
+      QVERIFY2(form->WidgetsBuilt() && form->findChild<AlarmEditor*>(), name);
+    }
+  }
+
+  // Until then the tray icon, its hint, its menu and the lock work on the core alone, and what
+  // changed meanwhile shows in the window when it comes.
+  void trayWorksWithoutTheWindow() {
+    WindowPlacement placement;
+    placement.bounds = QRect(40, 50, 640, 520);
+    WriteWindowPlacement(*store_, "2.0.0", placement);
+    auto form = MakeForm();
+    form->FormCreate();
+    QSystemTrayIcon* icon = form->tray().findChild<QSystemTrayIcon*>();
+    QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\nNo alarms"));
+    form->core().Alarms.push_back(MakeAlarm(At(2026, 3, 2, 9, 0), kRepeatNone, "Call back"));
+    form->core().SortSaveRefill();
+    const QString summary = NextAlarmSummaryText(form->core().Alarms, form->core().Settings,
+                                                 form->core().texts.MainForm, form->core().Now());
+    QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\n") + summary);
+    QVERIFY(summary != QStringLiteral("No alarms"));
+
+    form->tray().PLock->trigger();
+    QCOMPARE(form->tray().PLock->text(), QStringLiteral("Unlock"));
+    QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\n") + form->core().texts.MainForm.HintBlock);
+
+    bool optionsSeen = false;
+    QTimer::singleShot(0, this, [&] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        optionsSeen = true;
+        dialog->reject();
+      }
+    });
+    form->tray().POptions->trigger();
+    QVERIFY(optionsSeen);
+    QVERIFY(!form->WidgetsBuilt());
+
+    clock_.Set(At(2026, 3, 2, 8, 17));
+    form->tray().PShow->trigger();
+    QCOMPARE(form->TLockUnlock->text(), QStringLiteral("Unlock"));
+    QCOMPARE(form->MProgram->title(), QStringLiteral("Program"));
+    QCOMPARE(form->ListView->model()->rowCount(), 1);
+    QCOMPARE(form->editor->Fields().time, QTime(8, 17));
+    QCOMPARE(form->geometry(), placement.bounds);
+  }
+
+  // Painting the status bar only draws: the hint is set where the list or the settings change.
+  void paintingTheStatusBarLeavesTheHintAlone() {
+    auto form = StartedForm({"Feed the cat"});
+    form->tray().PShow->trigger();
+    form->SetTrayHint(QStringLiteral("as set"));
+    form->findChild<StatusBar*>()->grab();
+    QCOMPARE(form->tray().findChild<QSystemTrayIcon*>()->toolTip(), QStringLiteral("as set"));
   }
 
   void animationWaitsOnlyWhenThereIsARectangle() {
@@ -339,6 +415,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
   std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) {
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
       form->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
     form->core().SaveAlarms();

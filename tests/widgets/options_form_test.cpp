@@ -575,6 +575,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     auto form = std::make_unique<TMainForm>(services, 9, programDir_);
     form->UseFileDialogs(dialogs_);
     form->FormCreate();
+    form->BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
       form->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
     form->RefillAlarmList();

@@ -69,6 +69,7 @@ class TextsFitTest : public QObject, protected FakeDesktop {
     QLocale::setDefault(QLocale(locale));
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     for (int language = 0; language < form->core().Values.LanguageFiles.size(); ++language) {
@@ -89,6 +90,7 @@ class TextsFitTest : public QObject, protected FakeDesktop {
     QLocale::setDefault(QLocale(locale));
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     Core& core = form->core();
     AnnouncementSound sound(core, audio_, players_);
     // Monday 26 October 2026 at noon, repeating weekly, three days late: the longest texts.
@@ -122,6 +124,7 @@ class TextsFitTest : public QObject, protected FakeDesktop {
     QLocale::setDefault(QLocale(locale));
     auto form = MakeForm();
     form->FormCreate();
+    form->BuildWidgets();
     for (int language = 0; language < form->core().Values.LanguageFiles.size(); ++language) {
       ApplyLanguage(form->core(), language);
       QStringList cut;

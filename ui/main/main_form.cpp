@@ -46,21 +46,43 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
       alarmWindows_(core_, sound_, services.screenSaver),
       tick_(core_, alarmWindows_),
       timer_(services.clock),
+      soundWarmUp_(core_, services.audio),
       model_(core_) {
   core_.Values.WindowsKind = windowsKind;
   core_.Values.ProgramDir = programDir;
   setWindowTitle(QStringLiteral("Chimeron"));
-  BuildMenu();
-  BuildHelpMenu();
-  BuildClientArea();
-  BuildListCommands();
-  setMinimumSize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
-  resize(minimumSize());
   ConnectTray();
   ConnectOptions();
   // The form sees keys before its controls (Escape anywhere in the window).
   QCoreApplication::instance()->installEventFilter(this);
   connect(&timer_, &SecondTimer::tick, this, [this] { tick_.TimerTimer(); });
+}
+
+void TMainForm::BuildWidgets() {
+  if (WidgetsBuilt()) return;
+  BuildMenu();
+  BuildHelpMenu();
+  BuildClientArea();
+  BuildListCommands();
+  widgetsBuilt_ = true;
+  setMinimumSize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+  resize(minimumSize());
+  RestoreWindowPlacement();
+  // What the creation step did to the widgets while they did not exist yet.
+  ColourMinuteBoxes();
+  BuildLanguageMenu();
+  CheckLanguageItem();
+  ApplyTexts();
+  editor->UpdateMinuteBoxes();
+  LoadContentHistory();
+  SetContentBoxStyle();
+  RefillAlarmList();
+}
+
+void TMainForm::setVisible(bool visible) {
+  // However the window comes up, its widgets are there first.
+  if (visible) BuildWidgets();
+  QMainWindow::setVisible(visible);
 }
 
 void TMainForm::BuildMenu() {
@@ -97,20 +119,14 @@ void TMainForm::FormCreate() {
     const QString quickHelp = core_.Values.ProgramDir + QStringLiteral("/Quick Help/index.html");
     if (QFileInfo::exists(quickHelp)) shell_.Open(quickHelp);
   }
-  ColourMinuteBoxes();
-  // 8. The editor's time format comes with the editor.
-  // 9. The language files were listed with the defaults above.
-  BuildLanguageMenu();
+  // 7, 8, 10 and the Language menu of 9 wait for the window's widgets (BuildWidgets).
   ApplyLanguage(core_, core_.Settings.Language);
-  CheckLanguageItem();
-  editor->UpdateMinuteBoxes();
-  LoadContentHistory();
-  SetContentBoxStyle();
   tray_.OfferShow(true);
   UpdateAppIcon();
   // The icon shows before the balloon: a hidden icon drops its messages.
   tray_.Show();
-  balloonPending_ = !RestoreWindowPlacement();
+  // The placement itself is restored with the widgets, which set the window's smallest size.
+  balloonPending_ = !ReadWindowPlacement(core_.registry, core_.Values.AppVersion);
   core_.Values.AlarmsFilePath = AlarmsFilePathFor(core_.Settings, core_.Values.DataDir);
   core_.Values.LogFilePath = LogFilePathFor(core_.Values.DataDir);
   CheckAndLoadAlarmsFile();
@@ -152,6 +168,12 @@ void TMainForm::ShowBalloonWhenPlaced() {
 }
 
 void TMainForm::RefillAlarmList() {
+  // Every change of the list or the settings comes here: the next announcement may have moved.
+  soundWarmUp_.Plan();
+  if (!WidgetsBuilt()) {
+    RefreshStatusBar();
+    return;
+  }
   model_.Refill();
   editor->ShowMode(core_.Editor.EditMode);
   if (core_.Editor.EditMode) {
@@ -161,11 +183,17 @@ void TMainForm::RefillAlarmList() {
   RefreshStatusBar();
 }
 
-void TMainForm::RefreshStatusBar() { statusBar_->update(); }
+void TMainForm::RefreshStatusBar() {
+  // The tray hint follows here, not from the panel's painting: it is kept while the window is hidden.
+  NextAlarmSummary(core_);
+  if (statusBar_) statusBar_->update();
+}
 
 void TMainForm::SetTrayHint(const QString& hint) { tray_.SetHint(hint); }
 
-void TMainForm::SetClockText(const QString& text) { statusBar_->SetClockText(text); }
+void TMainForm::SetClockText(const QString& text) {
+  if (statusBar_) statusBar_->SetClockText(text);
+}
 
 void TMainForm::Finish() {
   const MessagesTexts& texts = core_.texts.Messages;
@@ -206,6 +234,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::SaveWindowPlacement() {
+  // A window never shown still stores the placement it would have had.
+  BuildWidgets();
   WindowPlacement p;
   p.windowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
   p.bounds = isMaximized() ? normalGeometry() : geometry();

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "schedule/clock_tick.h"
 #include "schedule/second_timer.h"
+#include "schedule/sound_warm_up.h"
 #include "state/core.h"
 #include "state/main_view.h"
 #include "ui/alarm/alarm_windows.h"
@@ -35,8 +36,14 @@ class TMainForm : public QMainWindow, public MainView {
 
   Core& core() { return core_; }
 
-  // The creation step: settings, language, placement, alarms file, clock.
+  // The creation step: settings, language, placement, alarms file, clock. The window's own
+  // widgets wait for its first showing: the tray icon and the clock run without them.
   void FormCreate();
+  // Builds the menus, the list, the editor and the status bar and brings them up to date; later
+  // calls do nothing.
+  void BuildWidgets();
+  bool WidgetsBuilt() const { return widgetsBuilt_; }
+  void setVisible(bool visible) override;
 
   void RefillAlarmList() override;
   void RefreshStatusBar() override;
@@ -86,27 +93,28 @@ class TMainForm : public QMainWindow, public MainView {
   void DeleteWithQuestion(bool withoutQuestion);
   void UpdateActions();
 
-  AlarmListView* ListView;
-  AlarmEditor* editor;
-  QPushButton* ButtonEdit;
-  QPushButton* ButtonDelete;
-  QAction* EditAct;
-  QAction* DeleteAct;
-  QAction* SkipAct;
-  QAction* CopyBodyAct;
-  QAction* PauseItem;
-  QAction* ResumeItem;
-  QMenu* PopupMenuLV;
-  QMenu* MProgram;
-  QAction* OptionsAct;
-  QAction* TLockUnlock;
-  QAction* TClose;
-  QAction* TFinish;
-  QMenu* MLanguage;
-  QMenu* MHelp;
-  QAction* MChimeronHelp;
-  QAction* CheckForUpdates;
-  QAction* MAboutProgram;
+  // Null until BuildWidgets.
+  AlarmListView* ListView = nullptr;
+  AlarmEditor* editor = nullptr;
+  QPushButton* ButtonEdit = nullptr;
+  QPushButton* ButtonDelete = nullptr;
+  QAction* EditAct = nullptr;
+  QAction* DeleteAct = nullptr;
+  QAction* SkipAct = nullptr;
+  QAction* CopyBodyAct = nullptr;
+  QAction* PauseItem = nullptr;
+  QAction* ResumeItem = nullptr;
+  QMenu* PopupMenuLV = nullptr;
+  QMenu* MProgram = nullptr;
+  QAction* OptionsAct = nullptr;
+  QAction* TLockUnlock = nullptr;
+  QAction* TClose = nullptr;
+  QAction* TFinish = nullptr;
+  QMenu* MLanguage = nullptr;
+  QMenu* MHelp = nullptr;
+  QAction* MChimeronHelp = nullptr;
+  QAction* CheckForUpdates = nullptr;
+  QAction* MAboutProgram = nullptr;
 
   // The help of the current language, else the web site's help page.
   void OpenHelp();
@@ -129,6 +137,8 @@ class TMainForm : public QMainWindow, public MainView {
 
  private:
   void BuildMenu();
+  void ApplyMenuTexts();
+  bool OptionsAllowed() const;
   void BuildProgramMenu();
   void ConnectTray();
   void ConnectOptions();
@@ -158,13 +168,15 @@ class TMainForm : public QMainWindow, public MainView {
   AlarmWindows alarmWindows_;
   ClockTick tick_;
   SecondTimer timer_;
+  SoundWarmUp soundWarmUp_;
   MainTray tray_;
   TrayAnimation animation_;
   std::unique_ptr<GlobalHotKey> hotKey_;
   AlarmListModel model_;
-  StatusBar* statusBar_;
-  QWidget* client_;
-  QFrame* Bevel2;
+  StatusBar* statusBar_ = nullptr;
+  QWidget* client_ = nullptr;
+  QFrame* Bevel2 = nullptr;
+  bool widgetsBuilt_ = false;
   QtFileDialogs qtFileDialogs_;
   FileDialogs* fileDialogs_ = &qtFileDialogs_;
   QPointer<TOptionsForm> optionsForm_;

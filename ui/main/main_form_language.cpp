@@ -32,6 +32,7 @@ void TMainForm::CheckLanguageItem() {
 void TMainForm::ApplyTexts() {
   const MainFormTexts& t = core_.texts.MainForm;
   ApplyTrayTexts();
+  if (!WidgetsBuilt()) return;
   MLanguage->setTitle(t.MenuLanguage);
   ApplyHelpMenuTexts();
   EditAct->setText(t.ListViewPopupMenuEdit);

@@ -30,6 +30,7 @@ void TMainForm::BuildClientArea() {
 }
 
 void TMainForm::LayoutMainWindow() {
+  if (!WidgetsBuilt()) return;
   const int W = client_->width();
   const int H = client_->height();
   ListView->resize(W - 16, H - 232);

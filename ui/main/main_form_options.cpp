@@ -4,11 +4,18 @@
 
 namespace chimeron {
 
-void TMainForm::LoadContentHistory() { editor->SetHistory(chimeron::LoadContentHistory(core_)); }
+// Without the editor there is nothing to bring up to date: BuildWidgets does it when it comes.
+void TMainForm::LoadContentHistory() {
+  if (editor) editor->SetHistory(chimeron::LoadContentHistory(core_));
+}
 
-void TMainForm::SetContentBoxStyle() { editor->SetContentBoxStyle(core_.Settings.History); }
+void TMainForm::SetContentBoxStyle() {
+  if (editor) editor->SetContentBoxStyle(core_.Settings.History);
+}
 
-void TMainForm::ColourMinuteBoxes() { editor->ColourMinuteBoxes(core_.Settings.WindowBGColors); }
+void TMainForm::ColourMinuteBoxes() {
+  if (editor) editor->ColourMinuteBoxes(core_.Settings.WindowBGColors);
+}
 
 void TMainForm::StopSound() { sound_.StopSound(); }
 

@@ -24,7 +24,6 @@ void TMainForm::BuildProgramMenu() {
   connect(TFinish, &QAction::triggered, this, &TMainForm::Finish);
   // Menus check whether Options may run each time they open.
   connect(MProgram, &QMenu::aboutToShow, this, &TMainForm::OptionsActUpdate);
-  ApplyTrayTexts();
 }
 
 void TMainForm::ConnectTray() {
@@ -37,24 +36,29 @@ void TMainForm::ConnectTray() {
 }
 
 void TMainForm::ApplyTrayTexts() {
+  tray_.SetTexts(core_.texts.MainForm);
+  if (WidgetsBuilt()) ApplyMenuTexts();
+  UpdateLockCaptions();
+}
+
+void TMainForm::ApplyMenuTexts() {
   const MainFormTexts& t = core_.texts.MainForm;
   MProgram->setTitle(t.MenuProgram);
   OptionsAct->setText(t.MenuProgramOptions);
   TClose->setText(t.MenuProgramClose);
   TFinish->setText(t.MenuProgramEnd);
-  tray_.SetTexts(t);
-  UpdateLockCaptions();
 }
 
+bool TMainForm::OptionsAllowed() const { return !core_.OptionsOpen && !core_.Announcement.AnnouncementBusy; }
+
 void TMainForm::OptionsActUpdate() {
-  const bool allowed = !core_.OptionsOpen && !core_.Announcement.AnnouncementBusy;
-  OptionsAct->setEnabled(allowed);
-  tray_.POptions->setEnabled(allowed);
+  if (OptionsAct) OptionsAct->setEnabled(OptionsAllowed());
+  tray_.POptions->setEnabled(OptionsAllowed());
 }
 
 void TMainForm::OptionsActExecute() {
   OptionsActUpdate();
-  if (OptionsAct->isEnabled()) emit optionsRequested();
+  if (OptionsAllowed()) emit optionsRequested();
 }
 
 void TMainForm::ToggleLock() {
@@ -72,7 +76,7 @@ void TMainForm::ToggleLock() {
 void TMainForm::UpdateLockCaptions() {
   const MainFormTexts& t = core_.texts.MainForm;
   const bool locked = core_.Settings.AlarmsNo;
-  TLockUnlock->setText(locked ? t.MenuProgramUnblock : t.MenuProgramBlock);
+  if (TLockUnlock) TLockUnlock->setText(locked ? t.MenuProgramUnblock : t.MenuProgramBlock);
   tray_.PLock->setText(locked ? t.TrayPopupMenuUnblock : t.TrayPopupMenuBlock);
 }
 

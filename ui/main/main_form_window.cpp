@@ -40,6 +40,7 @@ void TMainForm::HideMainWindow() {
 }
 
 void TMainForm::ShowMainWindow() {
+  BuildWidgets();
   const QRect target = isMaximized() && screen() ? screen()->availableGeometry() : frameGeometry();
   animation_.Run(tray_.IconRect(), animation_.CaptionOf(target), [this] { FinishShowing(); });
 }

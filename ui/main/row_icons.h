@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QIcon>
+#include <array>
 
 namespace chimeron {
 
-// The twelve row icons of the alarm list (see RowIconIndex), drawn once from the note pictures
-// and the paused and all-off badges.
+// The twelve row icons of the alarm list (see RowIconIndex): a note picture, with the paused or
+// the all-off badge drawn over it. Each is drawn the first time a row asks for it.
 class RowIcons {
  public:
-  RowIcons();
-  const QIcon& At(int index) const { return icons_.at(std::size_t(index)); }
+  const QIcon& At(int index) const;
 
  private:
-  std::array<QIcon, 12> icons_;
+  mutable std::array<QIcon, 12> icons_;
 };
 
 }  // namespace chimeron

@@ -54,7 +54,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
   DrawPanel(painter, next(kClockPanel), QStringLiteral("status_calendar"), clock);
   DrawPanel(painter, next(summaryWidth),
             AnyAlarmPending(core_.Alarms) ? QStringLiteral("status_pie") : QStringLiteral("status_pie_grey"),
-            NextAlarmSummary(core_));
+            NextAlarmSummaryText(core_.Alarms, s, core_.texts.MainForm, FromQDateTime(now)));
   DrawPanel(painter, next(kIndicator), s.Filtr ? QStringLiteral("status_filter") : QString(), {});
   DrawPanel(painter, next(kIndicator), s.PreAlarmsNo ? QStringLiteral("status_no_reminders") : QString(), {});
   DrawPanel(painter, next(kIndicator), s.AlarmsNo ? QStringLiteral("status_locked") : QString(), {});

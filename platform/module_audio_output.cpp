@@ -1,0 +1,136 @@
+#include "platform/module_audio_output.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <chrono>
+
+namespace chimeron {
+namespace {
+
+// A warm-up not followed by a sound (the alarm was deleted or answered elsewhere) ends by itself.
+constexpr std::chrono::minutes kWarmHeld{2};
+
+}  // namespace
+
+QStringList AudioModuleFolders() {
+  const QString exeDir = QCoreApplication::applicationDirPath();
+  return {exeDir, QDir::cleanPath(exeDir + u'/' + QStringLiteral(CHIMERON_MODULE_DIR_FROM_BIN))};
+}
+
+ModuleAudioOutput::ModuleAudioOutput(QStringList folders) : folders_(std::move(folders)) {
+  coolTimer_.setSingleShot(true);
+  coolTimer_.setInterval(kWarmHeld);
+  connect(&coolTimer_, &QTimer::timeout, this, &ModuleAudioOutput::Cool);
+}
+
+ModuleAudioOutput::~ModuleAudioOutput() {
+  FinishLoading();
+  output_.reset();
+  Cool();
+  // The module stays mapped: code of it may still be on the stack of the mixer's threads.
+}
+
+void ModuleAudioOutput::Load() {
+  loadTried_ = true;
+  QStringList looked;
+  for (const QString& folder : folders_) {
+    const QString path = QDir(folder).filePath(QLatin1String(audio_module::kFileName));
+    if (!QFileInfo::exists(path)) {
+      looked << QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+      continue;
+    }
+    library_.setFileName(path);
+    if (!library_.load()) {
+      loadError_ = QStringLiteral("Chimeron cannot play sounds: its audio module %1 cannot be loaded.\n%2")
+                       .arg(path, library_.errorString());
+      return;
+    }
+    const auto create = reinterpret_cast<audio_module::CreateFunction>(library_.resolve(audio_module::kCreate));
+    warm_ = reinterpret_cast<audio_module::WarmFunction>(library_.resolve(audio_module::kWarm));
+    cool_ = reinterpret_cast<audio_module::CoolFunction>(library_.resolve(audio_module::kCool));
+    if (!create || !warm_ || !cool_) {
+      loadError_ = QStringLiteral("Chimeron cannot play sounds: %1 is not Chimeron's audio module.").arg(path);
+      return;
+    }
+    create_ = create;
+    return;
+  }
+  loadError_ = QStringLiteral("Chimeron cannot play sounds: its audio module %1 is missing (looked in %2).")
+                   .arg(QLatin1String(audio_module::kFileName), looked.join(QStringLiteral(", ")));
+}
+
+void ModuleAudioOutput::FinishLoading() {
+  if (loader_.joinable()) loader_.join();
+}
+
+AudioOutput* ModuleAudioOutput::Output() {
+  FinishLoading();
+  if (!loadTried_) Load();
+  if (!output_ && create_) {
+    output_.reset(create_());
+    output_->onNotice = [this](Notice notice) {
+      if (onNotice) onNotice(notice);
+    };
+    output_->SetVolumeWord(volumeWord_);
+  }
+  return output_.get();
+}
+
+bool ModuleAudioOutput::Open(const QString& path, QString& error) {
+  AudioOutput* output = Output();
+  if (!output) {
+    if (!std::exchange(failureTold_, true)) error = loadError_;
+    return false;
+  }
+  openedSinceWarm_ = true;
+  return output->Open(path, error);
+}
+
+void ModuleAudioOutput::Play() {
+  if (output_) output_->Play();
+}
+
+void ModuleAudioOutput::Close() {
+  // Nothing was ever opened when the module is not there yet: closing loads nothing.
+  if (!output_) return;
+  output_->Close();
+  if (openedSinceWarm_) Cool();
+}
+
+void ModuleAudioOutput::SetVolumeWord(std::uint32_t word) {
+  volumeWord_ = word;
+  if (output_) output_->SetVolumeWord(word);
+}
+
+void ModuleAudioOutput::Tone(int frequencyHz, int durationMs) {
+  AudioOutput* output = Output();
+  if (!output) return;
+  openedSinceWarm_ = true;
+  output->Tone(frequencyHz, durationMs);
+}
+
+void ModuleAudioOutput::WarmUp() {
+  if (loader_.joinable() || warmHeld_) return;
+  openedSinceWarm_ = false;
+  coolTimer_.start();
+  if (loadTried_) {
+    // Loaded before: only the sound system is started again, here, since the mixer's own
+    // calls run on this thread.
+    warmHeld_ = create_ && warm_();
+    return;
+  }
+  loader_ = std::thread([this] {
+    Load();
+    warmHeld_ = create_ && warm_();
+  });
+}
+
+void ModuleAudioOutput::Cool() {
+  FinishLoading();
+  coolTimer_.stop();
+  if (!std::exchange(warmHeld_, false)) return;
+  cool_();
+}
+
+}  // namespace chimeron
