@@ -22,7 +22,8 @@ ProfileFile ProfileFile::Load(const QString& path) {
   if (!info.isFile() || info.size() > kMaxProfileBytes) return {};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return Parse(file.read(kMaxProfileBytes));
+  // Read what the file holds: a buffer of the largest allowed size would be taken first.
+  return Parse(file.read(info.size()));
 }
 
 ProfileFile ProfileFile::Parse(const QByteArray& bytes) {

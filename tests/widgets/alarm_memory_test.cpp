@@ -56,6 +56,8 @@ class AlarmMemoryTest : public QObject, protected AlarmWindowFixture {
       audio_->calls.clear();
       if (opened == kFirstReading) first = HeapInUse();
       if (opened == kWindows) last = HeapInUse();
+      // Drawn as on the screen: the style keeps pictures of some controls in a cache.
+      window->grab();
       // The next announcement opens the other kind of window.
       core().Settings.WindowStyle = opened % 2 ? 2 : 1;
       if (auto* standard = qobject_cast<TAlarmForm*>(window)) standard->BtnOkClick();

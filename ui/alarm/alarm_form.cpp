@@ -104,7 +104,7 @@ void TAlarmForm::BuildControls() {
   RichEdit->setFocusPolicy(Qt::NoFocus);
   RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit->setFont(TextFont(font(), kTextPoints));
-  FillBackground(RichEdit, Qt::white);
+  FillBackground(RichEdit->viewport(), Qt::white);
   Line = Place<QFrame>(this, kTextLeft, 171, 265, 1);
   Line->setFrameShape(QFrame::HLine);
   Line->setFrameShadow(QFrame::Plain);
@@ -163,15 +163,19 @@ void TAlarmForm::PlaceDateRow() {
 
 void TAlarmForm::CentreOnScreen() {
   const QRect area = screen()->geometry();
-  // The platform window knows the frame as soon as the desktop has drawn it.
-  centredFrame_ = windowHandle()->frameGeometry().size();
-  move(area.x() + (area.width() - centredFrame_.width()) / 2, area.y() + (area.height() - centredFrame_.height()) / 2);
+  // The platform window knows the frame as soon as the desktop has drawn it. The window itself is
+  // placed inside it, which every desktop takes the same way, early or late in the mapping.
+  const QMargins frame = windowHandle()->frameMargins();
+  centredFrame_ = size().grownBy(frame);
+  const QPoint frameTopLeft(area.x() + (area.width() - centredFrame_.width()) / 2,
+                            area.y() + (area.height() - centredFrame_.height()) / 2);
+  setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TAlarmForm::KeepCentredWhileFramed() {
   // The desktop tells the size of its frame only once the window is on screen; a user who moves
   // the window changes its place, never the frame, and is left alone.
-  if (windowHandle()->frameGeometry().size() != centredFrame_) CentreOnScreen();
+  if (size().grownBy(windowHandle()->frameMargins()) != centredFrame_) CentreOnScreen();
 }
 
 void TAlarmForm::moveEvent(QMoveEvent* event) {
@@ -232,11 +236,14 @@ void TAlarmForm::ApplyColors() {
   if (!core_.Settings.WindowBGColors) return;
   const QColor light = LightKindColor(kind_);
   FillBackground(Shape, light);
-  FillBackground(RichEdit, light);
+  FillBackground(RichEdit->viewport(), light);
   if (kind_ != AnnouncementKind::Before) {
     for (QCheckBox* box : {CBAlarmPo, CBDelete}) PaintBehind(box, light);
   }
-  FillBackground(SEAlarmPo, ReminderBoxColor());
+  // Only the inner fields take colours: the style keeps what it draws of a scroll bar or a spin
+  // box in the program-wide pixmap cache, under the palette's key, and a palette of their own would
+  // leave a copy there for every window.
+  if (auto* field = SEAlarmPo->findChild<QLineEdit*>()) FillBackground(field, ReminderBoxColor());
 }
 
 void TAlarmForm::changeEvent(QEvent* event) {
