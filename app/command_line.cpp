@@ -93,7 +93,7 @@ bool IsQuitArgument(const QString& argument) {
   return word == QLatin1String("QUIT") || word == QLatin1String("/QUIT") || word == QLatin1String("-QUIT");
 }
 
-bool IsShowArgument(const QString& argument) { return argument == QLatin1String("--show"); }
+bool IsOpenArgument(const QString& argument) { return argument == QLatin1String("--open"); }
 
 AddRequest ParseAddArguments(const QStringList& arguments) {
   AddRequest request;
@@ -134,7 +134,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.kind = CommandKind::Help;
   } else if (command == QLatin1String("--version")) {
     line.kind = CommandKind::Version;
-  } else if (IsShowArgument(command)) {
+  } else if (IsOpenArgument(command)) {
+    line.kind = CommandKind::Open;
+  } else if (command == QLatin1String("--show")) {
     line.kind = CommandKind::Show;
   } else if (command == QLatin1String("--list")) {
     line.kind = CommandKind::List;
@@ -163,7 +165,8 @@ QString UsageText() {
       "      --after N       remind N minutes after (1 to 180)\n"
       "  --list [--json]     print every alarm: date, time, weekday, repeat and text;\n"
       "                      with --json every field of each record\n"
-      "  --show              show the main window\n"
+      "  --show              show the main window, or hide it when it is shown\n"
+      "  --open              show the main window (the desktop launcher's command)\n"
       "  quit                end the running copy\n"
       "  --help              print this text\n"
       "  --version           print the version\n"

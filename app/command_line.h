@@ -10,10 +10,10 @@ namespace chimeron {
 // "QUIT", "/QUIT" or "-QUIT" in any letter case: end the running copy.
 bool IsQuitArgument(const QString& argument);
 
-// "--show", as the desktop launcher passes it: bring the running copy's main window up.
-bool IsShowArgument(const QString& argument);
+// "--open", as the desktop launcher passes it: bring the running copy's main window up.
+bool IsOpenArgument(const QString& argument);
 
-enum class CommandKind { Start, Quit, Help, Version, Show, Add, List };
+enum class CommandKind { Start, Quit, Help, Version, Open, Show, Add, List };
 
 // What a start was asked to do. Only arguments beginning with "--" are ours (besides the quit
 // words); others are left to the toolkit, as they always were.

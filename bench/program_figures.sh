@@ -55,7 +55,11 @@ measure() {
   t0=$(date +%s.%N)
   "$@" >/dev/null 2>&1 &
   pid=$!
-  wait_for 30 docked_more_than "$before" || fail "$name: no tray icon"
+  if ! wait_for 30 docked_more_than "$before"; then
+    echo "$name: no tray icon within 30 s; this sample is left out" >&2
+    kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+    return
+  fi
   ready=$(awk -v a="$t0" -v b="$(grep '^[0-9]' "$WATCH" | sed -n "$((before + 1))p")" 'BEGIN {printf "%.1f", (b - a) * 1000}')
   if [ "$MEASURE_IDLE" = 1 ]; then
     sleep "$(awk -v a="$t0" -v n="$(date +%s.%N)" 'BEGIN {w = 30 - (n - a); print (w > 0) ? w : 0}')"

@@ -30,6 +30,7 @@ namespace {
 constexpr char kHeader[] = "CHIMERON/1 ";
 constexpr char kQuitRequest[] = "CHIMERON/1 QUIT\n";
 constexpr char kShowRequest[] = "CHIMERON/1 SHOW\n";
+constexpr char kToggleRequest[] = "CHIMERON/1 TOGGLE\n";
 constexpr int kConnectTimeoutMs = 2000;
 // A copy that has taken the lock listens within moments; a request waits this long for it.
 constexpr int kStartingCopyWaitMs = 2000;
@@ -123,6 +124,8 @@ SingleInstance::~SingleInstance() { Release(); }
 bool SingleInstance::SendQuit() { return Send(kQuitRequest); }
 
 bool SingleInstance::SendShow() { return Send(kShowRequest); }
+
+bool SingleInstance::SendToggle() { return Send(kToggleRequest); }
 
 bool SingleInstance::Send(const QByteArray& request) {
   const QDeadlineTimer deadline(kStartingCopyWaitMs);
@@ -239,6 +242,9 @@ void SingleInstance::HandleRequest(const QByteArray& line, RequestConnection* co
   } else if (line == kShowRequest) {
     connection->Close();
     emit showRequested();
+  } else if (line == kToggleRequest) {
+    connection->Close();
+    emit toggleRequested();
   } else if (line.startsWith(kHeader)) {
     const QByteArray command = line.mid(qsizetype(sizeof kHeader) - 1).chopped(1);
     if (handler_)

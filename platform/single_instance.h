@@ -33,6 +33,8 @@ class SingleInstance : public QObject {
   static bool SendQuit();
   // Asks the running copy to show its main window, waiting for a starting copy as SendQuit does.
   static bool SendShow();
+  // Asks the running copy to show its main window when it is hidden and to hide it when shown.
+  static bool SendToggle();
   // Sends a command and returns the running copy's answer, trying until waitMs have passed (a
   // copy just started needs a moment to listen). Nothing when no copy answered in that time.
   static std::optional<QByteArray> Ask(const QByteArray& command, int waitMs);
@@ -56,6 +58,7 @@ class SingleInstance : public QObject {
  signals:
   void quitRequested();
   void showRequested();
+  void toggleRequested();
 
  private:
   static bool Send(const QByteArray& request);

@@ -1,15 +1,15 @@
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
-#include <QIcon>
 
 #include "app/command_line.h"
 #include "app/terminal_commands.h"
 #include "platform/clock.h"
 #include "platform/dbus_screen_saver.h"
-#include "platform/module_audio_output.h"
 #include "platform/desktop_shell.h"
 #include "platform/file_type_icon.h"
+#include "platform/module_audio_output.h"
 #include "platform/mpris_players.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
@@ -66,8 +66,11 @@ int main(int argc, char* argv[]) {
       // A quit request never starts a copy of its own, whether or not one was running.
       SingleInstance::SendQuit();
       return 0;
-    case CommandKind::Show:
+    case CommandKind::Open:
       if (SingleInstance::SendShow()) return 0;
+      break;
+    case CommandKind::Show:
+      if (SingleInstance::SendToggle()) return 0;
       break;
     default:
       return RunTerminalCommand(command);
@@ -99,12 +102,15 @@ int main(int argc, char* argv[]) {
   QObject::connect(&form, &TMainForm::quitRequested, &app, [&instance] { EndAtOnce(instance); });
   QObject::connect(&instance, &SingleInstance::quitRequested, &form, &TMainForm::QuitFromSecondStart);
   QObject::connect(&instance, &SingleInstance::showRequested, &form, &TMainForm::ShowFromSecondStart);
+  QObject::connect(&instance, &SingleInstance::toggleRequested, &form, &TMainForm::ToggleMainWindow);
   TerminationSignals terminations;
   QObject::connect(&terminations, &TerminationSignals::terminationRequested, &form, &TMainForm::EndSession);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, &TMainForm::SetShutdownPending);
 
   TellAboutSettingsStore(messages, store);
   form.FormCreate();
+  // Asked from the launcher or a terminal to show the window, a copy that starts now shows it.
+  if (command.kind == CommandKind::Open || command.kind == CommandKind::Show) form.ShowFromSecondStart();
   instance.SetCommandHandler([&form](const QByteArray& request) {
     return EncodeAnswer(AnswerTerminalRequest(form.core(), request));
   });

@@ -64,7 +64,7 @@ start_tray() {
 
 # start_chimeron: the real program in the background; CHIMERON_PID holds its process.
 start_chimeron() {
-  "$CHIMERON" >"$E2E_ROOT/chimeron.log" 2>&1 &
+  "$CHIMERON" "$@" >"$E2E_ROOT/chimeron.log" 2>&1 &
   CHIMERON_PID=$!
   E2E_PIDS+=("$CHIMERON_PID")
   wait_for 30 test -S "$SOCKET" || fail "the program did not start"

@@ -173,6 +173,20 @@ case_no_tray() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
+# --show puts the window up when it is hidden and away when it is shown; a copy started by it
+# shows its window at once.
+case_show_option_toggles() {
+  start_tray
+  start_chimeron --show
+  wait_for 30 main_shown || fail "a copy started with --show did not show its window"
+  "$CHIMERON" --show || fail "--show did not exit 0"
+  wait_for 30 main_hidden || fail "--show did not hide the shown window"
+  "$CHIMERON" --show || fail "--show did not exit 0"
+  wait_for 30 main_shown || fail "--show did not show the hidden window"
+  running "$CHIMERON_PID" || fail "the running copy ended"
+  stop_chimeron
+}
+
 # The desktop launcher's command, run while a copy sits in the tray, brings up that copy's window
 # and ends at once; a plain second start stays silent.
 case_launcher_shows_window() {

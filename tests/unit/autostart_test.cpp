@@ -13,7 +13,7 @@ using test::ReadFile;
 using test::WriteFile;
 
 const QByteArray kLauncher =
-    "[Desktop Entry]\nType=Application\nName=Chimeron\nExec=chimeron --show\nHidden=true\n"
+    "[Desktop Entry]\nType=Application\nName=Chimeron\nExec=chimeron --open\nHidden=true\n"
     "Categories=Utility;Clock;\n\n[Desktop Action Add]\nName=Add\nExec=chimeron --add\n";
 
 TEST(Autostart, EntryRunsThisProgramHiddenInTheTray) {

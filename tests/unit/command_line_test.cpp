@@ -14,10 +14,10 @@ TEST(CommandLine, QuitWordsInAnyLetterCase) {
     EXPECT_FALSE(IsQuitArgument(QString::fromLatin1(word))) << word;
 }
 
-TEST(CommandLine, ShowWordIsExact) {
-  EXPECT_TRUE(IsShowArgument(QStringLiteral("--show")));
-  for (const char* word : {"--SHOW", "-show", "show", "/show", "--show=1", ""})
-    EXPECT_FALSE(IsShowArgument(QString::fromLatin1(word))) << word;
+TEST(CommandLine, OpenWordIsExact) {
+  EXPECT_TRUE(IsOpenArgument(QStringLiteral("--open")));
+  for (const char* word : {"--OPEN", "-open", "open", "/open", "--open=1", "--show", ""})
+    EXPECT_FALSE(IsOpenArgument(QString::fromLatin1(word))) << word;
 }
 
 TEST(CommandLine, CommandsAndTheirErrors) {
@@ -32,6 +32,7 @@ TEST(CommandLine, CommandsAndTheirErrors) {
       {{"--help"}, CommandKind::Help, false},
       {{"--version"}, CommandKind::Version, false},
       {{"--show"}, CommandKind::Show, false},
+      {{"--open"}, CommandKind::Open, false},
       {{"--list"}, CommandKind::List, false},
       {{"--list", "--json"}, CommandKind::List, false},
       {{"--add", "2026-12-24 18:00", "x"}, CommandKind::Add, false},
@@ -42,6 +43,7 @@ TEST(CommandLine, CommandsAndTheirErrors) {
       {{"--list", "--csv"}, CommandKind::List, true},
       {{"--list", "--json", "more"}, CommandKind::List, true},
       {{"--show", "now"}, CommandKind::Show, true},
+      {{"--open", "now"}, CommandKind::Open, true},
       {{"--add", "2026-02-29 10:00", "x"}, CommandKind::Add, true},
   };
   for (const Case& c : cases) {

@@ -330,7 +330,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
         {"double click on the icon",
          [](TMainForm& f) { emit f.tray().findChild<QSystemTrayIcon*>()->activated(QSystemTrayIcon::DoubleClick); }},
         {"hot key", [](TMainForm& f) { f.HotKeyPressed(); }},
-        {"a later start with --show", [](TMainForm& f) { f.ShowFromSecondStart(); }},
+        {"a later start with --open", [](TMainForm& f) { f.ShowFromSecondStart(); }},
     };
     for (const auto& [name, show] : showings) {
       auto form = MakeForm();
