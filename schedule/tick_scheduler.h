@@ -21,11 +21,12 @@ class TickScheduler {
 
   // The first tick comes at the start of the next second.
   void Start();
+  // The clock was set or the computer woke from suspend: the tick runs at once.
+  void ClockWasSet();
 
  private:
   void RunTick();
   void CheckSoon();
-  void ClockWasSet();
 
   Core& core_;
   ClockTick& tick_;

@@ -49,6 +49,8 @@ start_display() {
   export DISPLAY=:$number
   eval "$(dbus-launch --sh-syntax)"
   E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
+  # The program also listens on the system bus (logind); the private bus stands in for it.
+  export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
 }
 
 start_window_manager() {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# suspend_case.sh <chimeron> <alarm_tool>: the computer sleeps through alarms. libfaketime moves
-# the program's wall clock forward while it runs, as a resume does (the monotonic clock, which
-# stands still during a suspend, is left alone).
+# suspend_case.sh <chimeron> <alarm_tool> <fake_logind>: the computer sleeps through alarms.
+# libfaketime moves the program's wall clock forward while it runs, as a resume does (the
+# monotonic clock, which stands still during a suspend, is left alone), and a stand-in for logind
+# announces the resume on the (private) system bus.
 CHIMERON=$1
 ALARM_TOOL=$2
+FAKE_LOGIND=$3
 source "$(dirname "$0")/lib.sh"
 start_display
 
@@ -39,11 +41,12 @@ no_window_open || fail "an alarm window opened before the sleep"
 # Resume 26 hours later.
 echo "+26h" >"$TIMESTAMP_FILE.new" && mv "$TIMESTAMP_FILE.new" "$TIMESTAMP_FILE"
 resumed=$(now_ms)
+"$FAKE_LOGIND" || fail "the resume could not be announced"
 # The missed-alarm rules move the daily alarm one day on, which is still past: it is announced
 # once, as is the one-time alarm that is less than a day late. One window at a time.
 windows=0
 while wait_for 90 window_open; do
-  [ $windows -gt 0 ] || echo "first window $(($(now_ms) - resumed)) ms after the clock jumped"
+  [ $windows -gt 0 ] || echo "first window $(($(now_ms) - resumed)) ms after the clock jumped (announced 0.6 s after it)"
   windows=$((windows + 1))
   [ $windows -le 2 ] || fail "a third alarm window opened"
   wait_for 30 dismissed "$(alarm_window)" || fail "the alarm window did not close"

@@ -51,6 +51,7 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
   core_.Values.WindowsKind = windowsKind;
   core_.Values.ProgramDir = programDir;
   setWindowTitle(QStringLiteral("Chimeron"));
+  resumeWatch_.onResumed = [this] { scheduler_.ClockWasSet(); };
   ConnectTray();
   ConnectOptions();
   // The form sees keys before its controls (Escape anywhere in the window).

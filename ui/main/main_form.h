@@ -8,9 +8,10 @@
 
 #include "app/announcement_sound.h"
 #include "platform/hot_key.h"
+#include "platform/resume_watch.h"
 #include "platform/services.h"
-#include "schedule/clock_tick.h"
 #include "platform/timerfd_wall_clock.h"
+#include "schedule/clock_tick.h"
 #include "schedule/sound_warm_up.h"
 #include "schedule/tick_scheduler.h"
 #include "state/core.h"
@@ -170,6 +171,7 @@ class TMainForm : public QMainWindow, public MainView {
   ClockTick tick_;
   TimerfdWallClock wallClock_;
   TickScheduler scheduler_;
+  ResumeWatch resumeWatch_;
   SoundWarmUp soundWarmUp_;
   MainTray tray_;
   TrayAnimation animation_;
