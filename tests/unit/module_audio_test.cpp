@@ -2,13 +2,12 @@
 // an alarm, and a missing or broken module told once without failing anything else.
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "app/announcement_sound.h"
 #include "fakes.h"
 #include "platform/module_audio_output.h"
+#include "play_to_the_end.h"
 
 namespace chimeron {
 namespace {
@@ -17,19 +16,6 @@ using namespace test;
 
 const QString kData = QStringLiteral(CHIMERON_TEST_DATA);
 const QString kBuiltModuleFolder = QStringLiteral(CHIMERON_AUDIO_MODULE_DIR);
-
-AudioOutput::Notice PlayToTheEnd(AudioOutput& audio) {
-  QEventLoop loop;
-  std::optional<AudioOutput::Notice> notice;
-  audio.onNotice = [&](AudioOutput::Notice n) {
-    notice = n;
-    loop.quit();
-  };
-  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-  audio.Play();
-  loop.exec();
-  return notice.value_or(AudioOutput::Notice::Failure);
-}
 
 TEST(ModuleAudio, NothingIsLoadedUntilASoundIsWantedThenTheModulePlays) {
   ASSERT_EQ(qgetenv("SDL_AUDIODRIVER"), "dummy");

@@ -5,27 +5,18 @@
 #include <QTimer>
 
 #include "platform/sdl_audio_output.h"
+#include "play_to_the_end.h"
 
 namespace chimeron {
 namespace {
 
 const QString kData = QStringLiteral(CHIMERON_TEST_DATA);
 
-// Plays the file once and waits for the end-of-play notice (generously: timing decides nothing).
+// Plays the file once to its end.
 AudioOutput::Notice PlayToTheEnd(SdlAudioOutput& audio, const QString& path) {
   QString error;
   EXPECT_TRUE(audio.Open(path, error)) << error.toStdString();
-  QEventLoop loop;
-  std::optional<AudioOutput::Notice> notice;
-  audio.onNotice = [&](AudioOutput::Notice n) {
-    notice = n;
-    loop.quit();
-  };
-  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-  audio.Play();
-  loop.exec();
-  EXPECT_TRUE(notice.has_value()) << "no end-of-play notice for " << path.toStdString();
-  return notice.value_or(AudioOutput::Notice::Failure);
+  return test::PlayToTheEnd(audio);
 }
 
 TEST(SdlAudio, ShortWavAndMp3PlayToTheirEnd) {

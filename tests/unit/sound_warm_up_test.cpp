@@ -47,7 +47,9 @@ TEST(NextAnnouncement, TakesTheEarliestComingAlarmOrReminderThatCanStillBeAnnoun
   for (const auto& c : cases) {
     const std::optional<TDateTime> next = NextAnnouncementMoment({c.rec}, settings, now);
     EXPECT_EQ(next.has_value(), c.next.has_value()) << c.name;
-    if (next && c.next) EXPECT_DOUBLE_EQ(*next, *c.next) << c.name;
+    if (next && c.next) {
+      EXPECT_DOUBLE_EQ(*next, *c.next) << c.name;
+    }
   }
 
   const AlarmList list = {Alarm(at9), with([](TAlarmRec& r) { r.RemindBefore = kFlagOn; r.BeforeMinutes = 30; }),
