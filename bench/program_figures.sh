@@ -4,7 +4,8 @@
 # each under the same Xvfb server and real tray host (trayer):
 #   ready:   from exec to the tray icon mapped inside the tray host;
 #   memory:  PSS (smaps_rollup) 30 s after start, the main window never shown;
-#   idle:    CPU time and voluntary context switches of all threads over the next 60 s;
+#   idle:    CPU time and voluntary context switches of all threads over the next 60 s, thread
+#            by thread;
 #   latency: (the program only) from the start of a due minute to the alarm window mapped and to
 #            its sound stream opened on a PulseAudio null sink (a server of the script's own).
 # The two programs take turns, pair by pair; each figure is the median with its range.
@@ -44,13 +45,25 @@ stats() { sort -n | awk '{a[NR]=$1} END {if (!NR) {print "-"; exit}
   m = (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2; printf "%.1f (%.1f-%.1f)", m, a[1], a[NR]}'; }
 docked_count() { grep -c '^[0-9]' "$WATCH" || true; }
 docked_more_than() { [ "$(docked_count)" -gt "$1" ]; }
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
+# per_task <pid>: "thread cpu-ns voluntary-switches" for each thread alive now.
+per_task() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    echo "${task##*/} $(awk '{print $1}' "$task/schedstat" 2>/dev/null) $(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status" 2>/dev/null)"
+  done
+}
+# task_growth <before> <after>: what the threads used between two per_task snapshots, as
+# "cpu-ms switches". Each thread counts from where it stood before, or from zero when it started
+# in between; a thread that ended in between is missing (its share is lost, never negative).
+task_growth() {
+  awk 'NR == FNR {cpu[$1] = $2; sw[$1] = $3; next} NF == 3 {c += $2 - cpu[$1]; s += $3 - sw[$1]}
+       END {printf "%.1f %d", c / 1e6, s}' <(echo "$1") <(echo "$2")
+}
 
 # measure <name> <command...>: one start; appends "ready pss cpu switches" to $E2E_ROOT/<name>.
 measure() {
   local name=$1; shift
-  local before t0 pid ready pss="" cpu0 sw0 cpu="" sw=""
+  local before t0 pid ready pss="" cpu="" sw=""
   before=$(docked_count)
   t0=$(date +%s.%N)
   "$@" >/dev/null 2>&1 &
@@ -64,10 +77,10 @@ measure() {
   if [ "$MEASURE_IDLE" = 1 ]; then
     sleep "$(awk -v a="$t0" -v n="$(date +%s.%N)" 'BEGIN {w = 30 - (n - a); print (w > 0) ? w : 0}')"
     pss=$(awk '/^Pss:/ {printf "%.1f", $2 / 1024}' "/proc/$pid/smaps_rollup")
-    cpu0=$(cpu_ns "$pid"); sw0=$(switches "$pid")
+    local tasks0
+    tasks0=$(per_task "$pid")
     sleep 60
-    cpu=$(awk -v a="$cpu0" -v b="$(cpu_ns "$pid")" 'BEGIN {printf "%.1f", (b - a) / 1e6}')
-    sw=$(( $(switches "$pid") - sw0 ))
+    read -r cpu sw <<<"$(task_growth "$tasks0" "$(per_task "$pid")")"
   fi
   kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
   echo "$ready $pss $cpu $sw" >>"$E2E_ROOT/$name"
