@@ -1,11 +1,10 @@
 // map_watch <title>: prints the wall-clock time (seconds since the epoch, with microseconds) at
 // which each top-level window with this exact title is mapped, one line per map.
-#include <xcb/xcb.h>
-
 #include <chrono>
-#include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <string>
+
+#include "root_watch.h"
 
 namespace {
 
@@ -25,23 +24,13 @@ std::string WindowName(xcb_connection_t* c, xcb_window_t w) {
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(c)) return 1;
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-  xcb_flush(c);
-  std::puts("watching");
-  std::fflush(stdout);
+  xcb_connection_t* c = WatchRootWindow();
+  if (!c) return 1;
   while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
     const auto when = std::chrono::system_clock::now();
     if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
       const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(e);
-      if (WindowName(c, map->window) == argv[1]) {
-        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(when.time_since_epoch()).count();
-        std::printf("%lld.%06lld\n", static_cast<long long>(us / 1000000), static_cast<long long>(us % 1000000));
-        std::fflush(stdout);
-      }
+      if (WindowName(c, map->window) == argv[1]) PrintTime(when);
     }
     free(e);
   }

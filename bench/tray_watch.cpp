@@ -2,20 +2,13 @@
 // each window taken into a tray host is mapped there, one line per icon. A tray icon starts as a
 // top-level window; the host reparents it into its panel and maps it, and only then can the user
 // see it.
-#include <xcb/xcb.h>
-
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <set>
 
-namespace {
+#include "root_watch.h"
 
-void PrintNow(std::chrono::system_clock::time_point when) {
-  const auto us = std::chrono::duration_cast<std::chrono::microseconds>(when.time_since_epoch()).count();
-  std::printf("%lld.%06lld\n", static_cast<long long>(us / 1000000), static_cast<long long>(us % 1000000));
-  std::fflush(stdout);
-}
+namespace {
 
 bool Viewable(xcb_connection_t* c, xcb_window_t w) {
   xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
@@ -27,14 +20,9 @@ bool Viewable(xcb_connection_t* c, xcb_window_t w) {
 }  // namespace
 
 int main() {
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(c)) return 1;
+  xcb_connection_t* c = WatchRootWindow();
+  if (!c) return 1;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &rootMask);
-  xcb_flush(c);
-  std::puts("watching");
-  std::fflush(stdout);
   std::set<xcb_window_t> docked;
   while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
     const auto when = std::chrono::system_clock::now();
@@ -47,13 +35,13 @@ int main() {
         xcb_change_window_attributes(c, r->window, XCB_CW_EVENT_MASK, &mask);
         // Mapped before the selection took hold: seen now.
         if (Viewable(c, r->window)) {
-          PrintNow(when);
+          PrintTime(when);
           docked.erase(r->window);
         }
       }
     } else if (type == XCB_MAP_NOTIFY) {
       const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(e);
-      if (map->event == map->window && docked.erase(map->window)) PrintNow(when);
+      if (map->event == map->window && docked.erase(map->window)) PrintTime(when);
     }
     free(e);
   }

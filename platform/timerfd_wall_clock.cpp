@@ -67,12 +67,12 @@ void TimerfdWallClock::Rearm() {
     fallback_->start(int(std::clamp<qint64>(ms - QDateTime::currentMSecsSinceEpoch(), 0, kLongestFallbackWaitMs)));
     return;
   }
-  itimerspec spec{};
-  spec.it_value.tv_sec = time_t(ms / 1000);
-  spec.it_value.tv_nsec = long(ms % 1000) * 1000000L;
+  itimerspec expiry{};
+  expiry.it_value.tv_sec = time_t(ms / 1000);
+  expiry.it_value.tv_nsec = long(ms % 1000) * 1000000L;
   // An all-zero expiry would disarm the timer instead of firing at once.
-  if (spec.it_value.tv_sec <= 0) spec.it_value = {0, 1};
-  timerfd_settime(timerFd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+  if (expiry.it_value.tv_sec <= 0) expiry.it_value = {0, 1};
+  timerfd_settime(timerFd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr);
 }
 
 void TimerfdWallClock::ReadTimer() {
