@@ -1,13 +1,15 @@
 #include "alarms/atomic_file.h"
 
+#include "platform/folder_files.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
 
 namespace chimeron {
@@ -18,6 +20,18 @@ namespace {
 const QString kTemporarySuffix = QStringLiteral(".chimeron-tmp");
 
 QString TemporaryTemplate(const QString& target) { return target + QStringLiteral(".XXXXXX") + kTemporarySuffix; }
+
+bool IsAsciiLetterOrDigit(QChar c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// A name QTemporaryFile made from TemporaryTemplate: a name, a dot, six letters or digits, the suffix.
+bool IsOurTemporary(const QString& name) {
+  const qsizetype dot = name.size() - kTemporarySuffix.size() - 7;
+  if (dot < 1 || !name.endsWith(kTemporarySuffix) || name[dot] != u'.') return false;
+  const QStringView random = QStringView(name).mid(dot + 1, 6);
+  return std::all_of(random.begin(), random.end(), IsAsciiLetterOrDigit);
+}
 
 // A new file gets the permissions any new file of the user's gets; a replaced one keeps its own.
 mode_t PermissionsFor(const QString& target) {
@@ -52,12 +66,9 @@ bool ReplaceFileContents(const QString& path, const QByteArray& bytes) {
 }
 
 void RemoveStaleTemporaries(const QString& folder) {
-  static const QRegularExpression ours(QStringLiteral("^.+\\.[A-Za-z0-9]{6}") +
-                                       QRegularExpression::escape(kTemporarySuffix) + QLatin1Char('$'));
   const QDir dir(folder);
-  const QStringList names = dir.entryList({QLatin1Char('*') + kTemporarySuffix}, QDir::Files | QDir::Hidden);
-  for (const QString& name : names)
-    if (ours.match(name).hasMatch()) QFile::remove(dir.filePath(name));
+  for (const QString& name : FileNamesEndingWith(folder, kTemporarySuffix))
+    if (IsOurTemporary(name)) QFile::remove(dir.filePath(name));
 }
 
 }  // namespace chimeron

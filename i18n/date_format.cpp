@@ -1,6 +1,6 @@
 #include "i18n/date_format.h"
 
-#include <QRegularExpression>
+#include <QLocale>
 
 namespace chimeron {
 
@@ -11,9 +11,16 @@ QString WeekdayName(int dayOfWeek) { return QLocale().dayName(dayOfWeek, QLocale
 QString LongDateFormat() { return QLocale().dateFormat(QLocale::LongFormat); }
 
 QString ShortTimeFormat() {
-  QString format = QLocale().timeFormat(QLocale::ShortFormat);
-  format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
-  return format;
+  const QString format = QLocale().timeFormat(QLocale::ShortFormat);
+  const auto isSeconds = [&format](qsizetype i) { return i < format.size() && format[i] == u's'; };
+  QString shorter;
+  for (qsizetype i = 0; i < format.size(); ++i) {
+    if ((format[i] == u':' || format[i] == u'.') && isSeconds(i + 1))
+      i += isSeconds(i + 2) ? 2 : 1;  // ":ss", ":s", ".ss" or ".s"
+    else
+      shorter += format[i];
+  }
+  return shorter;
 }
 
 QString ShortTime(const QTime& time) { return QLocale().toString(time, ShortTimeFormat()); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "i18n/profile_file.h"
+#include "platform/folder_files.h"
 
 namespace chimeron {
 
@@ -27,12 +28,11 @@ QString LanguageName(const ProfileFile& file) {
 
 std::vector<TLngRec> FindLanguageFiles(const QString& folder, const QString& appVersion) {
   std::vector<TLngRec> found;
-  const QFileInfoList entries =
-      QDir(folder).entryInfoList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden | QDir::System,
-                                 QDir::Unsorted);
-  for (const QFileInfo& entry : entries) {
-    const ProfileFile file = ProfileFile::Load(entry.filePath());
-    if (IsUsableLanguageFile(file, appVersion)) found.push_back({LanguageName(file), entry.filePath()});
+  const QDir dir(folder);
+  for (const QString& name : FileNamesEndingWith(folder, u".lng")) {
+    const QString path = dir.filePath(name);
+    const ProfileFile file = ProfileFile::Load(path);
+    if (IsUsableLanguageFile(file, appVersion)) found.push_back({LanguageName(file), path});
   }
   return found;
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "i18n/profile_file.h"
+#include "platform/folder_files.h"
 #include "themes/picture_files.h"
 
 namespace chimeron {
@@ -28,11 +29,9 @@ QString BuiltInThemeName() { return QStringLiteral("Blue Arc"); }
 QString ThemesFolder(const QString& programDir) { return programDir + QStringLiteral("/Themes/"); }
 
 QStringList ThemeFileEntries(const QString& programDir) {
-  const QDir folder(ThemesFolder(programDir));
   QStringList files;
-  // The name filter matches without regard to case, as the theme files' own system did.
-  for (const QString& name :
-       folder.entryList({QStringLiteral("*.CRTheme")}, QDir::Files | QDir::Hidden, QDir::Unsorted))
+  // The suffix matches without regard to case, as the theme files' own system did.
+  for (const QString& name : FileNamesEndingWith(ThemesFolder(programDir), u".CRTheme"))
     files << ThemesFolder(programDir) + name;
   return files;
 }

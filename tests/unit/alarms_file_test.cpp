@@ -189,7 +189,8 @@ TEST_F(AlarmsFile, WriteKilledHalfWayLeavesNothingThatTheNextStartKeeps) {
   WriteFile(DataDir() + "/Chimeron.log.Xy34Zw.chimeron-tmp", "half a log");
 
   const QStringList users = {"My Alarms.Chimeron.backup", "My Alarms.Chimeron.old", "notes.chimeron-tmp",
-                             "Chimeron.log.1.chimeron-tmp"};
+                             "Chimeron.log.1.chimeron-tmp", "Chimeron.log.Xy34Zw.CHIMERON-TMP",
+                             "Ab12Cd.chimeron-tmp", "Chimeron.log.Xy3-Zw.chimeron-tmp"};
   for (const QString& name : users) WriteFile(DataDir() + '/' + name, "the user's");
   RemoveStaleTemporaries(DataDir());
   QStringList expected = users;

@@ -60,11 +60,12 @@ TEST(LanguageFiles, OnlyUsableFilesAreListed) {
   WriteLanguage(dir.path(), "OldVersion.lng", "Old", "1.5.0");
   WriteLanguage(dir.path(), "VersionCase.lng", "Case", "2.0.0 ");  // trimmed: still usable
   WriteLanguage(dir.path(), "NoName.lng", "");
+  WriteLanguage(dir.path(), "Loud.LNG", "Loud");  // the suffix in any case
   WriteLanguage(dir.path(), "NotALanguage.txt", "Text");
   test::WriteFile(dir.filePath("NoVersion.lng"), "[Chimeron]\nLanguage=None\n");
   test::WriteFile(dir.filePath("Binary.lng"), QByteArray("\0\xFF[Chimeron\0]\n=", 15));
   QDir(dir.path()).mkdir("Folder.lng");
-  EXPECT_EQ(Names(FindLanguageFiles(dir.path(), kVersion)), QStringList({"Case", "Good"}));
+  EXPECT_EQ(Names(FindLanguageFiles(dir.path(), kVersion)), QStringList({"Case", "Good", "Loud"}));
   EXPECT_TRUE(FindLanguageFiles(dir.filePath("missing"), kVersion).empty());
 }
 
