@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <cstdlib>
 #include <optional>
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
@@ -66,15 +67,24 @@ class XcbBlockedClicks final : public BlockedClicks, public QAbstractNativeEvent
   xcb_timestamp_t lastPress_ = 0;
 };
 
+// Asked of the server rather than through libxcb-xinput, which the program would then load for this
+// one number.
+int XInputOpcode(xcb_connection_t* connection) {
+  static constexpr char kName[] = "XInputExtension";
+  const xcb_query_extension_cookie_t cookie = xcb_query_extension(connection, sizeof kName - 1, kName);
+  xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
+  const int opcode = reply && reply->present ? reply->major_opcode : -1;
+  std::free(reply);
+  return opcode;
+}
+
 }  // namespace
 
 std::unique_ptr<BlockedClicks> WatchBlockedClicks(std::function<bool(std::uintptr_t)> watched) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->connection()) return nullptr;
-  const xcb_query_extension_reply_t* xinput = xcb_get_extension_data(x11->connection(), &xcb_input_id);
-  const int opcode = xinput && xinput->present ? xinput->major_opcode : -1;
-  auto clicks = std::make_unique<XcbBlockedClicks>(std::move(watched), opcode);
+  auto clicks = std::make_unique<XcbBlockedClicks>(std::move(watched), XInputOpcode(x11->connection()));
   QCoreApplication::instance()->installNativeEventFilter(clicks.get());
   return clicks;
 }

@@ -136,6 +136,10 @@ std::unique_ptr<SqliteRegistry> SqliteRegistry::TryOpen(const QString& path, boo
 }
 
 SqliteRegistry::Opened SqliteRegistry::Open(const QString& path) {
+  // The store is small and read mostly at start: pages are cached as they are read, without the
+  // 80 KB block SQLite would otherwise reserve for each connection up front. Settable only before
+  // SQLite's first use; later calls change nothing.
+  sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
   QDir().mkpath(QFileInfo(path).absolutePath());
   bool damaged = false;
   if (auto registry = TryOpen(path, damaged)) return {std::move(registry), {}, false};

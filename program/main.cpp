@@ -19,6 +19,7 @@
 #include "program/terminal_client.h"
 #include "state/startup_values.h"
 #include "ui/main/main_form.h"
+#include "ui/main/main_tray.h"
 #include "ui/message_boxes.h"
 
 using namespace chimeron;
@@ -83,7 +84,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Chimeron"));
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chimeron.svg")));
+  QApplication::setWindowIcon(WindowIcon(QStringLiteral(":/icons/chimeron.svg")));
   // Requests are read only by an event loop, and the first one runs after the main window exists.
   instance.Listen();
   UseDesktopIconThemes();

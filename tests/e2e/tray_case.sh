@@ -213,16 +213,18 @@ case_launcher_shows_window() {
 }
 
 # What the idle program has mapped: none of the sound libraries, which wait in the audio module
-# until a sound is wanted, nor Qt Network.
+# until a sound is wanted, nor Qt Network or libxcb-xinput. Nor has it started drawing threads,
+# which Qt does for pictures of 128 px and more (they would stay for 30 s and leave their memory).
 case_idle_maps_no_sound_libraries() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 600 0 "Much later"
   start_in_tray
   local maps
   maps=$(cat "/proc/$CHIMERON_PID/maps")
-  for library in chimeron-audio.so libSDL2 libSDL2_mixer libFLAC libfluidsynth libQt6Network; do
+  for library in chimeron-audio.so libSDL2 libSDL2_mixer libFLAC libfluidsynth libQt6Network libxcb-xinput; do
     ! grep -q "$library" <<<"$maps" || fail "the idle program has mapped $library"
   done
+  ! grep -qx "Thread (pooled)" /proc/"$CHIMERON_PID"/task/*/comm || fail "the idle program has started drawing threads"
   stop_chimeron
 }
 

@@ -82,10 +82,11 @@ void TMainForm::UpdateLockCaptions() {
 
 void TMainForm::UpdateAppIcon() {
   core_.Values.WindowsKind = DetermineWindowsKind();
-  const QIcon icon(AppIconPath(core_.Values.WindowsKind, core_.Settings.AlarmsNo));
-  QApplication::setWindowIcon(icon);
-  setWindowIcon(icon);
-  tray_.SetIcon(icon);
+  const QString path = AppIconPath(core_.Values.WindowsKind, core_.Settings.AlarmsNo);
+  const QIcon windowIcon = WindowIcon(path);
+  QApplication::setWindowIcon(windowIcon);
+  setWindowIcon(windowIcon);
+  tray_.SetIcon(QIcon(path));
 }
 
 }  // namespace chimeron

@@ -12,6 +12,13 @@ QString AppIconPath(int windowsKind, bool alarmsNo) {
   return QStringLiteral(":/icons/trayicon%1.svg").arg((flat ? 0 : 2) + (alarmsNo ? 1 : 0));
 }
 
+QIcon WindowIcon(const QString& path) {
+  const QIcon picture(path);
+  QIcon icon;
+  for (const int side : {16, 24, 32, 48, 64}) icon.addPixmap(picture.pixmap(side, side));
+  return icon;
+}
+
 MainTray::MainTray() {
   PShow = PopupMenu.addAction(QString());
   PClose = PopupMenu.addAction(QString());
