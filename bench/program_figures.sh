@@ -3,6 +3,8 @@
 # tray icon with our picture (bench/bare_tray.cpp, built here with the program's compiler flags),
 # each under the same Xvfb server and real tray host (trayer):
 #   ready:   from exec to the tray icon mapped inside the tray host;
+#   start-up CPU: CPU time of all threads in the first 5 s, which covers the start until idle;
+#   the same two for the program with a list of 50,000 alarms (no memory or idle figures);
 #   memory:  PSS (smaps_rollup) 30 s after start, the main window never shown;
 #   idle:    CPU time and voluntary context switches of all threads over the next 60 s, thread
 #            by thread;
@@ -45,6 +47,9 @@ stats() { sort -n | awk '{a[NR]=$1} END {if (!NR) {print "-"; exit}
   m = (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2; printf "%.1f (%.1f-%.1f)", m, a[1], a[NR]}'; }
 docked_count() { grep -c '^[0-9]' "$WATCH" || true; }
 docked_more_than() { [ "$(docked_count)" -gt "$1" ]; }
+# cpu_ms <pid>: CPU time of the threads alive now, in ms.
+cpu_ms() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.1f", s / 1e6}'; }
+sleep_until() { sleep "$(awk -v a="$1" -v n="$(date +%s.%N)" 'BEGIN {w = a - n; print (w > 0) ? w : 0}')"; }
 # per_task <pid>: "thread cpu-ns voluntary-switches" for each thread alive now.
 per_task() {
   local task
@@ -60,10 +65,12 @@ task_growth() {
        END {printf "%.1f %d", c / 1e6, s}' <(echo "$1") <(echo "$2")
 }
 
-# measure <name> <command...>: one start; appends "ready pss cpu switches" to $E2E_ROOT/<name>.
+# measure <name> <command...>: one start; appends "ready pss cpu switches start-cpu" to
+# $E2E_ROOT/<name>. LIST=<file> starts the program with that alarms file, removed afterwards.
 measure() {
   local name=$1; shift
-  local before t0 pid ready pss="" cpu="" sw=""
+  local before t0 pid ready pss="" cpu="" sw="" startup
+  [ -z "${LIST:-}" ] || cp "$LIST" "$ALARMS_FILE"
   before=$(docked_count)
   t0=$(date +%s.%N)
   "$@" >/dev/null 2>&1 &
@@ -74,8 +81,10 @@ measure() {
     return
   fi
   ready=$(awk -v a="$t0" -v b="$(grep '^[0-9]' "$WATCH" | sed -n "$((before + 1))p")" 'BEGIN {printf "%.1f", (b - a) * 1000}')
+  sleep_until "$(awk -v a="$t0" 'BEGIN {printf "%.3f", a + 5}')"
+  startup=$(cpu_ms "$pid")
   if [ "$MEASURE_IDLE" = 1 ]; then
-    sleep "$(awk -v a="$t0" -v n="$(date +%s.%N)" 'BEGIN {w = 30 - (n - a); print (w > 0) ? w : 0}')"
+    sleep_until "$(awk -v a="$t0" 'BEGIN {printf "%.3f", a + 30}')"
     pss=$(awk '/^Pss:/ {printf "%.1f", $2 / 1024}' "/proc/$pid/smaps_rollup")
     local tasks0
     tasks0=$(per_task "$pid")
@@ -83,8 +92,18 @@ measure() {
     read -r cpu sw <<<"$(task_growth "$tasks0" "$(per_task "$pid")")"
   fi
   kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
-  echo "$ready $pss $cpu $sw" >>"$E2E_ROOT/$name"
+  [ -z "${LIST:-}" ] || { cmp -s "$LIST" "$ALARMS_FILE" || echo "$name: the program changed the list" >&2; rm -f "$ALARMS_FILE"; }
+  # Columns stay in place when the idle figures are left out.
+  echo "$ready ${pss:--} ${cpu:--} ${sw:--} $startup" >>"$E2E_ROOT/$name"
 }
+
+# 50,000 alarms, all in the future and so left as they are, of every repeat kind.
+LONG_LIST=$E2E_ROOT/long.Chimeron
+kinds=0DWMY
+for k in $(seq 1 100); do
+  "$ALARM_TOOL" plant "$LONG_LIST" $((600 + k * 997)) "${kinds:k%5:1}" "alarm $k" 500 >/dev/null
+done
+mkdir -p "$DATA_DIR"
 
 # A first start makes the settings: the measured starts are the everyday ones.
 MEASURE_IDLE=0 measure first "$CHIMERON"
@@ -92,7 +111,8 @@ for pair in $(seq 1 "$PAIRS"); do
   MEASURE_IDLE=$([ "$pair" -le "$IDLE_PAIRS" ] && echo 1 || echo 0)
   if [ $((pair % 2)) = 1 ]; then measure ours "$CHIMERON"; measure bare "$BARE" "$ICON"
   else measure bare "$BARE" "$ICON"; measure ours "$CHIMERON"; fi
-  echo "pair $pair: ours $(tail -1 "$E2E_ROOT/ours"), bare $(tail -1 "$E2E_ROOT/bare")" >&2
+  MEASURE_IDLE=0 LIST=$LONG_LIST measure long "$CHIMERON"
+  echo "pair $pair: ours $(tail -1 "$E2E_ROOT/ours"), bare $(tail -1 "$E2E_ROOT/bare"), 50,000 alarms $(tail -1 "$E2E_ROOT/long")" >&2
 done
 
 # Latency on a real sound server: PulseAudio with a null sink, in this script's runtime folder.
@@ -125,22 +145,32 @@ for m in $(seq 0 $((SAMPLES - 1))); do
   window_ms+=("$(awk -v t="$mapped" -v s="$due" 'BEGIN {printf "%.1f", (t - s) * 1000}')")
   sound_ms+=("$(awk -v t="$opened" -v s="$due" 'BEGIN {printf "%.1f", (t - s) * 1000}')")
   awk -v a="$opened" -v b="$mapped" 'BEGIN {exit !(a < b)}' && sound_first=$((sound_first + 1))
-  click_ok_in "$(xdotool search --name '^Alarm$' | head -1)"
+  window=$(xdotool search --name '^Alarm$' | head -1) || true
+  [ -n "$window" ] || fail "window $m was mapped but cannot be found to answer"
+  click_ok_in "$window" || fail "window $m could not be answered"
   wait_for 30 sh -c "! xdotool search --name '^Alarm\$' >/dev/null" || fail "window $m did not close"
 done
 
-column() { awk -v c="$1" '$c != "" {print $c}' "$E2E_ROOT/$2" | stats; }
-ratio() { paste <(awk -v c="$1" '$c != "" {print $c}' "$E2E_ROOT/ours") <(awk -v c="$1" '$c != "" {print $c}' "$E2E_ROOT/bare") |
+values() { awk -v c="$1" '$c != "" && $c != "-" {print $c}' "$E2E_ROOT/$2"; }
+column() { values "$1" "$2" | stats; }
+# ratio <column> <name> <against>: the median of the pairs' ratios.
+ratio() { paste <(values "$1" "$2") <(values "$1" "$3") |
   awk '$2 > 0 {print $1 / $2}' | sort -n | awk '{a[NR]=$1} END {if (!NR) {print "-"; exit}
   printf "%.2f x", (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 echo
 echo "$PAIRS pairs ($IDLE_PAIRS with memory and idle figures), $SAMPLES latency samples; median (range)"
 echo "| figure | Chimeron | bare Qt tray icon | Chimeron / bare (median of pairs) |"
 echo "|---|---|---|---|"
-echo "| exec -> tray icon mapped (ms) | $(column 1 ours) | $(column 1 bare) | $(ratio 1) |"
-echo "| PSS 30 s after start (MB) | $(column 2 ours) | $(column 2 bare) | $(ratio 2) |"
+echo "| exec -> tray icon mapped (ms) | $(column 1 ours) | $(column 1 bare) | $(ratio 1 ours bare) |"
+echo "| start-up CPU, first 5 s (ms) | $(column 5 ours) | $(column 5 bare) | $(ratio 5 ours bare) |"
+echo "| PSS 30 s after start (MB) | $(column 2 ours) | $(column 2 bare) | $(ratio 2 ours bare) |"
 echo "| CPU over 60 s idle (ms) | $(column 3 ours) | $(column 3 bare) | - |"
 echo "| voluntary context switches over 60 s | $(column 4 ours) | $(column 4 bare) | - |"
 echo "| due minute -> alarm window mapped, PulseAudio (ms) | $(printf '%s\n' "${window_ms[@]}" | stats) | - | - |"
 echo "| due minute -> sound stream opened, PulseAudio (ms) | $(printf '%s\n' "${sound_ms[@]}" | stats) | - | - |"
 echo "sound stream opened before the window was mapped: $sound_first of $SAMPLES"
+echo
+echo "| figure | 50,000 alarms | empty list | 50,000 / empty (median of pairs) |"
+echo "|---|---|---|---|"
+echo "| exec -> tray icon mapped (ms) | $(column 1 long) | $(column 1 ours) | $(ratio 1 long ours) |"
+echo "| start-up CPU, first 5 s (ms) | $(column 5 long) | $(column 5 ours) | $(ratio 5 long ours) |"
