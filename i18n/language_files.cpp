@@ -10,11 +10,17 @@
 #include "platform/folder_files.h"
 
 namespace chimeron {
+namespace {
+
+// The section naming the language and the program version it was written for.
+const QString kHeaderSection = QStringLiteral("Chimeron");
+
+}  // namespace
 
 QString LanguagesFolder(const QString& programDir) { return programDir + QStringLiteral("/Languages"); }
 
 bool HasVersion(const ProfileFile& file, const QString& appVersion) {
-  return file.Read(QStringLiteral("Chimeron"), QStringLiteral("ApplicationVer"), QStringLiteral("Unknown")) ==
+  return file.Read(kHeaderSection, QStringLiteral("ApplicationVer"), QStringLiteral("Unknown")) ==
          appVersion;
 }
 
@@ -23,7 +29,7 @@ bool IsUsableLanguageFile(const ProfileFile& file, const QString& appVersion) {
 }
 
 QString LanguageName(const ProfileFile& file) {
-  return file.Read(QStringLiteral("Chimeron"), QStringLiteral("Language"), QString());
+  return file.Read(kHeaderSection, QStringLiteral("Language"), QString());
 }
 
 std::vector<TLngRec> FindLanguageFiles(const QString& folder, const QString& appVersion) {
@@ -31,7 +37,7 @@ std::vector<TLngRec> FindLanguageFiles(const QString& folder, const QString& app
   const QDir dir(folder);
   for (const QString& name : FileNamesEndingWith(folder, u".lng")) {
     const QString path = dir.filePath(name);
-    const ProfileFile file = ProfileFile::Load(path);
+    const ProfileFile file = ProfileFile::Load(path, kHeaderSection);
     if (IsUsableLanguageFile(file, appVersion)) found.push_back({LanguageName(file), path});
   }
   return found;

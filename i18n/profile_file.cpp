@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
 
 #include "alarms/stored_text.h"
 
@@ -15,40 +17,69 @@ QByteArrayView WithoutByteOrderMark(QByteArrayView bytes) {
   return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
 
+// The lines as text. A file that is all UTF-8 is decoded in one go, which gives what decoding each
+// line gives, a byte-order mark starting a line dropped as there; otherwise each line is decoded on
+// its own, so that a line in the Windows encoding leaves the others as they are.
+QStringList TextLines(QByteArrayView bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString whole = utf8.decode(bytes);
+  QStringList lines;
+  if (!utf8.hasError()) {
+    lines = whole.split(u'\n');
+    for (QString& line : lines)
+      if (line.startsWith(QChar::ByteOrderMark)) line.remove(0, 1);
+    return lines;
+  }
+  for (qsizetype start = 0; start < bytes.size();) {
+    qsizetype end = bytes.indexOf('\n', start);
+    if (end < 0) end = bytes.size();
+    lines.append(DecodeStoredText(bytes.sliced(start, end - start).toByteArray()));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// As QString::toCaseFolded, quicker for the plain ASCII names nearly every file has.
+QString Folded(QStringView name) {
+  if (!std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; }))
+    return name.toString().toCaseFolded();
+  QString folded(name.size(), Qt::Uninitialized);
+  std::transform(name.begin(), name.end(), folded.begin(),
+                 [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; });
+  return folded;
+}
+
 }  // namespace
 
-ProfileFile ProfileFile::Load(const QString& path) {
+ProfileFile ProfileFile::Load(const QString& path, QStringView onlySection) {
   const QFileInfo info(path);
   if (!info.isFile() || info.size() > kMaxProfileBytes) return {};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   // Read what the file holds: a buffer of the largest allowed size would be taken first.
-  return Parse(file.read(info.size()));
+  return Parse(file.read(info.size()), onlySection);
 }
 
-ProfileFile ProfileFile::Parse(const QByteArray& bytes) {
+ProfileFile ProfileFile::Parse(const QByteArray& bytes, QStringView onlySection) {
   ProfileFile profile;
-  QString section;
+  const QString wanted = onlySection.isEmpty() ? QString() : EntryName(onlySection, {});
+  QString sectionName;  // case-folded, with the separator of EntryName
   bool inSection = false;
-  const QByteArrayView text = WithoutByteOrderMark(bytes);
-  for (qsizetype start = 0; start < text.size();) {
-    qsizetype end = text.indexOf('\n', start);
-    if (end < 0) end = text.size();
-    const QString line = DecodeStoredText(text.sliced(start, end - start).toByteArray()).trimmed();
-    start = end + 1;
+  for (const QString& text : TextLines(WithoutByteOrderMark(bytes))) {
+    const QStringView line = QStringView(text).trimmed();
     if (line.startsWith(u'[')) {
       const qsizetype close = line.indexOf(u']');
       // A section that never closes hides the keys below it, as the platform's reader does.
-      inSection = close > 0;
-      section = inSection ? line.mid(1, close - 1).trimmed() : QString();
+      sectionName = close > 0 ? EntryName(line.sliced(1, close - 1).trimmed(), {}) : QString();
+      inSection = close > 0 && (wanted.isEmpty() || sectionName == wanted);
       continue;
     }
     const qsizetype equals = line.indexOf(u'=');
     if (!inSection || equals <= 0) continue;
-    const QString key = line.left(equals).trimmed();
+    const QStringView key = line.first(equals).trimmed();
     if (key.isEmpty()) continue;
-    const QString name = EntryName(section, key);
-    if (!profile.values_.contains(name)) profile.values_.insert(name, line.mid(equals + 1).trimmed());
+    const QString name = sectionName + Folded(key);
+    if (!profile.values_.contains(name)) profile.values_.insert(name, line.sliced(equals + 1).trimmed().toString());
   }
   return profile;
 }
@@ -69,8 +100,8 @@ QStringList ProfileFile::Entries() const {
   return entries;
 }
 
-QString ProfileFile::EntryName(const QString& section, const QString& key) {
-  return section.toCaseFolded() + u'\n' + key.toCaseFolded();
+QString ProfileFile::EntryName(QStringView section, QStringView key) {
+  return Folded(section) + u'\n' + Folded(key);
 }
 
 }  // namespace chimeron

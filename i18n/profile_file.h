@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace chimeron {
 
@@ -19,8 +20,9 @@ class ProfileFile {
 
   // Only a regular file is opened (a FIFO or a device would block); anything else, or a file
   // that cannot be read, gives an empty profile in which every key reads as its default.
-  static ProfileFile Load(const QString& path);
-  static ProfileFile Parse(const QByteArray& bytes);
+  // Given a section, the others are passed over unread: quicker for a file read for its header.
+  static ProfileFile Load(const QString& path, QStringView onlySection = {});
+  static ProfileFile Parse(const QByteArray& bytes, QStringView onlySection = {});
 
   QString Read(const QString& section, const QString& key, const QString& defaultValue) const;
   bool Contains(const QString& section, const QString& key) const;
@@ -28,7 +30,7 @@ class ProfileFile {
   QStringList Entries() const;
 
  private:
-  static QString EntryName(const QString& section, const QString& key);
+  static QString EntryName(QStringView section, QStringView key);
 
   QHash<QString, QString> values_;
 };

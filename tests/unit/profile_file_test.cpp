@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"Utf8Line", "[A]\nk=Zak\xC5\x82\x61\x64ka\n", "A", "k",
                    QStringLiteral(u"Zakładka")},
         ReaderCase{"Windows1252Line", "[A]\nk=caf\xE9 \x80\n", "A", "k", QStringLiteral(u"café €")},
+        ReaderCase{"Utf8LineBesideAWindows1252One", "[A]\nk=Zak\xC5\x82\x61\x64ka\nm=caf\xE9\n", "A", "k",
+                   QStringLiteral(u"Zakładka")},
+        ReaderCase{"ByteOrderMarkStartingALaterLine", "[A]\n\xEF\xBB\xBFk=v\n", "A", "k", QStringLiteral("v")},
         ReaderCase{"LineWithoutEquals", "[A]\nk\nm=v\n", "A", "k", QStringLiteral("<default>")},
         ReaderCase{"KeyOutsideAnySection", "k=v\n[A]\n", "A", "k", QStringLiteral("<default>")},
         ReaderCase{"UnclosedSectionHidesItsKeys", "[A\nk=v\n", "A", "k",
@@ -61,6 +64,16 @@ TEST(ProfileReaderLimits, LongLinesAndLargeFilesAreRead) {
   const ProfileFile profile = ProfileFile::Parse(bytes);
   EXPECT_EQ(profile.Read("A", "k", {}).size(), 5000);
   EXPECT_EQ(profile.Read("B", "z", {}), QStringLiteral("end"));
+}
+
+TEST(ProfileReaderSections, OneSectionReadsAsTheWholeFileReadsIt) {
+  const QByteArray bytes = "[A]\nk=a\n[chimeron]\nLanguage=Polski\nk=one\n[B]\nk=b\n[CHIMERON]\nk=two\nv=2\n";
+  const ProfileFile whole = ProfileFile::Parse(bytes);
+  const ProfileFile header = ProfileFile::Parse(bytes, u"Chimeron");
+  for (const char* key : {"Language", "k", "v"})
+    EXPECT_EQ(header.Read("Chimeron", key, "<default>"), whole.Read("Chimeron", key, "<default>")) << key;
+  EXPECT_EQ(header.Read("A", "k", "<default>"), QStringLiteral("<default>"));
+  EXPECT_EQ(header.Read("B", "k", "<default>"), QStringLiteral("<default>"));
 }
 
 TEST(ProfileReaderLimits, OnlyRegularFilesAreOpened) {
