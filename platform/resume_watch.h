@@ -19,6 +19,9 @@ class ResumeWatch final : public QObject {
 
  private slots:
   void PrepareForSleep(bool sleeping);
+
+ private:
+  void Listen();
 };
 
 }  // namespace chimeron

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +26,9 @@ using namespace chimeron;
 namespace {
 
 void TellAboutSettingsStore(UserMessages& messages, const SqliteRegistry::Opened& store) {
+  if (!store.inMemoryOnly && store.movedAsideTo.isEmpty()) return;
+  // The windows' icon otherwise comes with the tray icon, once that is up.
+  QApplication::setWindowIcon(WindowIcon(QStringLiteral(":/icons/chimeron.svg")));
   if (store.inMemoryOnly) {
     messages.Error(QStringLiteral("The settings store %1 cannot be opened. Chimeron starts with "
                                   "default settings and cannot keep changes to them.")
@@ -84,7 +86,6 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Chimeron"));
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(WindowIcon(QStringLiteral(":/icons/chimeron.svg")));
   // Requests are read only by an event loop, and the first one runs after the main window exists.
   instance.Listen();
   UseDesktopIconThemes();

@@ -103,9 +103,7 @@ void TMainForm::changeEvent(QEvent* event) {
 
 void TMainForm::FormCreate() {
   // 1. The run-time flags start cleared with the core.
-  // 2. Taken whatever the setting Shortcut says; that setting decides whether the key acts.
-  hotKey_ = RegisterGlobalHotKey();
-  if (hotKey_) connect(hotKey_.get(), &GlobalHotKey::pressed, this, &TMainForm::HotKeyPressed);
+  // 2. The hot key waits for the tray icon (below).
   core_.Values.AppVersion = VersionString(false);
   // 4. No font fix-up: WindowsKind is never 2, 3 or 4 here.
   core_.Values.DataDir = UserDataDir();
@@ -119,12 +117,20 @@ void TMainForm::FormCreate() {
     const QString quickHelp = core_.Values.ProgramDir + QStringLiteral("/Quick Help/index.html");
     if (QFileInfo::exists(quickHelp)) shell_.Open(quickHelp);
   }
-  // 7, 8, 10 and the Language menu of 9 wait for the window's widgets (BuildWidgets).
-  ApplyLanguage(core_, core_.Settings.Language);
   tray_.OfferShow(true);
-  UpdateAppIcon();
+  UpdateTrayIcon();
   // The icon shows before the balloon: a hidden icon drops its messages.
   tray_.Show();
+  // The texts, the tray menu's among them, are read once the icon is up: nothing can ask for
+  // them before the event loop runs. 7, 8, 10 and the Language menu of 9 wait for the window's
+  // widgets (BuildWidgets).
+  ApplyLanguage(core_, core_.Settings.Language);
+  // Drawing the windows' icon need not hold up the tray icon.
+  UpdateWindowIcon();
+  // Taken whatever the setting Shortcut says; that setting decides whether the key acts. Taken
+  // after the icon shows, as grabbing it asks the X server or the desktop portal and waits.
+  hotKey_ = RegisterGlobalHotKey();
+  if (hotKey_) connect(hotKey_.get(), &GlobalHotKey::pressed, this, &TMainForm::HotKeyPressed);
   // The placement itself is restored with the widgets, which set the window's smallest size.
   balloonPending_ = !ReadWindowPlacement(core_.registry, core_.Values.AppVersion);
   core_.Values.AlarmsFilePath = AlarmsFilePathFor(core_.Settings, core_.Values.DataDir);

@@ -144,6 +144,9 @@ class TMainForm : public QMainWindow, public MainView {
   void BuildProgramMenu();
   void ConnectTray();
   void ConnectOptions();
+  // The two halves of UpdateAppIcon: the tray's picture, and the one every window shows.
+  void UpdateTrayIcon();
+  void UpdateWindowIcon();
   bool WindowShown() const;
   void HideMainWindow();
   void ShowMainWindow();

@@ -81,12 +81,19 @@ void TMainForm::UpdateLockCaptions() {
 }
 
 void TMainForm::UpdateAppIcon() {
+  UpdateTrayIcon();
+  UpdateWindowIcon();
+}
+
+void TMainForm::UpdateTrayIcon() {
   core_.Values.WindowsKind = DetermineWindowsKind();
-  const QString path = AppIconPath(core_.Values.WindowsKind, core_.Settings.AlarmsNo);
-  const QIcon windowIcon = WindowIcon(path);
-  QApplication::setWindowIcon(windowIcon);
-  setWindowIcon(windowIcon);
-  tray_.SetIcon(QIcon(path));
+  tray_.SetIcon(QIcon(AppIconPath(core_.Values.WindowsKind, core_.Settings.AlarmsNo)));
+}
+
+void TMainForm::UpdateWindowIcon() {
+  const QIcon icon = WindowIcon(AppIconPath(core_.Values.WindowsKind, core_.Settings.AlarmsNo));
+  QApplication::setWindowIcon(icon);
+  setWindowIcon(icon);
 }
 
 }  // namespace chimeron

@@ -1,6 +1,10 @@
 #include "ui/main/main_tray.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QWidget>
 
 #include "i18n/texts.h"
@@ -13,9 +17,17 @@ QString AppIconPath(int windowsKind, bool alarmsNo) {
 }
 
 QIcon WindowIcon(const QString& path) {
-  const QIcon picture(path);
+  // One reading of the picture for all sizes; an SVG icon would read it again for each.
+  QSvgRenderer picture(path);
   QIcon icon;
-  for (const int side : {16, 24, 32, 48, 64}) icon.addPixmap(picture.pixmap(side, side));
+  for (const int side : {16, 24, 32, 48, 64}) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    picture.render(&painter);
+    painter.end();
+    icon.addPixmap(QPixmap::fromImage(std::move(image)));
+  }
   return icon;
 }
 
