@@ -6,14 +6,6 @@
 
 namespace chimeron {
 
-bool IsUsableDate(TDateTime t) {
-  return std::isfinite(t) && t >= -693593.0 && t < 2958466.0;
-}
-
-bool HasUsableDates(const TAlarmRec& rec) {
-  return IsUsableDate(rec.AlarmDate) && IsUsableDate(rec.AfterDate) && IsUsableDate(rec.ShownDate);
-}
-
 TDateTime TruncToMinute(TDateTime t) {
   DateTimeParts p = DecodeDateTime(t);
   p.second = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "alarms/alarm_rec.h"
@@ -12,11 +13,13 @@ namespace chimeron {
 
 // A finite date between the years 1 and 9999. A record from a damaged or foreign file may hold
 // anything; the operations that walk day by day leave such a record alone instead of walking
-// for ever.
-bool IsUsableDate(TDateTime t);
+// for ever. Inline, with the next: every pass over the list asks them of each record.
+inline bool IsUsableDate(TDateTime t) { return std::isfinite(t) && t >= -693593.0 && t < 2958466.0; }
 // All three dates of the record are usable. Any other record is shown as invalid and kept as it
 // is: never announced, moved or finished by the clock.
-bool HasUsableDates(const TAlarmRec& rec);
+inline bool HasUsableDates(const TAlarmRec& rec) {
+  return IsUsableDate(rec.AlarmDate) && IsUsableDate(rec.AfterDate) && IsUsableDate(rec.ShownDate);
+}
 
 TDateTime TruncToMinute(TDateTime t);
 TDateTime DateOnly(TDateTime t);
