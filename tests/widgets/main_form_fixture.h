@@ -17,10 +17,15 @@ struct MainFormFixture {
     store = SqliteRegistry::Open(home.path() + "/registry.sqlite3").registry;
   }
 
+  // The offscreen platform has no tray: the form is told there is one, so it stays hidden.
   std::unique_ptr<TMainForm> MakeForm() {
     const Services services{clock, messages, *store, shell, audio, players, screenSaver};
-    return std::make_unique<TMainForm>(services, 9, home.path() + "/program");
+    auto form = std::make_unique<TMainForm>(services, 9, ProgramDir());
+    form->tray().AssumeAvailable(true);
+    return form;
   }
+
+  QString ProgramDir() const { return home.path() + "/program"; }
 
   // A created main window over alarms with the given texts, a day apart from 15 December on.
   std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) {

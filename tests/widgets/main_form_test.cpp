@@ -24,19 +24,14 @@
 using namespace chimeron;
 using namespace chimeron::test;
 
-class MainFormTest : public QObject, protected FakeDesktop {
+class MainFormTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
-    home_ = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home_->path().toUtf8() + "/data");
-    store_ = SqliteRegistry::Open(home_->path() + "/registry.sqlite3").registry;
-    programDir_ = home_->path() + "/program";
-    WriteFile(programDir_ + "/Quick Help/index.html", "<html></html>");
-    messages_.log.clear();
-    messages_.answer = true;
-    shell_.opened.clear();
+    fx_ = std::make_unique<MainFormFixture>();
+    WriteFile(fx_->ProgramDir() + "/Quick Help/index.html", "<html></html>");
+    fx_->messages.answer = true;
   }
 
   void firstStartSavesDefaultsAndOpensQuickHelp() {
@@ -44,20 +39,20 @@ class MainFormTest : public QObject, protected FakeDesktop {
       auto form = MakeForm();
       form->FormCreate();
       form->BuildWidgets();
-      QCOMPARE(store_->ReadValues(OptionsKey("2.0.0")).size(), std::size_t(45));
-      QCOMPARE(shell_.opened, QStringList({programDir_ + "/Quick Help/index.html"}));
-      QCOMPARE(form->core().Values.AlarmsFilePath, home_->path() + "/data/Chimeron/My Alarms.Chimeron");
+      QCOMPARE(fx_->store->ReadValues(OptionsKey("2.0.0")).size(), std::size_t(45));
+      QCOMPARE(fx_->shell.opened, QStringList({fx_->ProgramDir() + "/Quick Help/index.html"}));
+      QCOMPARE(form->core().Values.AlarmsFilePath, fx_->home.path() + "/data/Chimeron/My Alarms.Chimeron");
     }
-    shell_.opened.clear();
-    const quint32 changes = StoreChangeCounter(home_->path() + "/registry.sqlite3");
+    fx_->shell.opened.clear();
+    const quint32 changes = StoreChangeCounter(fx_->home.path() + "/registry.sqlite3");
     MakeForm()->FormCreate();
-    QVERIFY(shell_.opened.isEmpty());
+    QVERIFY(fx_->shell.opened.isEmpty());
     // A start over a store that holds every setting already writes nothing to it.
-    QCOMPARE(StoreChangeCounter(home_->path() + "/registry.sqlite3"), changes);
+    QCOMPARE(StoreChangeCounter(fx_->home.path() + "/registry.sqlite3"), changes);
   }
 
   void placementIsRestored() {
-    WriteWindowPlacement(*store_, "2.0.0", {0, QRect(30, 40, 640, 500), true});
+    WriteWindowPlacement(*fx_->store, "2.0.0", {0, QRect(30, 40, 640, 500), true});
     auto form = MakeForm();
     form->FormCreate();
     form->BuildWidgets();
@@ -65,7 +60,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
   }
 
   void placementOutsideTheScreenIsBroughtOntoIt() {
-    store_->WriteValues(WindowKey("2.0.0"), {{"WindowState", 0}, {"Top", -2147483647 - 1}, {"Left", 2147483647},
+    fx_->store->WriteValues(WindowKey("2.0.0"), {{"WindowState", 0}, {"Top", -2147483647 - 1}, {"Left", 2147483647},
                                             {"Width", 100000}, {"Height", 100000}});
     auto form = MakeForm();
     form->FormCreate();
@@ -75,7 +70,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
   }
 
   void damagedAlarmsFileIsMovedAsideAtStart() {
-    const QString alarms = home_->path() + "/data/Chimeron/My Alarms.Chimeron";
+    const QString alarms = fx_->home.path() + "/data/Chimeron/My Alarms.Chimeron";
     WriteFile(alarms, QByteArray(0, '\0'));
     auto form = MakeForm();
     form->FormCreate();
@@ -83,7 +78,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
     QVERIFY(QFileInfo::exists(alarms + ".old"));
     QVERIFY(!QFileInfo::exists(alarms));
     QVERIFY(form->core().Alarms.empty());
-    QVERIFY(messages_.log.isEmpty());
+    QVERIFY(fx_->messages.log.isEmpty());
   }
 
   void closingHidesToTheTrayAndSavesThePlacement() {
@@ -96,7 +91,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
     QVERIFY(!form->close());
     QVERIFY(!form->isVisible());
     QCOMPARE(quit.count(), 0);
-    QCOMPARE(ReadWindowPlacement(*store_, "2.0.0")->bounds, QRect(10, 20, 700, 520));
+    QCOMPARE(ReadWindowPlacement(*fx_->store, "2.0.0")->bounds, QRect(10, 20, 700, 520));
   }
 
   void finishAsksFirst() {
@@ -104,17 +99,17 @@ class MainFormTest : public QObject, protected FakeDesktop {
     form->FormCreate();
     form->BuildWidgets();
     QSignalSpy quit(form.get(), &TMainForm::quitRequested);
-    messages_.answer = false;
+    fx_->messages.answer = false;
     form->Finish();
     QCOMPARE(quit.count(), 0);
-    QVERIFY(!store_->KeyExists(WindowKey("2.0.0")));
+    QVERIFY(!fx_->store->KeyExists(WindowKey("2.0.0")));
 
-    messages_.answer = true;
+    fx_->messages.answer = true;
     form->Finish();
     QCOMPARE(quit.count(), 1);
-    QVERIFY(store_->KeyExists(WindowKey("2.0.0")));
-    QCOMPARE(messages_.log.size(), 2);
-    QVERIFY(messages_.log[0].contains("Chimeron will be switched off. Alarms will not show."));
+    QVERIFY(fx_->store->KeyExists(WindowKey("2.0.0")));
+    QCOMPARE(fx_->messages.log.size(), 2);
+    QVERIFY(fx_->messages.log[0].contains("Chimeron will be switched off. Alarms will not show."));
   }
 
   void sessionEndClosesForReal() {
@@ -126,8 +121,8 @@ class MainFormTest : public QObject, protected FakeDesktop {
     form->EndSession();
     QCOMPARE(quit.count(), 1);
     QVERIFY(!form->isVisible());
-    QVERIFY(store_->KeyExists(WindowKey("2.0.0")));
-    QVERIFY(messages_.log.isEmpty());
+    QVERIFY(fx_->store->KeyExists(WindowKey("2.0.0")));
+    QVERIFY(fx_->messages.log.isEmpty());
   }
 
   void addAnAlarmThroughTheEditor() {
@@ -180,7 +175,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
     auto form = StartedForm({"one", "two", "three", "four"});
     Select(*form, {0, 2, 3});
     form->DeleteAct->trigger();
-    QCOMPARE(messages_.log, QStringList({"question: Are you sure you want to delete marked alarms?"}));
+    QCOMPARE(fx_->messages.log, QStringList({"question: Are you sure you want to delete marked alarms?"}));
     QCOMPARE(form->core().Alarms.size(), std::size_t(1));
     QCOMPARE(ContentText(form->core().Alarms[0]), QStringLiteral("two"));
     QVERIFY(form->ListView->SelectedRows().empty());
@@ -188,10 +183,10 @@ class MainFormTest : public QObject, protected FakeDesktop {
     QVERIFY(log.indexOf("four") < log.indexOf("three"));
     QVERIFY(log.indexOf("three") < log.indexOf("one"));
 
-    messages_.answer = false;
+    fx_->messages.answer = false;
     Select(*form, {0});
     form->DeleteAct->trigger();
-    QCOMPARE(messages_.log.last(), QStringLiteral("question: Are you sure you want to delete marked alarm?"));
+    QCOMPARE(fx_->messages.log.last(), QStringLiteral("question: Are you sure you want to delete marked alarm?"));
     QCOMPARE(form->core().Alarms.size(), std::size_t(1));
   }
 
@@ -246,7 +241,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
     Select(*form, {0});
     QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);  // Shift: no question
     QCOMPARE(form->core().Alarms.size(), std::size_t(2));
-    QVERIFY(messages_.log.isEmpty());
+    QVERIFY(fx_->messages.log.isEmpty());
   }
 
   void colorizedListTintsEveryOtherRowFromTheFirst() {
@@ -272,8 +267,8 @@ class MainFormTest : public QObject, protected FakeDesktop {
     TSettings s = DefaultSettings(QString(), 0);
     s.History = true;
     s.HistoryValue = 3;
-    WriteSettings(*store_, "2.0.0", s);
-    for (const char* text : {"a", "b", "c", "d", "e"}) store_->WriteValues(HistoryKey("2.0.0"), {{text, 0}});
+    WriteSettings(*fx_->store, "2.0.0", s);
+    for (const char* text : {"a", "b", "c", "d", "e"}) fx_->store->WriteValues(HistoryKey("2.0.0"), {{text, 0}});
     auto form = StartedForm();
     QComboBox* box = form->editor->CBContent;
     QCOMPARE(box->count(), 3);
@@ -306,7 +301,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
     QSignalSpy quit(form.get(), &TMainForm::quitRequested);
     form->QuitFromSecondStart();
     QCOMPARE(quit.count(), 1);
-    QVERIFY(!store_->KeyExists(WindowKey("2.0.0")));
+    QVERIFY(!fx_->store->KeyExists(WindowKey("2.0.0")));
   }
 
   void helpMenuHasHelpUpdatesAndAbout() {
@@ -325,20 +320,20 @@ class MainFormTest : public QObject, protected FakeDesktop {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     const QString help = form->core().Values.HelpFilePath;
-    QCOMPARE(help, programDir_ + "/Help/English.html");
+    QCOMPARE(help, fx_->ProgramDir() + "/Help/English.html");
     WriteFile(help, "<html></html>");
     form->core().Values.WebSite = "https://example.org/chimeron";
-    shell_.opened.clear();
+    fx_->shell.opened.clear();
     QTest::keyClick(form->ListView, Qt::Key_F1);
-    QCOMPARE(shell_.opened, QStringList{help});
+    QCOMPARE(fx_->shell.opened, QStringList{help});
 
     QFile::remove(help);
     QTest::keyClick(form->ListView, Qt::Key_F1);
-    QCOMPARE(shell_.opened.last(), QStringLiteral("https://example.org/chimeron/help.html"));
+    QCOMPARE(fx_->shell.opened.last(), QStringLiteral("https://example.org/chimeron/help.html"));
 
     form->core().Values.WebSite.clear();  // no web site: the local file only
     QTest::keyClick(form->ListView, Qt::Key_F1);
-    QCOMPARE(shell_.opened.size(), 2);
+    QCOMPARE(fx_->shell.opened.size(), 2);
   }
 
   void f1InTheOptionsDialogOpensTheHelpFile() {
@@ -346,7 +341,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
     form->show();
     const QString help = form->core().Values.HelpFilePath;
     WriteFile(help, "<html></html>");
-    shell_.opened.clear();
+    fx_->shell.opened.clear();
     bool optionsOpened = false;
     QTimer::singleShot(0, this, [&optionsOpened] {
       QWidget* options = QApplication::activeModalWidget();
@@ -357,7 +352,7 @@ class MainFormTest : public QObject, protected FakeDesktop {
     });
     form->ShowOptions();
     QVERIFY(optionsOpened);
-    QCOMPARE(shell_.opened, QStringList{help});
+    QCOMPARE(fx_->shell.opened, QStringList{help});
   }
 
   void aboutProgramOpensTheAboutDialogModally() {
@@ -376,29 +371,11 @@ class MainFormTest : public QObject, protected FakeDesktop {
   }
 
  private:
-  // A created main window over alarms with the given texts, a day apart from 15 December on.
-  std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) {
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    for (int i = 0; i < texts.size(); ++i)
-      form->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
-    form->RefillAlarmList();
-    return form;
-  }
-
+  std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) { return fx_->StartedForm(texts); }
+  std::unique_ptr<TMainForm> MakeForm() { return fx_->MakeForm(); }
   static void Select(TMainForm& form, const std::vector<int>& rows) { MainFormFixture::Select(form, rows); }
 
-  std::unique_ptr<TMainForm> MakeForm() {
-    const Services services = ServicesWith(*store_);
-    auto form = std::make_unique<TMainForm>(services, 9, programDir_);
-    form->tray().AssumeAvailable(true);
-    return form;
-  }
-
-  std::unique_ptr<QTemporaryDir> home_;
-  std::unique_ptr<SqliteRegistry> store_;
-  QString programDir_;
+  std::unique_ptr<MainFormFixture> fx_;
 };
 
 int main(int argc, char** argv) { return RunIsolated<MainFormTest>(argc, argv); }
