@@ -65,12 +65,26 @@ task_growth() {
        END {printf "%.1f %d", c / 1e6, s}' <(echo "$1") <(echo "$2")
 }
 
-# measure <name> <command...>: one start; appends "ready pss cpu switches start-cpu" to
+# warm <command...>: a start that is not measured, so that the measured one finds the program's
+# files in the page cache, however long ago the program last ran: the memory manager of a machine
+# like this one pages out what has not been touched for a few seconds, and the program measured
+# second in a pair would otherwise pay for reading its files again.
+warm() {
+  local before pid
+  before=$(docked_count)
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  wait_for 30 docked_more_than "$before" || true
+  kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+}
+
+# measure <name> <command...>: one start, after a warm one; appends "ready pss cpu switches start-cpu" to
 # $E2E_ROOT/<name>. LIST=<file> starts the program with that alarms file, removed afterwards.
 measure() {
   local name=$1; shift
   local before t0 pid ready pss="" cpu="" sw="" startup
   [ -z "${LIST:-}" ] || cp "$LIST" "$ALARMS_FILE"
+  warm "$@"
   before=$(docked_count)
   t0=$(date +%s.%N)
   "$@" >/dev/null 2>&1 &
