@@ -188,6 +188,7 @@ class TMainForm : public QMainWindow, public MainView {
   FileDialogs* fileDialogs_ = &qtFileDialogs_;
   QPointer<TOptionsForm> optionsForm_;
   bool ShutdownPending = false;
+  QString windowIconPath_;  // the picture the windows' icon was last drawn from
   int trayTries_ = 0;
   bool balloonPending_ = false;
   int balloonTries_ = 0;

@@ -91,7 +91,11 @@ void TMainForm::UpdateTrayIcon() {
 }
 
 void TMainForm::UpdateWindowIcon() {
-  const QIcon icon = WindowIcon(AppIconPath(core_.Values.WindowsKind, core_.Settings.AlarmsNo));
+  // Drawn again only for another picture: the form asks at every activation of its window.
+  const QString path = AppIconPath(core_.Values.WindowsKind, core_.Settings.AlarmsNo);
+  if (path == windowIconPath_) return;
+  windowIconPath_ = path;
+  const QIcon icon = WindowIcon(path);
   QApplication::setWindowIcon(icon);
   setWindowIcon(icon);
 }
