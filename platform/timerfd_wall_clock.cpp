@@ -15,8 +15,9 @@ namespace chimeron {
 namespace {
 
 constexpr const char* kZoneFolder = "/etc";
-// The fallback timer counts milliseconds in an int; no wake is planned further ahead than a minute.
-constexpr qint64 kLongestFallbackWaitMs = 24LL * 3600 * 1000;
+// Without word of a set clock or of a new time zone, the timer fires at least once a minute, so
+// that the tick after such a change notices it in time.
+constexpr qint64 kLongestBlindWaitMs = 60 * 1000;
 // The names a time-zone change replaces in /etc: the zone link and Debian's zone name file.
 constexpr std::array<const char*, 2> kZoneFiles = {"localtime", "timezone"};
 
@@ -62,9 +63,10 @@ void TimerfdWallClock::ArmAt(const QDateTime& when) {
 }
 
 void TimerfdWallClock::Rearm() {
-  const qint64 ms = armedFor_.toMSecsSinceEpoch();
+  qint64 ms = armedFor_.toMSecsSinceEpoch();
+  if (fallback_ || !zoneNotifier_) ms = std::min(ms, QDateTime::currentMSecsSinceEpoch() + kLongestBlindWaitMs);
   if (fallback_) {
-    fallback_->start(int(std::clamp<qint64>(ms - QDateTime::currentMSecsSinceEpoch(), 0, kLongestFallbackWaitMs)));
+    fallback_->start(int(std::max<qint64>(ms - QDateTime::currentMSecsSinceEpoch(), 0)));
     return;
   }
   itimerspec expiry{};

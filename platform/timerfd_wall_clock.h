@@ -10,8 +10,9 @@ namespace chimeron {
 
 // The wall-clock alarm on Linux: a CLOCK_REALTIME timerfd with an absolute expiry, which the
 // kernel cancels when the clock is set (so nothing polls for a change), and an inotify watch of
-// /etc for the files that name the local time zone. Where either cannot be made, an ordinary
-// timer still wakes at the time asked, and a change of the clock is noticed at the next wake.
+// /etc for the files that name the local time zone. Where either cannot be made (an ordinary
+// timer stands in for the timerfd), the timer wakes at the time asked or a minute from now,
+// whichever comes first, and the tick of that wake notices a change of the clock.
 class TimerfdWallClock final : public QObject, public WallClockTimer {
  public:
   TimerfdWallClock();

@@ -12,6 +12,7 @@ class WallClockTimer {
   virtual ~WallClockTimer() = default;
   // onDue is called once the wall clock reaches `when`, at once when that is already past, and
   // right after a resume from suspend that slept through it. Arming again replaces the earlier time.
+  // A timer that cannot tell of a set clock may call it early as well, for the caller to look.
   virtual void ArmAt(const QDateTime& when) = 0;
 
   std::function<void()> onDue;

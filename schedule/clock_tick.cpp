@@ -65,6 +65,11 @@ QDateTime NextMinuteStart(const QDateTime& now) {
   return now.addMSecs(60000 - (t.second() * 1000 + t.msec()) + kPastTheStartMs);
 }
 
+QDateTime MinuteStart(TDateTime minute) {
+  const QDateTime start = ToQDateTime(TruncToMinute(minute));
+  return start.isValid() ? start.addMSecs(kPastTheStartMs) : start;
+}
+
 ClockTick::ClockTick(Core& core, AnnouncementWindows& windows) : core_(core), windows_(windows) {}
 
 void ClockTick::TimerTimer() { Tick(true); }

@@ -12,6 +12,8 @@ class AnnouncementWindows;
 // hair early still sees the new second.
 QDateTime NextSecondStart(const QDateTime& now);
 QDateTime NextMinuteStart(const QDateTime& now);
+// The same past the start of the wall-clock minute `minute`; invalid when daylight saving skips it.
+QDateTime MinuteStart(TDateTime minute);
 
 // The check of the alarm list: finds due reminders and alarms, sets aside alarms missed long ago
 // and announces one item at a time.
@@ -34,6 +36,9 @@ class ClockTick {
   // changed something (a catch-up moves one period per tick; a record sorted into the part
   // already scanned is seen then), else the start of the next minute.
   QDateTime NextCheckDue() const { return nextCheck_; }
+  // The ticks up to `when` would only keep a hidden clock going and are skipped: the tick then
+  // comes as planned, not late after a clock set forward.
+  void PostponeNextCheck(const QDateTime& when) { nextCheck_ = when; }
 
  private:
   void Tick(bool scan);

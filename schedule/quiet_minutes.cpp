@@ -4,12 +4,20 @@
 #include <limits>
 
 #include "schedule/calendar.h"
+#include "schedule/clock_tick.h"
 
 namespace chimeron {
 namespace {
 
 // The scans compare moments to within a millisecond; twice that keeps the bound on the safe side.
 constexpr TDateTime kMargin = 2 * kOneMillisecond;
+
+// The first scan minute that is not quiet.
+TDateTime FirstBusyMinute(TDateTime firstWork) {
+  const TDateTime minute = TruncToMinute(firstWork - kMargin);
+  // Half a minute more keeps the sum clear of a rounding just below the next minute.
+  return QuietMinute(minute, firstWork) ? TruncToMinute(minute + 1.5 * kOneMinute) : minute;
+}
 
 }  // namespace
 
@@ -37,5 +45,14 @@ TDateTime FirstMomentWithWork(const AlarmList& alarms, const TSettings& settings
 }
 
 bool QuietMinute(TDateTime minute, TDateTime firstWork) { return minute + kMargin < firstWork; }
+
+QDateTime EndOfQuiet(TDateTime minute, TDateTime firstWork, const QDateTime& nextMinute) {
+  const TDateTime nextDay = DayPart(minute) + 1;
+  // Compared first: a moment past the calendar's end, or none at all, has no minute of its own.
+  const QDateTime wake = MinuteStart(firstWork < nextDay ? FirstBusyMinute(firstWork) : nextDay);
+  if (!wake.isValid() || wake <= nextMinute || wake.offsetFromUtc() != nextMinute.offsetFromUtc())
+    return nextMinute;
+  return wake;
+}
 
 }  // namespace chimeron

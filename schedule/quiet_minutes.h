@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include "alarms/alarm_list.h"
 #include "state/settings.h"
 
@@ -13,5 +15,11 @@ TDateTime FirstMomentWithWork(const AlarmList& alarms, const TSettings& settings
 
 // Whether a tick at the scan minute `minute` has no work, given FirstMomentWithWork.
 bool QuietMinute(TDateTime minute, TDateTime firstWork);
+
+// The wake after the quiet scan minute `minute` when no clock is on screen: the start of the first
+// minute that is not quiet, or of the next day, whose first tick brings the day's counts up to
+// date. `nextMinute`, the next minute's wake, when that is no later, or when the offset from UTC
+// changes on the way: daylight saving moves the wall clock under a wake planned in local time.
+QDateTime EndOfQuiet(TDateTime minute, TDateTime firstWork, const QDateTime& nextMinute);
 
 }  // namespace chimeron

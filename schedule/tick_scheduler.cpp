@@ -42,12 +42,29 @@ void TickScheduler::RunTick() {
   // Armed after the tick: one that opened a window has run for as long as the window stayed.
   // A tick run inside that window's event loop arms for the next minute, and the tick that
   // opened the window arms again when it ends.
-  timer_.ArmAt(tick_.NextCheckDue());
+  QDateTime wake = tick_.NextCheckDue();
+  if (quiet_ && !clockShown_) {
+    wake = EndOfQuiet(minute, firstWork_, wake);
+    tick_.PostponeNextCheck(wake);
+  }
+  Arm(wake);
 }
 
 void TickScheduler::CheckSoon() {
   quiet_ = false;
-  timer_.ArmAt(NextSecondStart(core_.clock.now()));
+  Arm(NextSecondStart(core_.clock.now()));
+}
+
+void TickScheduler::SetClockShown(bool shown) {
+  clockShown_ = shown;
+  if (!shown || !wakeAt_.isValid()) return;
+  const QDateTime nextMinute = NextMinuteStart(core_.clock.now());
+  if (wakeAt_ > nextMinute) Arm(nextMinute);
+}
+
+void TickScheduler::Arm(const QDateTime& when) {
+  wakeAt_ = when;
+  timer_.ArmAt(when);
 }
 
 void TickScheduler::ClockWasSet() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include "alarms/day_count.h"
 
 namespace chimeron {
@@ -8,9 +10,10 @@ class ClockTick;
 class Core;
 class WallClockTimer;
 
-// Runs the clock tick only when its answer can change: at the start of each minute, a second
-// after a tick that changed something, at the next second after the list, the settings or the
-// editor's change mode changed, and at once when the system clock or the time zone was set.
+// Runs the clock tick only when its answer can change: at the start of each minute while the main
+// window's clock is on screen, else at the first minute a scan has work and at each new day; a
+// second after a tick that changed something, at the next second after the list, the settings or
+// the editor's change mode changed, and at once when the system clock or the time zone was set.
 // Between those the program sleeps.
 class TickScheduler {
  public:
@@ -23,10 +26,14 @@ class TickScheduler {
   void Start();
   // The clock was set or the computer woke from suspend: the tick runs at once.
   void ClockWasSet();
+  // The main window's clock came on screen or went away: while it shows, it changes with every
+  // minute.
+  void SetClockShown(bool shown);
 
  private:
   void RunTick();
   void CheckSoon();
+  void Arm(const QDateTime& when);
 
   Core& core_;
   ClockTick& tick_;
@@ -36,6 +43,8 @@ class TickScheduler {
   bool quiet_ = false;
   TDateTime quietFrom_ = 0;
   TDateTime firstWork_ = 0;
+  bool clockShown_ = false;
+  QDateTime wakeAt_;
 };
 
 }  // namespace chimeron

@@ -62,17 +62,40 @@ class Scheduler : public ::testing::Test, public CoreFixture {
   TickScheduler scheduler{core, tick, timer};
 };
 
-TEST_F(Scheduler, IdleProgramWakesOnlyAtTheStartOfEachMinute) {
+TEST_F(Scheduler, IdleProgramWakesEachMinuteOnlyWhileTheClockIsShown) {
   core.Alarms = {MakeAlarm(At(2026, 12, 14, 9), kRepeatNone, QStringLiteral("later"))};
   clock.Set(At(2026, 12, 14, 7, 0, 20, 500));
+  scheduler.SetClockShown(true);
   scheduler.Start();
   EXPECT_EQ(timer.armed, At(2026, 12, 14, 7, 0, 21, 1));
   for (const QDateTime& next : {At(2026, 12, 14, 7, 1, 0, 1), At(2026, 12, 14, 7, 2, 0, 1)}) {
     timer.Fire(clock);
     EXPECT_EQ(timer.armed, next);
   }
-  EXPECT_EQ(view.clockText, "07:01");  // the status-bar clock still changes with each minute
+  EXPECT_EQ(view.clockText, "07:01");  // the status-bar clock changes with each minute
+
+  // Hidden, the program sleeps until the alarm's minute; shown again, it wakes at the next minute.
+  scheduler.SetClockShown(false);
+  timer.Fire(clock);
+  EXPECT_EQ(timer.armed, At(2026, 12, 14, 9, 0, 0, 1));
+  clock.Set(At(2026, 12, 14, 7, 30, 10));
+  scheduler.SetClockShown(true);
+  EXPECT_EQ(timer.armed, At(2026, 12, 14, 7, 31, 0, 1));
+  scheduler.SetClockShown(false);
+  timer.Fire(clock);
+  EXPECT_EQ(timer.armed, At(2026, 12, 14, 9, 0, 0, 1));
   EXPECT_TRUE(windows.shown.empty());
+
+  windows.answers = {[](Core& c) { AnswerAlarmForm(c, false, false, 15); }};
+  timer.Fire(clock);
+  EXPECT_EQ(ShownContents(), QStringList({"later"}));
+  while (timer.armed < At(2026, 12, 14, 9, 1)) timer.Fire(clock);
+  // Nothing more is due: the next wake is the new day's, for the day's counts in the tray hint.
+  EXPECT_EQ(timer.armed, At(2026, 12, 15, 0, 0, 0, 1));
+  const int refreshes = view.statusRefreshes;
+  timer.Fire(clock);
+  EXPECT_EQ(view.statusRefreshes, refreshes + 1);
+  EXPECT_EQ(timer.armed, At(2026, 12, 16, 0, 0, 0, 1));
 }
 
 TEST_F(Scheduler, AlarmAddedForTheCurrentMinuteIsAnnouncedWithinASecond) {
@@ -99,6 +122,7 @@ TEST_F(Scheduler, AlarmDueWhileTheEditorWasChangingOneIsAnnouncedWhenChangeModeE
 
 TEST_F(Scheduler, ClockSetForwardOrBackWhileIdleIsNoticedAtOnce) {
   core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("seven"))};
+  scheduler.SetClockShown(true);
   StartAt(At(2026, 12, 14, 6, 0, 10));
   const int refreshes = view.statusRefreshes;
 
@@ -130,7 +154,7 @@ TEST_F(Scheduler, SameMinuteAlarmsAreAnnouncedOneAfterTheOther) {
   EXPECT_EQ(ShownContents(), QStringList({"first", "third", "second"}));
   timer.Fire(clock);
   EXPECT_EQ(windows.shown.size(), 3u);
-  EXPECT_EQ(timer.armed, At(2026, 12, 14, 7, 1, 0, 1));
+  EXPECT_EQ(timer.armed, At(2026, 12, 15, 0, 0, 0, 1));  // nothing due before the new day
 }
 
 TEST(TimerfdWallClock, TimePastFiresOnTheNextTurnOfTheEventLoop) {
@@ -191,15 +215,45 @@ AlarmList VariedAlarms() {
   return list;
 }
 
+// A record at a wall-clock time that may not exist or may come twice on a daylight-saving day.
+TAlarmRec AlarmAtLocal(TDateTime when, char repeatKind, const QString& text) {
+  TAlarmRec rec = MakeAlarm(At(2026, 1, 1), repeatKind, text);
+  rec.AlarmDate = rec.ShownDate = when;
+  rec.AfterDate = when + rec.AfterMinutes * kOneMinute;
+  return rec;
+}
+
+// Berlin's clocks go from 02:00 to 03:00 on 28 March 2027.
+AlarmList SpringForwardAlarms() {
+  TAlarmRec withBefore = AlarmAtLocal(Days(2027, 3, 28, 3, 10), kRepeatDaily, QStringLiteral("reminder in the gap"));
+  withBefore.RemindBefore = kFlagOn;
+  withBefore.BeforeMinutes = 30;
+  AlarmList list = {AlarmAtLocal(Days(2027, 3, 28, 1, 59), kRepeatNone, QStringLiteral("before the gap")),
+                    AlarmAtLocal(Days(2027, 3, 28, 2, 30), kRepeatNone, QStringLiteral("in the gap")), withBefore};
+  SortAlarmList(list);
+  return list;
+}
+
+// And from 03:00 back to 02:00 on 25 October 2026.
+AlarmList FallBackAlarms() {
+  TAlarmRec withAfter = AlarmAtLocal(Days(2026, 10, 25, 2, 45), kRepeatDaily, QStringLiteral("twice an hour"));
+  withAfter.RemindAfter = kFlagOn;
+  withAfter.AfterDate = Days(2026, 10, 25, 3, 30);
+  AlarmList list = {AlarmAtLocal(Days(2026, 10, 25, 2, 30), kRepeatNone, QStringLiteral("in the hour that comes twice")),
+                    withAfter, AlarmAtLocal(Days(2026, 10, 25, 4, 0), kRepeatNone, QStringLiteral("after"))};
+  SortAlarmList(list);
+  return list;
+}
+
 struct TickedCore : CoreFixture {
-  TickedCore() {
+  explicit TickedCore(const AlarmList& alarms) {
     core.Settings.Filtr = true;
     core.Settings.FiltrValue = 1;
     core.Settings.Filtr0 = true;
     core.Settings.FiltrD = true;
     core.Settings.FiltrW = true;
     core.Settings.FiltrM = true;
-    core.Alarms = VariedAlarms();
+    core.Alarms = alarms;
   }
   QStringList Shown() const {
     QStringList shown;
@@ -211,34 +265,54 @@ struct TickedCore : CoreFixture {
   ClockTick tick{core, windows};
 };
 
-// A day of every second: the scheduler, which wakes at minutes and after changes and skips the
-// pass over the list in minutes without work, announces, moves, saves and logs exactly what a
-// full tick every second does.
+struct ScheduledDay {
+  const char* name;
+  AlarmList (*alarms)();
+  QDateTime from;
+  QDateTime to;
+  bool clockShown;
+  size_t leastShown;
+  int mostWakes;
+};
+
+// Days of every second: the scheduler, which wakes at minutes (or, with no clock on screen, only
+// at minutes with work and at a new day) and after changes, and skips the pass over the list in
+// minutes without work, announces, moves, saves and logs exactly what a full tick every second
+// does.
 TEST(QuietMinutes, SchedulerDoesWhatATickEverySecondDoes) {
-  TickedCore everySecond;
-  TickedCore scheduled;
-  FakeWallClock timer;
-  TickScheduler scheduler{scheduled.core, scheduled.tick, timer};
-  const QDateTime start = At(2026, 12, 14, 6, 0, 0, 1);
-  scheduled.clock.Set(start.addMSecs(-500));
-  scheduler.Start();
-  int wakes = 0;
-  for (QDateTime t = start; t < At(2026, 12, 15, 0, 30); t = t.addSecs(1)) {
-    everySecond.clock.Set(t);
-    everySecond.tick.TimerTimer();
-    if (timer.armed <= t) {
-      ASSERT_EQ(timer.armed, t);
-      ++wakes;
-      timer.Fire(scheduled.clock);
+  const ScheduledDay days[] = {
+      {"window shown", VariedAlarms, At(2026, 12, 14, 6, 0, 0, 1), At(2026, 12, 15, 0, 30), true, 8, 19 * 60},
+      {"window hidden", VariedAlarms, At(2026, 12, 14, 6, 0, 0, 1), At(2026, 12, 15, 0, 30), false, 8, 60},
+      {"spring forward", SpringForwardAlarms, At(2027, 3, 27, 22, 0, 0, 1), At(2027, 3, 28, 6), false, 3, 40},
+      {"fall back", FallBackAlarms, At(2026, 10, 24, 22, 0, 0, 1), At(2026, 10, 25, 6), false, 4, 40},
+  };
+  for (const ScheduledDay& day : days) {
+    SCOPED_TRACE(day.name);
+    TickedCore everySecond(day.alarms());
+    TickedCore scheduled(day.alarms());
+    FakeWallClock timer;
+    TickScheduler scheduler{scheduled.core, scheduled.tick, timer};
+    scheduler.SetClockShown(day.clockShown);
+    scheduled.clock.Set(day.from.addMSecs(-500));
+    scheduler.Start();
+    int wakes = 0;
+    for (QDateTime t = day.from; t < day.to; t = t.addSecs(1)) {
+      everySecond.clock.Set(t);
+      everySecond.tick.TimerTimer();
+      if (timer.armed <= t) {
+        ASSERT_EQ(timer.armed, t);
+        ++wakes;
+        timer.Fire(scheduled.clock);
+      }
+      // Not only the same in the end: the same at every second.
+      ASSERT_TRUE(scheduled.core.Alarms == everySecond.core.Alarms) << qPrintable(t.toString(Qt::ISODateWithMs));
     }
-    // Not only the same in the end: the same at every second.
-    ASSERT_TRUE(scheduled.core.Alarms == everySecond.core.Alarms) << qPrintable(t.toString(Qt::ISODateWithMs));
+    EXPECT_EQ(scheduled.Shown(), everySecond.Shown());
+    EXPECT_GE(everySecond.windows.shown.size(), day.leastShown);
+    EXPECT_EQ(scheduled.LogLines(), everySecond.LogLines());
+    EXPECT_EQ(ReadFile(scheduled.AlarmsPath()), ReadFile(everySecond.AlarmsPath()));
+    EXPECT_LT(wakes, day.mostWakes);
   }
-  EXPECT_EQ(scheduled.Shown(), everySecond.Shown());
-  EXPECT_GE(everySecond.windows.shown.size(), 8u);
-  EXPECT_EQ(scheduled.LogLines(), everySecond.LogLines());
-  EXPECT_EQ(ReadFile(scheduled.AlarmsPath()), ReadFile(everySecond.AlarmsPath()));
-  EXPECT_LT(wakes, 19 * 60);
 }
 
 }  // namespace

@@ -101,6 +101,17 @@ void TMainForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
+// Also told when the window is minimised and restored: a clock nobody sees needs no minute ticks.
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  scheduler_.SetClockShown(true);
+}
+
+void TMainForm::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  scheduler_.SetClockShown(false);
+}
+
 void TMainForm::FormCreate() {
   // 1. The run-time flags start cleared with the core.
   // 2. The hot key waits for the tray icon (below).
