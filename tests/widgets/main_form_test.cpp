@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "alarms/alarms_file.h"
 #include "app/window_placement.h"
 #include "fakes.h"
 #include "main_form_fixture.h"
@@ -79,6 +80,15 @@ class MainFormTest : public QObject {
     QVERIFY(!QFileInfo::exists(alarms));
     QVERIFY(form->core().Alarms.empty());
     QVERIFY(fx_->messages.log.isEmpty());
+  }
+
+  // The first alarm after a start is as quick to sound as any later one.
+  void anAlarmSoonAfterTheStartWarmsTheSoundUp() {
+    const QString dataDir = fx_->home.path() + "/data/Chimeron";
+    QVERIFY(WriteAlarmsFile(dataDir + "/My Alarms.Chimeron", dataDir,
+                            {MakeAlarm(fx_->clock.now().addSecs(3), kRepeatNone, "soon")}));
+    MakeForm()->FormCreate();
+    QCOMPARE(fx_->audio.calls.count("warm up"), 1);
   }
 
   void closingHidesToTheTrayAndSavesThePlacement() {

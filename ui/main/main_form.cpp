@@ -148,6 +148,8 @@ void TMainForm::FormCreate() {
   core_.Values.LogFilePath = LogFilePathFor(core_.Values.DataDir);
   CheckAndLoadAlarmsFile();
   scheduler_.Start();
+  // The list is not refilled at start, which plans the warm-up on every other change.
+  soundWarmUp_.Plan();
   NextAlarmSummary(core_);
   WaitForTray();
 }
