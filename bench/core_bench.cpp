@@ -50,7 +50,7 @@ class NoView final : public MainView {
 };
 class NoWindows final : public AnnouncementWindows {
  public:
-  void ShowModal(int) override {}
+  void ShowModal(int, const std::function<void()>& onScreen) override { onScreen(); }
 };
 
 // n alarms in date order, one a day from tomorrow on, with reminders and mixed repeat kinds.

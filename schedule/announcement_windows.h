@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace chimeron {
 
 // The alarm windows, as the clock tick opens them.
@@ -7,8 +9,10 @@ class AnnouncementWindows {
  public:
   virtual ~AnnouncementWindows() = default;
   // Shows the standard (1) or the compact (2) alarm window for the announcement the core holds,
-  // modally; returns when it has closed.
-  virtual void ShowModal(int windowStyle) = 0;
+  // modally; returns when it has closed. `onScreen` runs once, as soon as the window is on screen
+  // and its sound has begun, or when it closes before that: what may wait that long is not
+  // allowed to hold the window up.
+  virtual void ShowModal(int windowStyle, const std::function<void()>& onScreen) = 0;
 };
 
 }  // namespace chimeron

@@ -165,8 +165,7 @@ void ClockTick::ShowAnnouncement(int windowStyle) {
   changed_ = true;
   if (windowStyle == 1 || windowStyle == 2) {
     // What this tick changed so far is on disk before the window waits for the user.
-    core_.SaveSortedCopy();
-    windows_.ShowModal(windowStyle);
+    windows_.ShowModal(windowStyle, [this] { core_.SaveSortedCopy(); });
     // The window may have stayed open into a later minute: the scans that follow look at that one.
     windowShown_ = true;
     scanMinute_ = TruncToMinute(core_.Now());

@@ -13,7 +13,8 @@
 
 namespace chimeron::test {
 
-void ScriptedWindows::ShowModal(int windowStyle) {
+void ScriptedWindows::ShowModal(int windowStyle, const std::function<void()>& onScreen) {
+  onScreen();
   const TAlarmRec& rec = core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)];
   shown.push_back({windowStyle, core_.Announcement.Kind, ContentText(rec), rec.AlarmDate, rec.ShownDate});
   if (shown.size() <= answers.size() && answers[shown.size() - 1]) answers[shown.size() - 1](core_);

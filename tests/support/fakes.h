@@ -140,7 +140,7 @@ class RecordingView final : public MainView {
 class ScriptedWindows final : public AnnouncementWindows {
  public:
   explicit ScriptedWindows(Core& core) : core_(core) {}
-  void ShowModal(int windowStyle) override;
+  void ShowModal(int windowStyle, const std::function<void()>& onScreen) override;
 
   struct Shown {
     int style;

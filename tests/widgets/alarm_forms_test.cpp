@@ -1,10 +1,13 @@
 // The standard and the compact alarm window on the offscreen platform, clicked as a user would.
 #include <QApplication>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QScreen>
 #include <QtTest>
 
 #include "app/announcement_sound.h"
+#include "schedule/clock_tick.h"
+#include "ui/alarm/alarm_windows.h"
 #include "fakes.h"
 #include "schedule/calendar.h"
 #include "test_environment.h"
@@ -106,10 +109,13 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
       form = std::make_unique<TAlarmForm2>(core(), *sound_);
     CallsAtEvents seen(*audio_);
     form->installEventFilter(&seen);
+    QStringList callsWhenSounding;
+    static_cast<AnnouncementDialog*>(form.get())->WhenSounding([&] { callsWhenSounding = audio_->calls; });
     form->show();
     QTRY_VERIFY(audio_->calls.contains("play"));
     QCOMPARE(seen.atShow, 0);
     QCOMPARE(seen.atFirstPaint, 0);
+    QCOMPARE(callsWhenSounding, audio_->calls);
     form->reject();
     QVERIFY(audio_->calls.contains("close"));
   }
@@ -117,10 +123,47 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   void windowClosedBeforeItWasOnScreenPlaysNothing() {
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
     TAlarmForm form(core(), *sound_);
+    bool sounding = false;
+    form.WhenSounding([&] { sounding = true; });
     form.show();
     form.BtnOk->click();
     QTest::qWait(50);
     QVERIFY(audio_->calls.isEmpty());
+    QVERIFY(!sounding);
+  }
+
+  // The tick's changes are written and the screen saver is held off once the window is up and
+  // sounding, not before: neither holds the window up.
+  void tickSavesOnceTheWindowSounds() {
+    clock().Set(At(2026, 12, 14, 9, 45));
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("dentist"));
+    rec.RemindBefore = kFlagOn;
+    rec.BeforeMinutes = 15;
+    core().Alarms = {rec};
+    GiveEveryKindASound();
+    CountingScreenSaver screenSaver;
+    AlarmWindows windows(core(), *sound_, screenSaver);
+    ClockTick tick(core(), windows);
+    bool sawWindowBeforeSound = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+      auto* window = qobject_cast<TAlarmForm*>(QApplication::activeModalWidget());
+      if (!window) return;
+      if (!audio_->calls.contains("play")) {
+        sawWindowBeforeSound = true;
+        QCOMPARE(screenSaver.calls, 0);
+        QVERIFY(!QFileInfo::exists(fixture_->AlarmsPath()));
+        return;
+      }
+      QCOMPARE(screenSaver.calls, 1);
+      QCOMPARE(fixture_->FileAlarms().at(0).BeforeDone, kFlagOn);
+      window->BtnOkClick();
+    });
+    answer.start(0);
+    tick.TimerTimer();
+    answer.stop();
+    QVERIFY(sawWindowBeforeSound);
+    QCOMPARE(screenSaver.calls, 1);
   }
 
   void counterTexts() {
@@ -401,6 +444,9 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     core().Announcement.CurrentIndex = 0;
     core().Announcement.Kind = kind;
     core().Announcement.AnnouncementBusy = true;
+    GiveEveryKindASound();
+  }
+  void GiveEveryKindASound() {
     const QString sound = fixture_->dir_.path() + "/chime.wav";
     WriteFile(sound, "x");
     TSettings& s = core().Settings;

@@ -14,7 +14,7 @@ class AlarmWindows final : public AnnouncementWindows {
  public:
   AlarmWindows(Core& core, AnnouncementSound& sound, ScreenSaver& screenSaver)
       : core_(core), sound_(sound), screenSaver_(screenSaver) {}
-  void ShowModal(int windowStyle) override;
+  void ShowModal(int windowStyle, const std::function<void()>& onScreen) override;
 
  private:
   Core& core_;

@@ -1,6 +1,7 @@
 #include "ui/alarm/announcement_dialog.h"
 
 #include <QWindow>
+#include <utility>
 
 #include "app/announcement_sound.h"
 
@@ -53,6 +54,7 @@ void AnnouncementDialog::StartSoundOnce() {
   if (soundStarted_ || closed_) return;
   soundStarted_ = true;
   sound_.StartAnnouncementSound();
+  if (whenSounding_) std::exchange(whenSounding_, nullptr)();
 }
 
 TAlarmRec& AnnouncementDialog::Record() { return core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)]; }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <functional>
 
 #include "state/core.h"
 
@@ -14,6 +15,10 @@ class AnnouncementSound;
 // (timers stopped, sound ended) that run once however the window closes.
 class AnnouncementDialog : public QDialog {
   Q_OBJECT
+
+ public:
+  // Runs `action` right after the sound has begun; not at all when the window closes first.
+  void WhenSounding(std::function<void()> action) { whenSounding_ = std::move(action); }
 
  protected:
   AnnouncementDialog(Core& core, AnnouncementSound& sound);
@@ -32,6 +37,7 @@ class AnnouncementDialog : public QDialog {
 
   bool closed_ = false;
   bool soundStarted_ = false;
+  std::function<void()> whenSounding_;
   // Starts the sound of a window that is shown but never exposed (another workspace, no compositor).
   QTimer soundWithoutExposure_;
 };
