@@ -141,7 +141,7 @@ stdbuf -oL pactl subscribe | while read -r line; do
 done >"$STREAMS" &
 E2E_PIDS+=($!)
 # Planted early in a minute, so that "in m minutes" means the minute starts counted from here.
-wait_for 70 test "$(date +%S)" -lt 45
+wait_for 70 sh -c 'test "$(date +%-S)" -lt 45' || fail "the clock did not come early in a minute"
 for m in $(seq 1 "$SAMPLES"); do "$ALARM_TOOL" plant "$ALARMS_FILE" "$m" 0 "latency $m"; done
 first_minute=$(( ($(date +%s) / 60 + 1) * 60 ))
 "$BUILD/bench/map_watch" Alarm >"$E2E_ROOT/maps" &
