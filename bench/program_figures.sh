@@ -9,7 +9,8 @@
 #   idle:    CPU time and voluntary context switches of all threads over the next 60 s, thread
 #            by thread;
 #   latency: (the program only) from the start of a due minute to the alarm window mapped and to
-#            its sound stream opened on a PulseAudio null sink (a server of the script's own).
+#            its sound stream opened on a PulseAudio null sink (a server of the script's own),
+#            and from the one to the other for each alarm.
 # The two programs take turns, pair by pair; each figure is the median with its range.
 # Needs scripts/setup-bench. Run it on a quiet machine: it takes about 3 minutes per pair plus one
 # minute per latency sample.
@@ -149,7 +150,7 @@ E2E_PIDS+=($!)
 start_chimeron
 maps_seen_more_than() { [ "$(grep -c '^[0-9]' "$E2E_ROOT/maps")" -gt "$1" ]; }
 streams_seen_more_than() { [ "$(grep -c '^[0-9]' "$STREAMS")" -gt "$1" ]; }
-window_ms=() sound_ms=() sound_first=0
+window_ms=() sound_ms=() gap_ms=() sound_first=0
 for m in $(seq 0 $((SAMPLES - 1))); do
   due=$((first_minute + 60 * m))
   wait_for 90 maps_seen_more_than "$m" || fail "no window for sample $m"
@@ -158,6 +159,7 @@ for m in $(seq 0 $((SAMPLES - 1))); do
   opened=$(grep '^[0-9]' "$STREAMS" | sed -n "$((m + 1))p")
   window_ms+=("$(awk -v t="$mapped" -v s="$due" 'BEGIN {printf "%.1f", (t - s) * 1000}')")
   sound_ms+=("$(awk -v t="$opened" -v s="$due" 'BEGIN {printf "%.1f", (t - s) * 1000}')")
+  gap_ms+=("$(awk -v t="$opened" -v s="$mapped" 'BEGIN {printf "%.1f", (t - s) * 1000}')")
   awk -v a="$opened" -v b="$mapped" 'BEGIN {exit !(a < b)}' && sound_first=$((sound_first + 1))
   window=$(xdotool search --name '^Alarm$' | head -1) || true
   [ -n "$window" ] || fail "window $m was mapped but cannot be found to answer"
@@ -182,6 +184,7 @@ echo "| CPU over 60 s idle (ms) | $(column 3 ours) | $(column 3 bare) | - |"
 echo "| voluntary context switches over 60 s | $(column 4 ours) | $(column 4 bare) | - |"
 echo "| due minute -> alarm window mapped, PulseAudio (ms) | $(printf '%s\n' "${window_ms[@]}" | stats) | - | - |"
 echo "| due minute -> sound stream opened, PulseAudio (ms) | $(printf '%s\n' "${sound_ms[@]}" | stats) | - | - |"
+echo "| window mapped -> sound stream opened, per alarm (ms) | $(printf '%s\n' "${gap_ms[@]}" | stats) | - | - |"
 echo "sound stream opened before the window was mapped: $sound_first of $SAMPLES"
 echo
 echo "| figure | 50,000 alarms | empty list | 50,000 / empty (median of pairs) |"
