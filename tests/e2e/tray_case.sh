@@ -212,13 +212,20 @@ case_launcher_shows_window() {
   stop_chimeron
 }
 
-# What the idle program has mapped: none of the sound libraries, which wait in the audio module
-# until a sound is wanted, nor Qt Network or libxcb-xinput. Nor has it started drawing threads,
-# which Qt does for pictures of 128 px and more (they would stay for 30 s and leave their memory).
+# What the idle program has mapped at a usual start: none of the sound libraries, which wait in
+# the audio module until a sound is wanted, nor Qt Network or libxcb-xinput. Nor has it started
+# drawing threads, which Qt does for pictures of 128 px and more (they would stay for 30 s and
+# leave their memory). The first start is not a usual one: Qt draws its welcome balloon with
+# those threads, whenever the balloon comes.
 case_idle_maps_no_sound_libraries() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 600 0 "Much later"
   start_in_tray
+  wait_for 30 balloon_shown || fail "the first start showed no balloon"
+  stop_chimeron
+  start_chimeron
+  wait_for 30 icon_docked || fail "the tray icon did not come back"
+  sleep 2
   local maps
   maps=$(cat "/proc/$CHIMERON_PID/maps")
   for library in chimeron-audio.so libSDL2 libSDL2_mixer libFLAC libfluidsynth libQt6Network libxcb-xinput; do
