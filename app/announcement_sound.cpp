@@ -1,6 +1,7 @@
 #include "app/announcement_sound.h"
 
 #include <QFileInfo>
+#include <utility>
 
 #include "platform/media_players.h"
 #include "platform/user_messages.h"
@@ -10,6 +11,11 @@ namespace {
 
 constexpr int kBeepHz = 300;
 constexpr int kBeepMs = 100;
+
+bool IsPlayable(const QString& file) {
+  // Anything but a regular file counts as missing: opening a pipe would wait for ever.
+  return !file.isEmpty() && QFileInfo(file).isFile();
+}
 
 }  // namespace
 
@@ -39,9 +45,28 @@ AnnouncementSound::Row AnnouncementSound::RowFor(AnnouncementKind kind) const {
   return {false, kNoFile, false, 0};
 }
 
+QString AnnouncementSound::FileToPlay() const {
+  if (core_.Settings.Sound != 1) return {};
+  const Row row = RowFor(core_.Announcement.Kind);
+  return row.play && IsPlayable(row.file) ? row.file : QString();
+}
+
+void AnnouncementSound::PrepareAnnouncementSound() {
+  const QString file = FileToPlay();
+  if (file.isEmpty()) return;
+  StopSound();
+  audio_.Prepare(file);
+  prepared_ = true;
+}
+
+void AnnouncementSound::DropPreparedSound() {
+  if (std::exchange(prepared_, false)) audio_.Close();
+}
+
 void AnnouncementSound::StartAnnouncementSound() {
   if (core_.Settings.PauseMedia) PauseWinamp();
-  StopSound();
+  // A prepared file stopped the sound before it, and closing now would lose it.
+  if (!std::exchange(prepared_, false)) StopSound();
   SavedWaveVolume = audio_.VolumeWord();
   if (core_.Settings.Sound == 1) {
     const Row row = RowFor(core_.Announcement.Kind);
@@ -60,8 +85,7 @@ void AnnouncementSound::EndAnnouncementSound() {
 void AnnouncementSound::PlayFile(const Row& row) {
   audio_.SetVolumeWord(VolumeWord(row.volume));
   RepeatSound = row.repeat;
-  // Anything but a regular file counts as missing: opening a pipe would wait for ever.
-  if (row.file.isEmpty() || !QFileInfo(row.file).isFile()) return;
+  if (!IsPlayable(row.file)) return;
   QString error;
   if (!audio_.Open(row.file, error)) {
     RepeatSound = false;

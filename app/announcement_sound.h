@@ -16,7 +16,13 @@ class AnnouncementSound {
  public:
   AnnouncementSound(Core& core, AudioOutput& audio, MediaPlayers& players);
 
+  // For a window just put on screen, before it paints: stops any other sound and lets the
+  // output open the kind's sound file meanwhile, so that the sound starts the moment the window
+  // is painted.
+  void PrepareAnnouncementSound();
   void StartAnnouncementSound();
+  // For a window closed before its sound began: lets go of the file opened for it.
+  void DropPreparedSound();
   // What every alarm window does when it closes: stop the sound, restore the volume and, when
   // pausing is on, resume the players.
   void EndAnnouncementSound();
@@ -46,12 +52,15 @@ class AnnouncementSound {
     int volume;
   };
   Row RowFor(AnnouncementKind kind) const;
+  // The kind's file when sound files are on and the row plays a regular file; otherwise empty.
+  QString FileToPlay() const;
   void PlayFile(const Row& row);
 
   Core& core_;
   AudioOutput& audio_;
   MediaPlayers& players_;
   QStringList pausedPlayers_;
+  bool prepared_ = false;
 };
 
 }  // namespace chimeron

@@ -16,6 +16,9 @@ class AudioOutput {
   virtual ~AudioOutput() = default;
   // Opens the file for playing; false, with the decoder's error text, when it cannot.
   virtual bool Open(const QString& path, QString& error) = 0;
+  // The file is to be played in a moment: an output that can opens it ahead, in the background,
+  // so that the Open of the same file that follows finds it ready and tells how it went.
+  virtual void Prepare(const QString& path) { (void)path; }
   virtual void Play() = 0;
   // Stops playing and releases the device; a play it cuts short sends no notice.
   virtual void Close() = 0;

@@ -87,6 +87,17 @@ bool ModuleAudioOutput::Open(const QString& path, QString& error) {
   return output->Open(path, error);
 }
 
+void ModuleAudioOutput::Prepare(const QString& path) {
+  AudioOutput* output = Output();
+  // Without the module, the Open that follows tells why.
+  if (!output) return;
+  openedSinceWarm_ = true;
+  // From here the Close that follows ends the warm-up; the timer must not end it while the
+  // module opens the file in the background.
+  coolTimer_.stop();
+  output->Prepare(path);
+}
+
 void ModuleAudioOutput::Play() {
   if (output_) output_->Play();
 }

@@ -26,6 +26,8 @@ class ModuleAudioOutput final : public QObject, public AudioOutput {
   ~ModuleAudioOutput() override;
 
   bool Open(const QString& path, QString& error) override;
+  // Loads the module here if no warm-up has, and lets it open the file in the background.
+  void Prepare(const QString& path) override;
   void Play() override;
   void Close() override;
   std::uint32_t VolumeWord() const override { return volumeWord_; }

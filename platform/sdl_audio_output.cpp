@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace chimeron {
 namespace {
@@ -23,6 +24,7 @@ SdlAudioOutput::SdlAudioOutput() {
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
+  FinishPreparing();
   musicPlaying_ = false;
   Close();
   if (deviceOpen_) {
@@ -55,8 +57,32 @@ void SdlAudioOutput::CloseDeviceWhenIdle() {
   watch_.stop();
 }
 
-bool SdlAudioOutput::Open(const QString& path, QString& error) {
+void SdlAudioOutput::Prepare(const QString& path) {
   Close();
+  // A tone still sounding keeps the device, and its watch runs on this thread: the file then
+  // waits for Open.
+  if (deviceOpen_) return;
+  // With the device closed the watch is stopped, so the opener touches nothing this thread uses.
+  prepared_ = Prepared{path, false, {}};
+  opener_ = std::thread([this] { prepared_->opened = OpenFile(prepared_->path, prepared_->error); });
+}
+
+void SdlAudioOutput::FinishPreparing() {
+  if (opener_.joinable()) opener_.join();
+}
+
+bool SdlAudioOutput::Open(const QString& path, QString& error) {
+  FinishPreparing();
+  if (prepared_ && prepared_->path == path) {
+    const Prepared prepared = *std::exchange(prepared_, std::nullopt);
+    error = prepared.error;
+    return prepared.opened;
+  }
+  Close();
+  return OpenFile(path, error);
+}
+
+bool SdlAudioOutput::OpenFile(const QString& path, QString& error) {
   if (!OpenDevice(error)) return false;
   music_ = Mix_LoadMUS(path.toUtf8().constData());
   if (!music_) {
@@ -68,6 +94,7 @@ bool SdlAudioOutput::Open(const QString& path, QString& error) {
 }
 
 void SdlAudioOutput::Play() {
+  FinishPreparing();
   if (!music_) return;
   Mix_VolumeMusic(MixerVolume(volumeWord_));
   if (Mix_PlayMusic(music_, 1) != 0) {
@@ -79,6 +106,8 @@ void SdlAudioOutput::Play() {
 }
 
 void SdlAudioOutput::Close() {
+  FinishPreparing();
+  prepared_.reset();
   musicPlaying_ = false;
   if (music_) {
     Mix_HaltMusic();
@@ -89,11 +118,13 @@ void SdlAudioOutput::Close() {
 }
 
 void SdlAudioOutput::SetVolumeWord(std::uint32_t word) {
+  FinishPreparing();
   volumeWord_ = word;
   if (deviceOpen_) Mix_VolumeMusic(MixerVolume(word));
 }
 
 void SdlAudioOutput::Tone(int frequencyHz, int durationMs) {
+  FinishPreparing();
   QString error;
   if (!OpenDevice(error)) return;
   const int frames = kRate * durationMs / 1000;

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QTimer>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/audio_output.h"
@@ -21,6 +23,8 @@ class SdlAudioOutput final : public QObject, public AudioOutput {
   ~SdlAudioOutput() override;
 
   bool Open(const QString& path, QString& error) override;
+  // Opens the device and the file on a thread of its own; every other call waits for it first.
+  void Prepare(const QString& path) override;
   void Play() override;
   void Close() override;
   std::uint32_t VolumeWord() const override { return volumeWord_; }
@@ -28,7 +32,15 @@ class SdlAudioOutput final : public QObject, public AudioOutput {
   void Tone(int frequencyHz, int durationMs) override;
 
  private:
+  struct Prepared {
+    QString path;
+    bool opened = false;
+    QString error;
+  };
+
   bool OpenDevice(QString& error);
+  bool OpenFile(const QString& path, QString& error);
+  void FinishPreparing();
   void CloseDeviceWhenIdle();
   void Watch();
 
@@ -41,6 +53,8 @@ class SdlAudioOutput final : public QObject, public AudioOutput {
   // While something plays, the end of play is looked for on the user-interface thread; the
   // mixer's own finished hook runs on its audio thread and carries no context.
   QTimer watch_;
+  std::optional<Prepared> prepared_;
+  std::thread opener_;
 };
 
 }  // namespace chimeron

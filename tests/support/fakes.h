@@ -64,6 +64,7 @@ class RecordingAudio final : public AudioOutput {
     if (!openError.isEmpty()) error = openError;
     return openError.isEmpty();
   }
+  void Prepare(const QString& path) override { calls.append(QStringLiteral("prepare ") + path); }
   void Play() override { calls.append(QStringLiteral("play")); }
   void Close() override { calls.append(QStringLiteral("close")); }
   std::uint32_t VolumeWord() const override { return volume; }

@@ -37,7 +37,9 @@ TEST(ModuleAudio, NothingIsLoadedUntilASoundIsWantedThenTheModulePlays) {
 TEST(ModuleAudio, WarmUpLoadsInTheBackgroundAndEndsWithTheSoundThatFollows) {
   ModuleAudioOutput audio({kBuiltModuleFolder});
   audio.WarmUp();
-  // The play that follows joins the warm-up and finds the sound system started.
+  // The window's preparation and then its play join the warm-up and find the sound system
+  // started.
+  audio.Prepare(kData + QStringLiteral("/short.mp3"));
   QString error;
   ASSERT_TRUE(audio.Open(kData + QStringLiteral("/short.mp3"), error)) << error.toStdString();
   EXPECT_TRUE(audio.Warm());
@@ -62,6 +64,7 @@ TEST(ModuleAudio, MissingOrBrokenModuleIsToldOnceAndNothingElseFails) {
   for (const auto& c : cases) {
     ModuleAudioOutput audio({c.folder});
     audio.WarmUp();
+    audio.Prepare(kData + QStringLiteral("/short.wav"));
     QString error;
     EXPECT_FALSE(audio.Open(kData + QStringLiteral("/short.wav"), error));
     EXPECT_TRUE(error.contains(c.told)) << error.toStdString();

@@ -47,6 +47,36 @@ TEST(SdlAudio, UnreadableFileGivesTheDecodersError) {
   EXPECT_GT(error.size(), QStringLiteral("CMakeLists.txt").size() + 10);
 }
 
+// A file prepared in the background: the Open of the same file takes what the background
+// found, good or bad; any other call waits for it, and another file is opened as before.
+TEST(SdlAudio, PreparedFileIsWhatTheFollowingOpenFinds) {
+  const QString wav = kData + QStringLiteral("/short.wav");
+  const QString mp3 = kData + QStringLiteral("/short.mp3");
+  const QString unreadable = kData + QStringLiteral("/../unit/CMakeLists.txt");
+  SdlAudioOutput audio;
+  QString error;
+
+  audio.Prepare(wav);
+  EXPECT_EQ(PlayToTheEnd(audio, wav), AudioOutput::Notice::Successful);
+
+  audio.Prepare(unreadable);
+  EXPECT_FALSE(audio.Open(unreadable, error));
+  EXPECT_TRUE(error.contains(QStringLiteral("CMakeLists.txt"))) << error.toStdString();
+
+  audio.Prepare(wav);
+  EXPECT_EQ(PlayToTheEnd(audio, mp3), AudioOutput::Notice::Successful);
+
+  // Closed unplayed, and prepared again while the beep still sounds (the file then opens at Open).
+  audio.Prepare(wav);
+  audio.Close();
+  audio.Tone(300, 100);
+  audio.Prepare(mp3);
+  EXPECT_EQ(PlayToTheEnd(audio, mp3), AudioOutput::Notice::Successful);
+
+  // Prepared and never opened: the output ends cleanly.
+  audio.Prepare(wav);
+}
+
 TEST(SdlAudio, VolumeWordIsKeptAndToneEnds) {
   SdlAudioOutput audio;
   audio.SetVolumeWord(0x80008000u);

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QScreen>
 #include <QtTest>
+#include <optional>
+#include <utility>
 
 #include "app/announcement_sound.h"
 #include "schedule/clock_tick.h"
@@ -29,23 +31,39 @@ class NoActivation : public QObject {
   }
 };
 
-// How many sound calls had been made when the watched window got its show event and its
-// first paint.
+// The sound calls made when the watched window got its show event and its first paint.
 class CallsAtEvents : public QObject {
  public:
   explicit CallsAtEvents(const RecordingAudio& audio) : audio_(audio) {}
-  int atShow = -1;
-  int atFirstPaint = -1;
+  std::optional<QStringList> atShow;
+  std::optional<QStringList> atFirstPaint;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show) atShow = int(audio_.calls.size());
-    if (event->type() == QEvent::Paint && atFirstPaint < 0) atFirstPaint = int(audio_.calls.size());
+    if (event->type() == QEvent::Show) atShow = audio_.calls;
+    if (event->type() == QEvent::Paint && !atFirstPaint) atFirstPaint = audio_.calls;
     return false;
   }
 
  private:
   const RecordingAudio& audio_;
+};
+
+// Closes the window as soon as the event loop is back after its first exposure.
+class CloseAtExposure : public QObject {
+ public:
+  explicit CloseAtExposure(QDialog& dialog) : dialog_(dialog) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose && !std::exchange(queued_, true))
+      QTimer::singleShot(0, &dialog_, &QDialog::reject);
+    return false;
+  }
+
+ private:
+  QDialog& dialog_;
+  bool queued_ = false;
 };
 
 }  // namespace
@@ -113,8 +131,11 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     static_cast<AnnouncementDialog*>(form.get())->WhenSounding([&] { callsWhenSounding = audio_->calls; });
     form->show();
     QTRY_VERIFY(audio_->calls.contains("play"));
-    QCOMPARE(seen.atShow, 0);
-    QCOMPARE(seen.atFirstPaint, 0);
+    QCOMPARE(seen.atShow, QStringList());
+    // The file opens while the window paints; it plays once the window is painted.
+    const QString file = core().Settings.SoundFile1;
+    QCOMPARE(seen.atFirstPaint, QStringList({"close", "prepare " + file}));
+    QCOMPARE(audio_->calls.mid(2), QStringList({"volume 65500", "open " + file, "play"}));
     QCOMPARE(callsWhenSounding, audio_->calls);
     form->reject();
     QVERIFY(audio_->calls.contains("close"));
@@ -130,6 +151,20 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     QTest::qWait(50);
     QVERIFY(audio_->calls.isEmpty());
     QVERIFY(!sounding);
+  }
+
+  // Closed between its first exposure and its sound, as a quick click or another program can
+  // do: the file opened for it is let go, and nothing plays.
+  void windowClosedWhileItsSoundOpensLetsTheFileGo() {
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
+    TAlarmForm form(core(), *sound_);
+    form.show();
+    // Filters run newest first: this close is queued ahead of the window's start of its sound.
+    CloseAtExposure closer(form);
+    form.windowHandle()->installEventFilter(&closer);
+    QTRY_VERIFY(form.isHidden());
+    QTest::qWait(50);
+    QCOMPARE(audio_->calls, QStringList({"close", "prepare " + core().Settings.SoundFile1, "close"}));
   }
 
   // The tick's changes are written and the screen saver is held off once the window is up and

@@ -10,11 +10,12 @@ namespace {
 
 constexpr int kSoundWithoutExposureMs = 500;
 
-// Runs its action once, right after the watched window's first exposure has been painted.
-class AfterFirstExposure final : public QObject {
+// At the watched window's first exposure: runs one action before the window paints it and
+// another right after.
+class AtFirstExposure final : public QObject {
  public:
-  AfterFirstExposure(QWindow* window, std::function<void()> action)
-      : QObject(window), action_(std::move(action)) {
+  AtFirstExposure(QWindow* window, std::function<void()> beforePaint, std::function<void()> afterPaint)
+      : QObject(window), beforePaint_(std::move(beforePaint)), afterPaint_(std::move(afterPaint)) {
     window->installEventFilter(this);
   }
 
@@ -22,15 +23,17 @@ class AfterFirstExposure final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
       watched->removeEventFilter(this);
+      beforePaint_();
       // Queued: the window paints this exposure first.
-      QTimer::singleShot(0, watched, action_);
+      QTimer::singleShot(0, watched, afterPaint_);
       deleteLater();
     }
     return false;
   }
 
  private:
-  std::function<void()> action_;
+  std::function<void()> beforePaint_;
+  std::function<void()> afterPaint_;
 };
 
 }  // namespace
@@ -45,8 +48,14 @@ void AnnouncementDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The window is on screen before anything rings, so the user sees at once what the sound is for.
   if (soundStarted_ || soundWithoutExposure_.isActive()) return;
-  if (QWindow* window = windowHandle()) new AfterFirstExposure(window, [this] { StartSoundOnce(); });
+  // Its file opens while the window paints.
+  if (QWindow* window = windowHandle())
+    new AtFirstExposure(window, [this] { PrepareSound(); }, [this] { StartSoundOnce(); });
   soundWithoutExposure_.start(kSoundWithoutExposureMs);
+}
+
+void AnnouncementDialog::PrepareSound() {
+  if (!soundStarted_ && !closed_) sound_.PrepareAnnouncementSound();
 }
 
 void AnnouncementDialog::StartSoundOnce() {
@@ -65,8 +74,10 @@ void AnnouncementDialog::done(int result) {
     TimerAlarm.stop();
     TimerWindowStayOnTop.stop();
     soundWithoutExposure_.stop();
-    // A window closed before its sound began has nothing to stop or give back.
+    // A window closed before its sound began has nothing to stop or give back but the file
+    // opened for it.
     if (soundStarted_) sound_.EndAnnouncementSound();
+    else sound_.DropPreparedSound();
   }
   QDialog::done(result);
 }

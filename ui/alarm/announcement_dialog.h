@@ -33,6 +33,7 @@ class AnnouncementDialog : public QDialog {
   QTimer TimerWindowStayOnTop;
 
  private:
+  void PrepareSound();
   void StartSoundOnce();
 
   bool closed_ = false;
