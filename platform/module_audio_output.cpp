@@ -88,6 +88,12 @@ bool ModuleAudioOutput::Open(const QString& path, QString& error) {
 }
 
 void ModuleAudioOutput::Prepare(const QString& path) {
+  // No warm-up came first: the module loads in the background while the window is built, and the
+  // Open that follows opens the file.
+  if (!loadTried_ && !loader_.joinable()) {
+    WarmUp();
+    return;
+  }
   AudioOutput* output = Output();
   // Without the module, the Open that follows tells why.
   if (!output) return;

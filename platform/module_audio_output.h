@@ -26,7 +26,8 @@ class ModuleAudioOutput final : public QObject, public AudioOutput {
   ~ModuleAudioOutput() override;
 
   bool Open(const QString& path, QString& error) override;
-  // Loads the module here if no warm-up has, and lets it open the file in the background.
+  // Lets the module open the file in the background; when no warm-up has loaded the module, loads
+  // it in the background instead.
   void Prepare(const QString& path) override;
   void Play() override;
   void Close() override;

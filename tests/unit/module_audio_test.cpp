@@ -54,6 +54,18 @@ TEST(ModuleAudio, WarmUpLoadsInTheBackgroundAndEndsWithTheSoundThatFollows) {
   EXPECT_FALSE(audio.Warm());
 }
 
+TEST(ModuleAudio, PreparingWithoutAWarmUpLoadsTheModuleInTheBackground) {
+  ModuleAudioOutput audio({kBuiltModuleFolder});
+  const QString file = kData + QStringLiteral("/short.wav");
+  audio.Prepare(file);
+  QString error;
+  ASSERT_TRUE(audio.Open(file, error)) << error.toStdString();
+  EXPECT_TRUE(audio.Warm());
+  EXPECT_EQ(PlayToTheEnd(audio), AudioOutput::Notice::Successful);
+  audio.Close();
+  EXPECT_FALSE(audio.Warm());
+}
+
 TEST(ModuleAudio, MissingOrBrokenModuleIsToldOnceAndNothingElseFails) {
   QTemporaryDir home;
   WriteFile(home.path() + "/broken/chimeron-audio.so", "not a shared object");

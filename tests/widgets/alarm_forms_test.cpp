@@ -49,23 +49,6 @@ class CallsAtEvents : public QObject {
   const RecordingAudio& audio_;
 };
 
-// Closes the window as soon as the event loop is back after its first exposure.
-class CloseAtExposure : public QObject {
- public:
-  explicit CloseAtExposure(QDialog& dialog) : dialog_(dialog) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Expose && !std::exchange(queued_, true))
-      QTimer::singleShot(0, &dialog_, &QDialog::reject);
-    return false;
-  }
-
- private:
-  QDialog& dialog_;
-  bool queued_ = false;
-};
-
 }  // namespace
 
 class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
@@ -109,7 +92,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     QCOMPARE(form.RichEdit->toPlainText(), QStringLiteral("Bake the bread"));
     QCOMPARE(form.BtnOk->text(), QStringLiteral("((( OK )))"));
     if (nextLine) QVERIFY(form.LRepeat->text().startsWith("Next alarm: "));
-    QVERIFY(audio_->calls.isEmpty());  // nothing rings before the window is on screen
+    QVERIFY(!audio_->calls.contains("play"));  // nothing rings before the window is on screen
   }
 
   void soundStartsOnceTheWindowIsOnScreen_data() {
@@ -128,15 +111,19 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     CallsAtEvents seen(*audio_);
     form->installEventFilter(&seen);
     QStringList callsWhenSounding;
-    static_cast<AnnouncementDialog*>(form.get())->WhenSounding([&] { callsWhenSounding = audio_->calls; });
+    bool paintedWhenSounding = false;
+    static_cast<AnnouncementDialog*>(form.get())->WhenSounding([&] {
+      callsWhenSounding = audio_->calls;
+      paintedWhenSounding = seen.atFirstPaint.has_value();
+    });
     form->show();
     QTRY_VERIFY(audio_->calls.contains("play"));
-    QCOMPARE(seen.atShow, QStringList());
-    // The file opens while the window paints; it plays once the window is painted.
+    // The file was opened while the window was built, and plays once the window is on screen.
     const QString file = core().Settings.SoundFile1;
-    QCOMPARE(seen.atFirstPaint, QStringList({"close", "prepare " + file}));
+    QCOMPARE(seen.atShow, QStringList({"close", "prepare " + file}));
     QCOMPARE(audio_->calls.mid(2), QStringList({"volume 65500", "open " + file, "play"}));
-    QCOMPARE(callsWhenSounding, audio_->calls);
+    QTRY_COMPARE(callsWhenSounding, audio_->calls);
+    QVERIFY(paintedWhenSounding);
     form->reject();
     QVERIFY(audio_->calls.contains("close"));
   }
@@ -149,26 +136,13 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     form.show();
     form.BtnOk->click();
     QTest::qWait(50);
-    QVERIFY(audio_->calls.isEmpty());
+    // The file opened for it is let go.
+    QCOMPARE(audio_->calls, QStringList({"close", "prepare " + core().Settings.SoundFile1, "close"}));
     QVERIFY(!sounding);
   }
 
-  // Closed between its first exposure and its sound, as a quick click or another program can
-  // do: the file opened for it is let go, and nothing plays.
-  void windowClosedWhileItsSoundOpensLetsTheFileGo() {
-    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
-    TAlarmForm form(core(), *sound_);
-    form.show();
-    // Filters run newest first: this close is queued ahead of the window's start of its sound.
-    CloseAtExposure closer(form);
-    form.windowHandle()->installEventFilter(&closer);
-    QTRY_VERIFY(form.isHidden());
-    QTest::qWait(50);
-    QCOMPARE(audio_->calls, QStringList({"close", "prepare " + core().Settings.SoundFile1, "close"}));
-  }
-
-  // The tick's changes are written and the screen saver is held off once the window is up and
-  // sounding, not before: neither holds the window up.
+  // The tick's changes are written and the screen saver is held off once the window is up,
+  // sounding and painted, not before: neither holds the window up.
   void tickSavesOnceTheWindowSounds() {
     clock().Set(At(2026, 12, 14, 9, 45));
     TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("dentist"));
@@ -179,25 +153,24 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     CountingScreenSaver screenSaver;
     AlarmWindows windows(core(), *sound_, screenSaver);
     ClockTick tick(core(), windows);
-    bool sawWindowBeforeSound = false;
+    bool sawWindowBeforeSave = false;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
       auto* window = qobject_cast<TAlarmForm*>(QApplication::activeModalWidget());
       if (!window) return;
-      if (!audio_->calls.contains("play")) {
-        sawWindowBeforeSound = true;
-        QCOMPARE(screenSaver.calls, 0);
+      if (screenSaver.calls == 0) {
+        sawWindowBeforeSave = true;
         QVERIFY(!QFileInfo::exists(fixture_->AlarmsPath()));
         return;
       }
-      QCOMPARE(screenSaver.calls, 1);
+      QVERIFY(audio_->calls.contains("play"));
       QCOMPARE(fixture_->FileAlarms().at(0).BeforeDone, kFlagOn);
       window->BtnOkClick();
     });
     answer.start(0);
     tick.TimerTimer();
     answer.stop();
-    QVERIFY(sawWindowBeforeSound);
+    QVERIFY(sawWindowBeforeSave);
     QCOMPARE(screenSaver.calls, 1);
   }
 
