@@ -16,8 +16,9 @@ class AnnouncementSound {
  public:
   AnnouncementSound(Core& core, AudioOutput& audio, MediaPlayers& players);
 
-  // For a window being built: stops any other sound and lets the output open the kind's sound
-  // file meanwhile, so that the sound starts the moment the window is on screen.
+  // For a window just put on screen, before it paints: stops any other sound and lets the
+  // output open the kind's sound file meanwhile, so that the sound starts the moment the window
+  // is painted.
   void PrepareAnnouncementSound();
   void StartAnnouncementSound();
   // For a window closed before its sound began: lets go of the file opened for it.

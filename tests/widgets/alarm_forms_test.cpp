@@ -49,6 +49,23 @@ class CallsAtEvents : public QObject {
   const RecordingAudio& audio_;
 };
 
+// Closes the window as soon as the event loop is back after its first exposure.
+class CloseAtExposure : public QObject {
+ public:
+  explicit CloseAtExposure(QDialog& dialog) : dialog_(dialog) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose && !std::exchange(queued_, true))
+      QTimer::singleShot(0, &dialog_, &QDialog::reject);
+    return false;
+  }
+
+ private:
+  QDialog& dialog_;
+  bool queued_ = false;
+};
+
 }  // namespace
 
 class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
@@ -92,7 +109,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     QCOMPARE(form.RichEdit->toPlainText(), QStringLiteral("Bake the bread"));
     QCOMPARE(form.BtnOk->text(), QStringLiteral("((( OK )))"));
     if (nextLine) QVERIFY(form.LRepeat->text().startsWith("Next alarm: "));
-    QVERIFY(!audio_->calls.contains("play"));  // nothing rings before the window is on screen
+    QVERIFY(audio_->calls.isEmpty());  // nothing rings before the window is on screen
   }
 
   void soundStartsOnceTheWindowIsOnScreen_data() {
@@ -111,19 +128,15 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     CallsAtEvents seen(*audio_);
     form->installEventFilter(&seen);
     QStringList callsWhenSounding;
-    bool paintedWhenSounding = false;
-    static_cast<AnnouncementDialog*>(form.get())->WhenSounding([&] {
-      callsWhenSounding = audio_->calls;
-      paintedWhenSounding = seen.atFirstPaint.has_value();
-    });
+    static_cast<AnnouncementDialog*>(form.get())->WhenSounding([&] { callsWhenSounding = audio_->calls; });
     form->show();
     QTRY_VERIFY(audio_->calls.contains("play"));
-    // The file was opened while the window was built, and plays once the window is on screen.
+    QCOMPARE(seen.atShow, QStringList());
+    // The file opens while the window paints; it plays once the window is painted.
     const QString file = core().Settings.SoundFile1;
-    QCOMPARE(seen.atShow, QStringList({"close", "prepare " + file}));
+    QCOMPARE(seen.atFirstPaint, QStringList({"close", "prepare " + file}));
     QCOMPARE(audio_->calls.mid(2), QStringList({"volume 65500", "open " + file, "play"}));
-    QTRY_COMPARE(callsWhenSounding, audio_->calls);
-    QVERIFY(paintedWhenSounding);
+    QCOMPARE(callsWhenSounding, audio_->calls);
     form->reject();
     QVERIFY(audio_->calls.contains("close"));
   }
@@ -136,13 +149,26 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     form.show();
     form.BtnOk->click();
     QTest::qWait(50);
-    // The file opened for it is let go.
-    QCOMPARE(audio_->calls, QStringList({"close", "prepare " + core().Settings.SoundFile1, "close"}));
+    QVERIFY(audio_->calls.isEmpty());
     QVERIFY(!sounding);
   }
 
-  // The tick's changes are written and the screen saver is held off once the window is up,
-  // sounding and painted, not before: neither holds the window up.
+  // Closed between its first exposure and its sound, as a quick click or another program can
+  // do: the file opened for it is let go, and nothing plays.
+  void windowClosedWhileItsSoundOpensLetsTheFileGo() {
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
+    TAlarmForm form(core(), *sound_);
+    form.show();
+    // Filters run newest first: this close is queued ahead of the window's start of its sound.
+    CloseAtExposure closer(form);
+    form.windowHandle()->installEventFilter(&closer);
+    QTRY_VERIFY(form.isHidden());
+    QTest::qWait(50);
+    QCOMPARE(audio_->calls, QStringList({"close", "prepare " + core().Settings.SoundFile1, "close"}));
+  }
+
+  // The tick's changes are written and the screen saver is held off once the window is up and
+  // sounding, not before: neither holds the window up.
   void tickSavesOnceTheWindowSounds() {
     clock().Set(At(2026, 12, 14, 9, 45));
     TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("dentist"));
@@ -153,24 +179,25 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     CountingScreenSaver screenSaver;
     AlarmWindows windows(core(), *sound_, screenSaver);
     ClockTick tick(core(), windows);
-    bool sawWindowBeforeSave = false;
+    bool sawWindowBeforeSound = false;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
       auto* window = qobject_cast<TAlarmForm*>(QApplication::activeModalWidget());
       if (!window) return;
-      if (screenSaver.calls == 0) {
-        sawWindowBeforeSave = true;
+      if (!audio_->calls.contains("play")) {
+        sawWindowBeforeSound = true;
+        QCOMPARE(screenSaver.calls, 0);
         QVERIFY(!QFileInfo::exists(fixture_->AlarmsPath()));
         return;
       }
-      QVERIFY(audio_->calls.contains("play"));
+      QCOMPARE(screenSaver.calls, 1);
       QCOMPARE(fixture_->FileAlarms().at(0).BeforeDone, kFlagOn);
       window->BtnOkClick();
     });
     answer.start(0);
     tick.TimerTimer();
     answer.stop();
-    QVERIFY(sawWindowBeforeSave);
+    QVERIFY(sawWindowBeforeSound);
     QCOMPARE(screenSaver.calls, 1);
   }
 

@@ -40,24 +40,22 @@ class AtFirstExposure final : public QObject {
 
 AnnouncementDialog::AnnouncementDialog(Core& core, AnnouncementSound& sound)
     : core_(core), sound_(sound), kind_(core.Announcement.Kind) {
-  // The sound file opens in the background while the window is built, and plays the moment the
-  // window is on screen.
-  sound_.PrepareAnnouncementSound();
   soundWithoutExposure_.setSingleShot(true);
-  connect(&soundWithoutExposure_, &QTimer::timeout, this, [this] {
-    StartSoundOnce();
-    TellSounding();
-  });
+  connect(&soundWithoutExposure_, &QTimer::timeout, this, &AnnouncementDialog::StartSoundOnce);
 }
 
 void AnnouncementDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The window is on screen before anything rings, so the user sees at once what the sound is for.
-  // The device's buffer holds the first notes back for longer than the first paint takes.
   if (soundStarted_ || soundWithoutExposure_.isActive()) return;
+  // Its file opens while the window paints.
   if (QWindow* window = windowHandle())
-    new AtFirstExposure(window, [this] { StartSoundOnce(); }, [this] { TellSounding(); });
+    new AtFirstExposure(window, [this] { PrepareSound(); }, [this] { StartSoundOnce(); });
   soundWithoutExposure_.start(kSoundWithoutExposureMs);
+}
+
+void AnnouncementDialog::PrepareSound() {
+  if (!soundStarted_ && !closed_) sound_.PrepareAnnouncementSound();
 }
 
 void AnnouncementDialog::StartSoundOnce() {
@@ -65,10 +63,7 @@ void AnnouncementDialog::StartSoundOnce() {
   if (soundStarted_ || closed_) return;
   soundStarted_ = true;
   sound_.StartAnnouncementSound();
-}
-
-void AnnouncementDialog::TellSounding() {
-  if (soundStarted_ && whenSounding_) std::exchange(whenSounding_, nullptr)();
+  if (whenSounding_) std::exchange(whenSounding_, nullptr)();
 }
 
 TAlarmRec& AnnouncementDialog::Record() { return core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)]; }

@@ -17,8 +17,7 @@ class AnnouncementDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Runs `action` once the sound has begun and the window is painted; not at all when the window
-  // closes first.
+  // Runs `action` right after the sound has begun; not at all when the window closes first.
   void WhenSounding(std::function<void()> action) { whenSounding_ = std::move(action); }
 
  protected:
@@ -34,8 +33,8 @@ class AnnouncementDialog : public QDialog {
   QTimer TimerWindowStayOnTop;
 
  private:
+  void PrepareSound();
   void StartSoundOnce();
-  void TellSounding();
 
   bool closed_ = false;
   bool soundStarted_ = false;
