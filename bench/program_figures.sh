@@ -8,9 +8,10 @@
 #   memory:  PSS (smaps_rollup) 30 s after start, the main window never shown;
 #   idle:    CPU time and voluntary context switches of all threads over the next 60 s, thread
 #            by thread;
-#   latency: (the program only) from the start of a due minute to the alarm window mapped and to
-#            its sound stream opened on a PulseAudio null sink (a server of the script's own),
-#            and from the one to the other for each alarm.
+#   latency: (the program only) from the start of a due minute to the alarm window mapped, to
+#            its sound stream opened on a PulseAudio null sink (a server of the script's own), and
+#            to its first audible sample on the sink's monitor; and for each alarm, from the window
+#            mapped to the stream opened and to the sound heard.
 # The two programs take turns, pair by pair; each figure is the median with its range.
 # Needs scripts/setup-bench. Run it on a quiet machine: it takes about 3 minutes per pair plus one
 # minute per latency sample.
@@ -137,9 +138,14 @@ E2E_PIDS+=($!)
 wait_for 30 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat "$E2E_ROOT/pulse.log")"
 export SDL_AUDIODRIVER=pulseaudio
 STREAMS=$E2E_ROOT/streams
+# The shell's own clock: a date process for each event would add its start to the figure.
 stdbuf -oL pactl subscribe | while read -r line; do
-  case $line in *"'new' on sink-input"*) date +%s.%N ;; esac
+  case $line in *"'new' on sink-input"*) echo "$EPOCHREALTIME" ;; esac
 done >"$STREAMS" &
+E2E_PIDS+=($!)
+HEARD=$E2E_ROOT/heard
+parec -d bench.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=2 |
+  "$BUILD/bench/sound_onsets" >"$HEARD" &
 E2E_PIDS+=($!)
 # Planted early in a minute, so that "in m minutes" means the minute starts counted from here.
 wait_for 70 sh -c 'test "$(date +%-S)" -lt 45' || fail "the clock did not come early in a minute"
@@ -150,17 +156,23 @@ E2E_PIDS+=($!)
 start_chimeron
 maps_seen_more_than() { [ "$(grep -c '^[0-9]' "$E2E_ROOT/maps")" -gt "$1" ]; }
 streams_seen_more_than() { [ "$(grep -c '^[0-9]' "$STREAMS")" -gt "$1" ]; }
-window_ms=() sound_ms=() gap_ms=() sound_first=0
+sounds_heard_more_than() { [ "$(grep -c '^[0-9]' "$HEARD")" -gt "$1" ]; }
+ms_between() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", (b - a) * 1000}'; }
+window_ms=() sound_ms=() heard_ms=() gap_ms=() heard_gap_ms=() sound_after=0
 for m in $(seq 0 $((SAMPLES - 1))); do
   due=$((first_minute + 60 * m))
   wait_for 90 maps_seen_more_than "$m" || fail "no window for sample $m"
   wait_for 10 streams_seen_more_than "$m" || fail "no sound stream for sample $m"
+  wait_for 10 sounds_heard_more_than "$m" || fail "no sound heard for sample $m"
   mapped=$(grep '^[0-9]' "$E2E_ROOT/maps" | sed -n "$((m + 1))p")
   opened=$(grep '^[0-9]' "$STREAMS" | sed -n "$((m + 1))p")
-  window_ms+=("$(awk -v t="$mapped" -v s="$due" 'BEGIN {printf "%.1f", (t - s) * 1000}')")
-  sound_ms+=("$(awk -v t="$opened" -v s="$due" 'BEGIN {printf "%.1f", (t - s) * 1000}')")
-  gap_ms+=("$(awk -v t="$opened" -v s="$mapped" 'BEGIN {printf "%.1f", (t - s) * 1000}')")
-  awk -v a="$opened" -v b="$mapped" 'BEGIN {exit !(a < b)}' && sound_first=$((sound_first + 1))
+  heard=$(grep '^[0-9]' "$HEARD" | sed -n "$((m + 1))p")
+  window_ms+=("$(ms_between "$due" "$mapped")")
+  sound_ms+=("$(ms_between "$due" "$opened")")
+  heard_ms+=("$(ms_between "$due" "$heard")")
+  gap_ms+=("$(ms_between "$mapped" "$opened")")
+  heard_gap_ms+=("$(ms_between "$mapped" "$heard")")
+  awk -v a="$opened" -v b="$mapped" 'BEGIN {exit !(a > b)}' && sound_after=$((sound_after + 1))
   window=$(xdotool search --name '^Alarm$' | head -1) || true
   [ -n "$window" ] || fail "window $m was mapped but cannot be found to answer"
   click_ok_in "$window" || fail "window $m could not be answered"
@@ -184,8 +196,10 @@ echo "| CPU over 60 s idle (ms) | $(column 3 ours) | $(column 3 bare) | - |"
 echo "| voluntary context switches over 60 s | $(column 4 ours) | $(column 4 bare) | - |"
 echo "| due minute -> alarm window mapped, PulseAudio (ms) | $(printf '%s\n' "${window_ms[@]}" | stats) | - | - |"
 echo "| due minute -> sound stream opened, PulseAudio (ms) | $(printf '%s\n' "${sound_ms[@]}" | stats) | - | - |"
+echo "| due minute -> sound heard on the sink's monitor (ms) | $(printf '%s\n' "${heard_ms[@]}" | stats) | - | - |"
 echo "| window mapped -> sound stream opened, per alarm (ms) | $(printf '%s\n' "${gap_ms[@]}" | stats) | - | - |"
-echo "sound stream opened before the window was mapped: $sound_first of $SAMPLES"
+echo "| window mapped -> sound heard, per alarm (ms) | $(printf '%s\n' "${heard_gap_ms[@]}" | stats) | - | - |"
+echo "sound stream opened after the window was mapped: $sound_after of $SAMPLES"
 echo
 echo "| figure | 50,000 alarms | empty list | 50,000 / empty (median of pairs) |"
 echo "|---|---|---|---|"
