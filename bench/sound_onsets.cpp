@@ -20,7 +20,7 @@ constexpr std::chrono::seconds kSilenceBefore{1};
 
 int main() {
   std::array<std::int16_t, 512> block{};
-  auto lastSound = std::chrono::system_clock::time_point::min();
+  std::chrono::system_clock::time_point lastSound{};
   for (;;) {
     auto* bytes = reinterpret_cast<char*>(block.data());
     ssize_t got = read(STDIN_FILENO, bytes, sizeof block);
