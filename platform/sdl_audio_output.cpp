@@ -24,7 +24,6 @@ SdlAudioOutput::SdlAudioOutput() {
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-  FinishPreparing();
   musicPlaying_ = false;
   Close();
   if (deviceOpen_) {
