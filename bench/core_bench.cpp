@@ -51,6 +51,7 @@ class NoView final : public MainView {
 class NoWindows final : public AnnouncementWindows {
  public:
   void ShowModal(int, const std::function<void()>& onScreen) override { onScreen(); }
+  void Rehearse(int) override {}
 };
 
 // n alarms in date order, one a day from tomorrow on, with reminders and mixed repeat kinds.

@@ -13,6 +13,10 @@ class AnnouncementWindows {
   // and its sound has begun, or when it closes before that: what may wait that long is not
   // allowed to hold the window up.
   virtual void ShowModal(int windowStyle, const std::function<void()>& onScreen) = 0;
+  // Builds and draws the window ShowModal would show, off screen and never shown, and drops it:
+  // what the real one needs (fonts, pictures, code and memory that has rested) is then at hand.
+  // Silent: nothing is opened or played, and the core is left as it was.
+  virtual void Rehearse(int windowStyle) = 0;
 };
 
 }  // namespace chimeron

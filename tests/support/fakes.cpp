@@ -15,9 +15,15 @@ namespace chimeron::test {
 
 void ScriptedWindows::ShowModal(int windowStyle, const std::function<void()>& onScreen) {
   onScreen();
-  const TAlarmRec& rec = core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)];
-  shown.push_back({windowStyle, core_.Announcement.Kind, ContentText(rec), rec.AlarmDate, rec.ShownDate});
+  shown.push_back(Current(windowStyle));
   if (shown.size() <= answers.size() && answers[shown.size() - 1]) answers[shown.size() - 1](core_);
+}
+
+void ScriptedWindows::Rehearse(int windowStyle) { rehearsed.push_back(Current(windowStyle)); }
+
+ScriptedWindows::Shown ScriptedWindows::Current(int windowStyle) const {
+  const TAlarmRec& rec = core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)];
+  return {windowStyle, core_.Announcement.Kind, ContentText(rec), rec.AlarmDate, rec.ShownDate};
 }
 
 CoreFixture::CoreFixture()

@@ -137,11 +137,12 @@ class RecordingView final : public MainView {
 };
 
 // An alarm window that answers as a user would: each opening runs the next scripted answer
-// (or does nothing) and records what was announced.
+// (or does nothing) and records what was announced; rehearsals are recorded apart.
 class ScriptedWindows final : public AnnouncementWindows {
  public:
   explicit ScriptedWindows(Core& core) : core_(core) {}
   void ShowModal(int windowStyle, const std::function<void()>& onScreen) override;
+  void Rehearse(int windowStyle) override;
 
   struct Shown {
     int style;
@@ -151,9 +152,12 @@ class ScriptedWindows final : public AnnouncementWindows {
     TDateTime shownDate;
   };
   std::vector<Shown> shown;
+  std::vector<Shown> rehearsed;
   std::vector<std::function<void(Core&)>> answers;
 
  private:
+  Shown Current(int windowStyle) const;
+
   Core& core_;
 };
 

@@ -49,6 +49,19 @@ class CallsAtEvents : public QObject {
   const RecordingAudio& audio_;
 };
 
+// Counts the windows shown or exposed.
+class WindowsSeen : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool window = watched->isWindowType() || (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow());
+    if (window && (event->type() == QEvent::Show || event->type() == QEvent::Expose)) ++count;
+    return false;
+  }
+};
+
 // Closes the window as soon as the event loop is back after its first exposure.
 class CloseAtExposure : public QObject {
  public:
@@ -139,6 +152,30 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     QCOMPARE(callsWhenSounding, audio_->calls);
     form->reject();
     QVERIFY(audio_->calls.contains("close"));
+  }
+
+  // Drawn off screen a few seconds ahead of its minute: nothing appears, rings or changes.
+  void rehearsalShowsAndSoundsNothing_data() {
+    QTest::addColumn<int>("style");
+    QTest::newRow("standard") << 1;
+    QTest::newRow("compact") << 2;
+  }
+  void rehearsalShowsAndSoundsNothing() {
+    QFETCH(int, style);
+    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("Bake the bread")), AnnouncementKind::Alarm);
+    const AlarmList alarms = core().Alarms;
+    WindowsSeen seen;
+    qApp->installEventFilter(&seen);
+    CountingScreenSaver screenSaver;
+    AlarmWindows windows(core(), *sound_, screenSaver);
+    windows.Rehearse(style);
+    QTest::qWait(50);
+    qApp->removeEventFilter(&seen);
+    QCOMPARE(seen.count, 0);
+    QVERIFY(audio_->calls.isEmpty());
+    QCOMPARE(screenSaver.calls, 0);
+    QCOMPARE(core().Alarms, alarms);
+    QVERIFY(!QFileInfo::exists(fixture_->AlarmsPath()));
   }
 
   void windowClosedBeforeItWasOnScreenPlaysNothing() {

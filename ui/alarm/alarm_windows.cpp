@@ -1,5 +1,6 @@
 #include "ui/alarm/alarm_windows.h"
 
+#include <QImage>
 #include <utility>
 
 #include "platform/screen_saver.h"
@@ -8,6 +9,16 @@
 #include "ui/alarm/alarm_form2.h"
 
 namespace chimeron {
+namespace {
+
+template <class Form>
+void DrawOffScreen(Core& core, AnnouncementSound& sound) {
+  Form window(core, sound);
+  QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+  window.render(&image);
+}
+
+}  // namespace
 
 void AlarmWindows::ShowModal(int windowStyle, const std::function<void()>& onScreen) {
   const int index = core_.Announcement.CurrentIndex;
@@ -29,6 +40,15 @@ void AlarmWindows::ShowModal(int windowStyle, const std::function<void()>& onScr
     window.exec();
   }
   shown();
+}
+
+void AlarmWindows::Rehearse(int windowStyle) {
+  const int index = core_.Announcement.CurrentIndex;
+  if (index < 0 || index >= int(core_.Alarms.size())) return;
+  if (windowStyle == 1)
+    DrawOffScreen<TAlarmForm>(core_, sound_);
+  else if (windowStyle == 2)
+    DrawOffScreen<TAlarmForm2>(core_, sound_);
 }
 
 }  // namespace chimeron

@@ -15,6 +15,7 @@ class AlarmWindows final : public AnnouncementWindows {
   AlarmWindows(Core& core, AnnouncementSound& sound, ScreenSaver& screenSaver)
       : core_(core), sound_(sound), screenSaver_(screenSaver) {}
   void ShowModal(int windowStyle, const std::function<void()>& onScreen) override;
+  void Rehearse(int windowStyle) override;
 
  private:
   Core& core_;

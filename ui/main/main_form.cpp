@@ -46,7 +46,7 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
       alarmWindows_(core_, sound_, services.screenSaver),
       tick_(core_, alarmWindows_),
       scheduler_(core_, tick_, wallClock_),
-      soundWarmUp_(core_, services.audio),
+      warmUp_(core_, services.audio, alarmWindows_),
       model_(core_) {
   core_.Values.WindowsKind = windowsKind;
   core_.Values.ProgramDir = programDir;
@@ -149,7 +149,7 @@ void TMainForm::FormCreate() {
   CheckAndLoadAlarmsFile();
   scheduler_.Start();
   // The list is not refilled at start, which plans the warm-up on every other change.
-  soundWarmUp_.Plan();
+  warmUp_.Plan();
   NextAlarmSummary(core_);
   WaitForTray();
 }
@@ -188,7 +188,7 @@ void TMainForm::ShowBalloonWhenPlaced() {
 
 void TMainForm::RefillAlarmList() {
   // Every change of the list or the settings comes here: the next announcement may have moved.
-  soundWarmUp_.Plan();
+  warmUp_.Plan();
   if (!WidgetsBuilt()) {
     RefreshStatusBar();
     return;

@@ -12,7 +12,7 @@
 #include "platform/services.h"
 #include "platform/timerfd_wall_clock.h"
 #include "schedule/clock_tick.h"
-#include "schedule/sound_warm_up.h"
+#include "schedule/announcement_warm_up.h"
 #include "schedule/tick_scheduler.h"
 #include "state/core.h"
 #include "state/main_view.h"
@@ -177,7 +177,7 @@ class TMainForm : public QMainWindow, public MainView {
   TimerfdWallClock wallClock_;
   TickScheduler scheduler_;
   ResumeWatch resumeWatch_;
-  SoundWarmUp soundWarmUp_;
+  AnnouncementWarmUp warmUp_;
   MainTray tray_;
   TrayAnimation animation_;
   std::unique_ptr<GlobalHotKey> hotKey_;
