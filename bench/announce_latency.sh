@@ -16,9 +16,9 @@ E2E_PIDS+=($!)
 windows_seen_more_than() { [ "$(grep -c 'org.freedesktop.ScreenSaver' "$E2E_ROOT/trace")" -gt "$1" ]; }
 for m in $(seq 0 $((SAMPLES - 1))); do
   wait_for 90 windows_seen_more_than "$m" || fail "no window for sample $m"
-  wait_for 30 xdotool search --name '^Alarm$' >/dev/null || fail "window $m not mapped"
+  wait_for 30 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "window $m not mapped"
   sleep 1
-  click_ok_in "$(xdotool search --name '^Alarm$' | head -1)"
+  click_ok_in "$(xdotool search --onlyvisible --name '^Alarm$' | head -1)"
 done
 grep 'org.freedesktop.ScreenSaver' "$E2E_ROOT/trace" | awk '{print $2}' | head -n "$SAMPLES" |
   while IFS=: read -r h m s; do

@@ -173,10 +173,10 @@ for m in $(seq 0 $((SAMPLES - 1))); do
   gap_ms+=("$(ms_between "$mapped" "$opened")")
   heard_gap_ms+=("$(ms_between "$mapped" "$heard")")
   awk -v a="$opened" -v b="$mapped" 'BEGIN {exit !(a > b)}' && sound_after=$((sound_after + 1))
-  window=$(xdotool search --name '^Alarm$' | head -1) || true
+  window=$(xdotool search --onlyvisible --name '^Alarm$' | head -1) || true
   [ -n "$window" ] || fail "window $m was mapped but cannot be found to answer"
   click_ok_in "$window" || fail "window $m could not be answered"
-  wait_for 30 sh -c "! xdotool search --name '^Alarm\$' >/dev/null" || fail "window $m did not close"
+  wait_for 30 sh -c "! xdotool search --onlyvisible --name '^Alarm\$' >/dev/null" || fail "window $m did not close"
 done
 
 values() { awk -v c="$1" '$c != "" && $c != "-" {print $c}' "$E2E_ROOT/$2"; }

@@ -90,9 +90,9 @@ case_alarm_window() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Take the cake out"
   start_chimeron
-  wait_for 90 xdotool search --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
+  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
   local window
-  window=$(xdotool search --name '^Alarm$' | head -1)
+  window=$(xdotool search --onlyvisible --name '^Alarm$' | head -1)
   # The alarm's sound (the default file) came through the audio module.
   grep -q chimeron-audio.so "/proc/$CHIMERON_PID/maps" || fail "the alarm's sound did not load the audio module"
   # Tick "Delete", then OK (positions inside the 369 x 299 window).
@@ -217,7 +217,7 @@ case_language_file_beside_program() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Speak Testish"
   start_chimeron
-  wait_for 90 xdotool search --name '^Testish alarm$' >/dev/null || fail "no alarm window titled from the language file"
+  wait_for 90 xdotool search --onlyvisible --name '^Testish alarm$' >/dev/null || fail "no alarm window titled from the language file"
 }
 
 "case_$CASE"

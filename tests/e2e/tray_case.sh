@@ -144,7 +144,7 @@ case_tray_behind_alarm_window() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Feed the cat"
   start_in_tray
-  wait_for 90 xdotool search --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
+  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
   # Show, then Lock: Options is disabled while an alarm window is open.
   click_icon 3
   wait_for 30 menu_open || fail "the tray menu did not open behind the alarm window"
