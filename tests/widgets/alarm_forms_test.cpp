@@ -49,6 +49,13 @@ class CallsAtEvents : public QObject {
   const RecordingAudio& audio_;
 };
 
+// One row for each window style: the standard (1) and the compact (2).
+void AddWindowStyles() {
+    QTest::addColumn<int>("style");
+    QTest::newRow("standard") << 1;
+    QTest::newRow("compact") << 2;
+}
+
 // Counts the windows shown or exposed.
 class WindowsSeen : public QObject {
  public:
@@ -126,9 +133,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   }
 
   void soundStartsOnceTheWindowIsOnScreen_data() {
-    QTest::addColumn<int>("style");
-    QTest::newRow("standard") << 1;
-    QTest::newRow("compact") << 2;
+    AddWindowStyles();
   }
   void soundStartsOnceTheWindowIsOnScreen() {
     QFETCH(int, style);
@@ -156,9 +161,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
 
   // Drawn off screen a few seconds ahead of its minute: nothing appears, rings or changes.
   void rehearsalShowsAndSoundsNothing_data() {
-    QTest::addColumn<int>("style");
-    QTest::newRow("standard") << 1;
-    QTest::newRow("compact") << 2;
+    AddWindowStyles();
   }
   void rehearsalShowsAndSoundsNothing() {
     QFETCH(int, style);
