@@ -11,6 +11,11 @@
 namespace chimeron {
 namespace {
 
+bool HoldsAnnouncedAlarm(const Core& core) {
+  const int index = core.Announcement.CurrentIndex;
+  return index >= 0 && index < int(core.Alarms.size());
+}
+
 template <class Form>
 void DrawOffScreen(Core& core, AnnouncementSound& sound) {
   Form window(core, sound);
@@ -21,8 +26,7 @@ void DrawOffScreen(Core& core, AnnouncementSound& sound) {
 }  // namespace
 
 void AlarmWindows::ShowModal(int windowStyle, const std::function<void()>& onScreen) {
-  const int index = core_.Announcement.CurrentIndex;
-  if (index < 0 || index >= int(core_.Alarms.size())) return;
+  if (!HoldsAnnouncedAlarm(core_)) return;
   bool ran = false;
   const auto shown = [&] {
     if (std::exchange(ran, true)) return;
@@ -43,8 +47,7 @@ void AlarmWindows::ShowModal(int windowStyle, const std::function<void()>& onScr
 }
 
 void AlarmWindows::Rehearse(int windowStyle) {
-  const int index = core_.Announcement.CurrentIndex;
-  if (index < 0 || index >= int(core_.Alarms.size())) return;
+  if (!HoldsAnnouncedAlarm(core_)) return;
   if (windowStyle == 1)
     DrawOffScreen<TAlarmForm>(core_, sound_);
   else if (windowStyle == 2)
