@@ -11,7 +11,10 @@ namespace chimeron {
 namespace {
 
 // A language or theme file is a few kilobytes; anything far larger is not one of ours.
-constexpr qint64 kMaxProfileBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxProfileBytes = 1024 * 1024;
+// The longest value kept: a caption or a message is at most a few hundred characters, and a
+// value of megabytes would hold up every window that shows it.
+constexpr qsizetype kMaxValueChars = 4096;
 
 QByteArrayView WithoutByteOrderMark(QByteArrayView bytes) {
   return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
@@ -49,6 +52,14 @@ QString Folded(QStringView name) {
   return folded;
 }
 
+// The value, cut at kMaxValueChars without splitting a character.
+QString CutValue(QStringView value) {
+  if (value.size() <= kMaxValueChars) return value.toString();
+  qsizetype end = kMaxValueChars;
+  if (value[end - 1].isHighSurrogate()) --end;
+  return value.first(end).toString();
+}
+
 }  // namespace
 
 ProfileFile ProfileFile::Load(const QString& path, QStringView onlySection) {
@@ -79,7 +90,7 @@ ProfileFile ProfileFile::Parse(const QByteArray& bytes, QStringView onlySection)
     const QStringView key = line.first(equals).trimmed();
     if (key.isEmpty()) continue;
     const QString name = sectionName + Folded(key);
-    if (!profile.values_.contains(name)) profile.values_.insert(name, line.sliced(equals + 1).trimmed().toString());
+    if (!profile.values_.contains(name)) profile.values_.insert(name, CutValue(line.sliced(equals + 1).trimmed()));
   }
   return profile;
 }

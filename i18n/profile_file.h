@@ -13,7 +13,7 @@ namespace chimeron {
 // case, the first occurrence of a key in a section wins, values trimmed, no inline comments,
 // lines of any length ending in LF or CR LF, a UTF-8 byte-order mark ignored, and lines that are
 // not valid UTF-8 read as Windows-1252. Lines it cannot read are passed over, so their keys take
-// their defaults.
+// their defaults. A value is kept up to 4096 characters; a file over 1 MB is not read.
 class ProfileFile {
  public:
   ProfileFile() = default;

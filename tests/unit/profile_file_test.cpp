@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "fakes.h"
 #include "i18n/profile_file.h"
 
 namespace chimeron {
@@ -58,12 +59,35 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("<default>")}),
     [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
 
-TEST(ProfileReaderLimits, LongLinesAndLargeFilesAreRead) {
+TEST(ProfileReaderLimits, LongLinesAreReadAndLongValuesCut) {
   QByteArray bytes = "[A]\nk=" + QByteArray(5000, 'x') + "\n";
-  bytes += QByteArray(10 * 1024 * 1024, '#') + "\n[B]\nz=end\n";
+  // A character outside the basic plane (two UTF-16 units) across the cut is not split.
+  bytes += "emoji=" + QByteArray(4095, 'y') + "\xF0\x9F\x94\x94" + "\n";
+  bytes += "short= " + QByteArray(4096, 'z') + " \n";
+  bytes += QByteArray(900 * 1024, '#') + "\n[B]\nz=end\n";
   const ProfileFile profile = ProfileFile::Parse(bytes);
-  EXPECT_EQ(profile.Read("A", "k", {}).size(), 5000);
+  EXPECT_EQ(profile.Read("A", "k", {}), QString(4096, u'x'));
+  EXPECT_EQ(profile.Read("A", "emoji", {}), QString(4095, u'y'));
+  EXPECT_EQ(profile.Read("A", "short", {}), QString(4096, u'z'));
   EXPECT_EQ(profile.Read("B", "z", {}), QStringLiteral("end"));
+}
+
+TEST(ProfileReaderLimits, FilesLargerThanALanguageFileCanBeAreNotRead) {
+  QTemporaryDir dir;
+  const struct {
+    qint64 size;
+    bool read;
+  } cases[] = {{64 * 1024, true}, {1024 * 1024, true}, {1024 * 1024 + 1, false}, {15 * 1024 * 1024, false}};
+  for (const auto& c : cases) {
+    QByteArray bytes = "[Chimeron]\nLanguage=Big\n[MainForm]\nHintToday=";
+    bytes += QByteArray(c.size - bytes.size() - 1, 'x') + "\n";
+    ASSERT_EQ(bytes.size(), c.size);
+    const QString path = dir.filePath(QStringLiteral("big.lng"));
+    test::WriteFile(path, bytes);
+    const ProfileFile profile = ProfileFile::Load(path);
+    EXPECT_EQ(profile.Read("Chimeron", "Language", {}), c.read ? QStringLiteral("Big") : QString()) << c.size;
+    EXPECT_LE(profile.Read("MainForm", "HintToday", {}).size(), 4096) << c.size;
+  }
 }
 
 TEST(ProfileReaderSections, OneSectionReadsAsTheWholeFileReadsIt) {
