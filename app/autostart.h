@@ -11,7 +11,8 @@ namespace chimeron {
 // in the tray), and the entry is enabled for every desktop.
 QByteArray AutostartEntry(const QByteArray& launcher, const QString& programPath);
 
-// Whether the entry exists and is not hidden (Hidden=true marks an entry as deleted).
+// Whether the entry exists, runs something (an Exec key with a value) and is not hidden
+// (Hidden=true marks an entry as deleted).
 bool StartsAtLogin(const QString& entryPath);
 
 // Writes the entry (atomically, creating its folder) or removes it. False when that failed.
