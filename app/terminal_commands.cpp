@@ -43,6 +43,25 @@ QJsonValue JsonDate(TDateTime t) {
   return StoredDate(t, true).replace(10, 1, u'T');
 }
 
+// Control characters in caret notation (ESC as "^[", DEL as "^?", the C1 controls as "M-^[" and
+// so on, as cat -v shows them): a text from an imported file must not drive the terminal.
+QString VisibleControls(const QString& text) {
+  QString visible;
+  visible.reserve(text.size());
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x20)
+      visible += u'^' + QChar(u + 0x40);
+    else if (u == 0x7F)
+      visible += QStringLiteral("^?");
+    else if (u >= 0x80 && u < 0xA0)
+      visible += QStringLiteral("M-^") + QChar(u - 0x80 + 0x40);
+    else
+      visible += c;
+  }
+  return visible;
+}
+
 TerminalAnswer BadInput(const QString& why) {
   return {kExitBadInput, {}, QStringLiteral("chimeron: ") + why + u'\n'};
 }
@@ -70,15 +89,34 @@ TerminalAnswer Add(Core& core, const QByteArray& payload) {
   return answer;
 }
 
-TerminalAnswer List(const Core& core, bool json) {
+// A caller that has gone is looked for once per this many records.
+constexpr std::size_t kRecordsBetweenLooks = 4096;
+
+bool CallerGone(std::size_t k, const ClientGone& clientGone) {
+  return k % kRecordsBetweenLooks == kRecordsBetweenLooks - 1 && clientGone && clientGone();
+}
+
+// Built in one pass over the list. A caller that gave up waiting (a list of a million alarms)
+// stops the work: nobody reads the answer.
+TerminalAnswer List(const Core& core, bool json, const ClientGone& clientGone) {
   TerminalAnswer answer;
+  const AlarmList& alarms = core.Alarms;
   if (json) {
     QJsonArray records;
-    for (const TAlarmRec& rec : core.Alarms) records.append(AlarmJson(rec));
+    for (std::size_t k = 0; k < alarms.size(); ++k) {
+      if (CallerGone(k, clientGone)) return {};
+      records.append(AlarmJson(alarms[k]));
+    }
     answer.out = QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Indented));
     return answer;
   }
-  for (const TAlarmRec& rec : core.Alarms) answer.out += ListedAlarm(rec) + u'\n';
+  // A listed alarm takes 40 characters and its text.
+  answer.out.reserve(qsizetype(alarms.size()) * 64);
+  for (std::size_t k = 0; k < alarms.size(); ++k) {
+    if (CallerGone(k, clientGone)) return {};
+    answer.out += ListedAlarm(alarms[k]);
+    answer.out += u'\n';
+  }
   return answer;
 }
 
@@ -90,10 +128,10 @@ QByteArray TerminalRequest(const CommandLine& line) {
   return kAdd + QJsonDocument(QJsonArray::fromStringList(line.addArguments)).toJson(QJsonDocument::Compact);
 }
 
-TerminalAnswer AnswerTerminalRequest(Core& core, const QByteArray& request) {
+TerminalAnswer AnswerTerminalRequest(Core& core, const QByteArray& request, const ClientGone& clientGone) {
   if (request.startsWith(kAdd)) return Add(core, request.mid(kAdd.size()));
-  if (request == kList) return List(core, false);
-  if (request == kListJson) return List(core, true);
+  if (request == kList) return List(core, false, clientGone);
+  if (request == kListJson) return List(core, true, clientGone);
   return BadInput(QStringLiteral("the running copy does not know this request"));
 }
 
@@ -113,7 +151,7 @@ std::optional<TerminalAnswer> DecodeAnswer(const QByteArray& bytes) {
 }
 
 QString ListedAlarm(const TAlarmRec& rec) {
-  const QString text = ContentToSingleLine(ContentText(rec), true);
+  const QString text = VisibleControls(ContentToSingleLine(ContentText(rec), true));
   const QString repeat = RepeatWord(rec.RepeatKind).leftJustified(7);
   if (!HasUsableDates(rec)) return QStringLiteral("(invalid date)        %1  %2").arg(repeat, text);
   return QStringLiteral("%1  %2  %3  %4")

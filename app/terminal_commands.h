@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "alarms/alarm_rec.h"
@@ -29,15 +30,20 @@ struct TerminalAnswer {
 // or "LIST JSON". Empty for a command line the running copy is not asked about.
 QByteArray TerminalRequest(const CommandLine& line);
 
+// Whether the terminal that asked has stopped waiting for the answer.
+using ClientGone = std::function<bool()>;
+
 // Runs a request on the running copy's alarms. A request is checked again here: whoever can
-// reach the socket can send anything.
-TerminalAnswer AnswerTerminalRequest(Core& core, const QByteArray& request);
+// reach the socket can send anything. A long answer stops early, and empty, once the client
+// has gone.
+TerminalAnswer AnswerTerminalRequest(Core& core, const QByteArray& request, const ClientGone& clientGone = {});
 
 // The answer as it travels (one JSON object), and back. Nothing for an answer that is not one.
 QByteArray EncodeAnswer(const TerminalAnswer& answer);
 std::optional<TerminalAnswer> DecodeAnswer(const QByteArray& bytes);
 
-// One alarm as --list prints it: date, time, weekday, repeat and the text on one line.
+// One alarm as --list prints it: date, time, weekday, repeat and the text on one line, its
+// control characters shown in caret notation.
 QString ListedAlarm(const TAlarmRec& rec);
 // Every field of the record, for --list --json.
 QJsonObject AlarmJson(const TAlarmRec& rec);

@@ -55,7 +55,7 @@ qint64 RoundHalfEven(double x) {
 }
 
 // Appending keeps the file itself, and with it the time it was created.
-bool AppendToEnd(const QString& path, const QByteArray& line) {
+bool AppendToEnd(const QString& path, const QList<QByteArray>& lines) {
   const bool existed = QFileInfo::exists(path);
   QFile file(path);
   if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) return false;
@@ -66,7 +66,7 @@ bool AppendToEnd(const QString& path, const QByteArray& line) {
     const QByteArray last = file.read(1);
     if (last != "\n" && last != "\r") bytes = "\r\n";
   }
-  bytes += line + "\r\n";
+  for (const QByteArray& line : lines) bytes += line + "\r\n";
   if (file.write(bytes) == bytes.size()) return true;
   // Half a line (a full disk) is taken back: the log stays as it was, or absent as it was.
   if (existed)
@@ -76,13 +76,28 @@ bool AppendToEnd(const QString& path, const QByteArray& line) {
   return false;
 }
 
-// At the limit the file is rewritten without its oldest line.
-bool DropOldestAndAppend(const QString& path, const QByteArray& line) {
+// Whether writing the lines one by one would meet the limit before one of them.
+bool LimitMetOnTheWay(qint64 size, int maxSizeKB, const QList<QByteArray>& lines) {
+  for (const QByteArray& line : lines) {
+    if (LogLimitReached(size, maxSizeKB)) return true;
+    size += line.size() + 2;
+  }
+  return false;
+}
+
+// At the limit the file is rewritten once, without the oldest lines the writes one by one would
+// have dropped: one for each line written while the file was at its limit.
+bool DropOldestAndAppend(const QString& path, int maxSizeKB, const QList<QByteArray>& added) {
   QList<QByteArray> lines;
   if (!ReadLines(path, lines)) return false;
-  if (!lines.isEmpty()) lines.removeFirst();
-  lines.append(line);
-  return WriteLines(path, lines);
+  qint64 size = QFileInfo(path).size();
+  qsizetype first = 0;
+  for (const QByteArray& line : added) {
+    if (LogLimitReached(size, maxSizeKB) && first < lines.size()) size -= lines[first++].size() + 2;
+    lines.append(line);
+    size += line.size() + 2;
+  }
+  return WriteLines(path, lines.sliced(first));
 }
 
 }  // namespace
@@ -91,13 +106,18 @@ bool LogLimitReached(qint64 sizeBytes, int maxSizeKB) {
   return RoundHalfEven(double(sizeBytes) / 1024.0 + 1.0) >= maxSizeKB;
 }
 
-bool AppendLogLine(const QString& path, int maxSizeKB, const QByteArray& line) {
+bool AppendLogLines(const QString& path, int maxSizeKB, const QList<QByteArray>& lines) {
+  if (lines.isEmpty()) return true;
   // The first event may come before the first save of the alarms file made the data folder.
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
   const QFileInfo log(path);
   if (log.exists() && !log.isFile()) return false;
-  if (log.exists() && LogLimitReached(log.size(), maxSizeKB)) return DropOldestAndAppend(path, line);
-  return AppendToEnd(path, line);
+  if (log.exists() && LimitMetOnTheWay(log.size(), maxSizeKB, lines)) return DropOldestAndAppend(path, maxSizeKB, lines);
+  return AppendToEnd(path, lines);
+}
+
+bool AppendLogLine(const QString& path, int maxSizeKB, const QByteArray& line) {
+  return AppendLogLines(path, maxSizeKB, {line});
 }
 
 bool PurgeLogFile(const QString& path, const LogKinds& kept) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace chimeron {
@@ -9,9 +10,11 @@ namespace chimeron {
 // sizeBytes / 1024 + 1 (a half to the even neighbour) is at least maxSizeKB.
 bool LogLimitReached(qint64 sizeBytes, int maxSizeKB);
 
-// Appends one line at the end of the file. When the limit is reached the file is instead replaced,
-// atomically, by one without its oldest line. On failure the log stays as it was; anything but a
-// regular file under the log's name is left alone and the write fails.
+// Appends the lines at the end of the file in one write, as writing them one by one would leave
+// it: each line written while the file is at its limit drops the oldest line. Only then is the
+// file read and replaced, atomically, once for all the lines. On failure the log stays as it was;
+// anything but a regular file under the log's name is left alone and the write fails.
+bool AppendLogLines(const QString& path, int maxSizeKB, const QList<QByteArray>& lines);
 bool AppendLogLine(const QString& path, int maxSizeKB, const QByteArray& line);
 
 struct LogKinds {

@@ -30,9 +30,4 @@ QString AutostartEntryPath() {
 
 QString ProgramPath() { return QCoreApplication::applicationFilePath(); }
 
-QString RuntimeDir() {
-  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  return runtime.isEmpty() ? QDir::tempPath() : runtime;
-}
-
 }  // namespace chimeron

@@ -19,7 +19,5 @@ QString RegistryPath();
 QString AutostartEntryPath();
 // The running program's own file.
 QString ProgramPath();
-// The user's private runtime folder, for the single-instance lock and socket.
-QString RuntimeDir();
 
 }  // namespace chimeron

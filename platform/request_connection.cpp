@@ -57,6 +57,13 @@ bool RequestConnection::PeerGone() const {
   return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
+QByteArray RequestConnection::Unread() const {
+  if (closing_ || !readNotifier_.isEnabled()) return {};
+  QByteArray peeked(kMaxRequestBytes, Qt::Uninitialized);
+  const ssize_t got = ::recv(fd_, peeked.data(), std::size_t(peeked.size()), MSG_PEEK | MSG_DONTWAIT);
+  return input_ + (got > 0 ? peeked.first(got) : QByteArray());
+}
+
 void RequestConnection::ReadAvailable() {
   char chunk[4096];
   for (;;) {

@@ -25,6 +25,9 @@ class RequestConnection : public QObject {
   void Close();
   // Whether the peer has hung up: it no longer waits for the answer.
   bool PeerGone() const;
+  // What the peer has sent so far, left in place for the event loop to read; empty once the
+  // request has been handed on.
+  QByteArray Unread() const;
 
  private:
   void ReadAvailable();

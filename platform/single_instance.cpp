@@ -10,14 +10,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 
+#include <QDebug>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
-#include "platform/paths.h"
+#include "platform/private_folder.h"
 #include "platform/request_connection.h"
 
 extern char** environ;
@@ -36,11 +38,14 @@ constexpr int kConnectTimeoutMs = 2000;
 constexpr int kStartingCopyWaitMs = 2000;
 constexpr int kRetryStepMs = 25;
 
-QString SocketPath() { return RuntimeDir() + QStringLiteral("/TENBROOK_CHIMERON"); }
-QString LockPath() { return RuntimeDir() + QStringLiteral("/TENBROOK_CHIMERON.lock"); }
+QString SocketPath(const QString& folder) { return folder + QStringLiteral("/TENBROOK_CHIMERON"); }
+QString LockPath(const QString& folder) { return folder + QStringLiteral("/TENBROOK_CHIMERON.lock"); }
 
-bool SocketAddress(sockaddr_un& address) {
-  const QByteArray path = QFile::encodeName(SocketPath());
+void Warn(const QString& text) { qWarning().noquote() << QStringLiteral("chimeron: ") + text; }
+
+bool SocketAddress(const QString& folder, sockaddr_un& address) {
+  if (folder.isEmpty()) return false;
+  const QByteArray path = QFile::encodeName(SocketPath(folder));
   if (std::size_t(path.size()) >= sizeof address.sun_path) return false;
   std::memset(&address, 0, sizeof address);
   address.sun_family = AF_UNIX;
@@ -48,13 +53,22 @@ bool SocketAddress(sockaddr_un& address) {
   return true;
 }
 
-// A blocking connection to the running copy's socket, or -1.
-int Connect() {
+// Whether the process at the other end of the connection runs as this user.
+bool PeerIsUser(int fd) {
+  ucred peer{};
+  socklen_t length = sizeof peer;
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer &&
+         peer.uid == ::geteuid();
+}
+
+// A blocking connection to the running copy's socket, or -1. A socket, or a process behind it,
+// of another user is never spoken to: it would read what is sent and could answer anything.
+int Connect(const QString& folder) {
   sockaddr_un address;
-  if (!SocketAddress(address)) return -1;
+  if (!SocketAddress(folder, address) || !OwnedByUser(SocketPath(folder))) return -1;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && PeerIsUser(fd)) return fd;
   ::close(fd);
   return -1;
 }
@@ -96,8 +110,8 @@ std::optional<QByteArray> ReadToEnd(int fd, const QDeadlineTimer& deadline) {
   }
 }
 
-bool TrySend(const QByteArray& request) {
-  const int fd = Connect();
+bool TrySend(const QString& folder, const QByteArray& request) {
+  const int fd = Connect(folder);
   if (fd < 0) return false;
   const bool sent = WriteAll(fd, request, QDeadlineTimer(kConnectTimeoutMs));
   ::close(fd);
@@ -105,19 +119,31 @@ bool TrySend(const QByteArray& request) {
 }
 
 // Whether a live process holds the lock. A lock file whose owner cannot be read yet is being
-// written by a copy that is starting.
-bool LockIsHeld() {
-  if (!QFileInfo::exists(LockPath())) return false;
+// written by a copy that is starting. A lock file of another user's is not a copy of ours.
+bool LockIsHeld(const QString& folder) {
+  const QString lock = LockPath(folder);
+  if (folder.isEmpty() || !QFileInfo::exists(lock) || !OwnedByUser(lock)) return false;
   qint64 pid = 0;
   QString host;
   QString application;
-  if (!QLockFile(LockPath()).getLockInfo(&pid, &host, &application)) return true;
+  if (!QLockFile(lock).getLockInfo(&pid, &host, &application)) return true;
   return pid > 0 && (kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// A lock file or socket in the private folder that another user owns was not made by a copy of
+// ours; the folder is ours, so it can be taken away.
+void RemoveForeign(const QString& path, const QString& what) {
+  if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) return;
+  if (OwnedByUser(path)) return;
+  Warn(QStringLiteral("the %1 %2 belongs to another user; it is not used").arg(what, path));
+  ::unlink(QFile::encodeName(path).constData());
 }
 
 }  // namespace
 
-SingleInstance::SingleInstance() : lock_(LockPath()) { lock_.setStaleLockTime(0); }
+SingleInstance::SingleInstance() : folder_(RuntimeFolder()), lock_(LockPath(folder_.path)) {
+  lock_.setStaleLockTime(0);
+}
 
 SingleInstance::~SingleInstance() { Release(); }
 
@@ -128,22 +154,24 @@ bool SingleInstance::SendShow() { return Send(kShowRequest); }
 bool SingleInstance::SendToggle() { return Send(kToggleRequest); }
 
 bool SingleInstance::Send(const QByteArray& request) {
+  const QString folder = RuntimeFolder().path;
   const QDeadlineTimer deadline(kStartingCopyWaitMs);
   do {
-    if (TrySend(request)) return true;
-    if (!LockIsHeld()) return false;
+    if (TrySend(folder, request)) return true;
+    if (!LockIsHeld(folder)) return false;
     QThread::msleep(kRetryStepMs);
   } while (!deadline.hasExpired());
   return false;
 }
 
 std::optional<QByteArray> SingleInstance::Ask(const QByteArray& command, int waitMs) {
+  const QString folder = RuntimeFolder().path;
   const QDeadlineTimer deadline(waitMs);
-  int fd = Connect();
+  int fd = Connect(folder);
   while (fd < 0) {
     if (deadline.hasExpired()) return std::nullopt;
     QThread::msleep(kRetryStepMs);
-    fd = Connect();
+    fd = Connect(folder);
   }
   std::optional<QByteArray> answer;
   if (WriteAll(fd, kHeader + command + '\n', deadline)) answer = ReadToEnd(fd, deadline);
@@ -151,7 +179,7 @@ std::optional<QByteArray> SingleInstance::Ask(const QByteArray& command, int wai
   return answer;
 }
 
-bool SingleInstance::CopyRunning() { return LockIsHeld(); }
+bool SingleInstance::CopyRunning() { return LockIsHeld(RuntimeFolder().path); }
 
 bool SingleInstance::StartCopy() {
   char program[4096];
@@ -177,11 +205,20 @@ bool SingleInstance::StartCopy() {
   return started;
 }
 
-bool SingleInstance::Acquire() { return lock_.tryLock(0); }
+bool SingleInstance::Acquire() {
+  for (const QString& why : folder_.refused) Warn(why + QStringLiteral("; it is not used for the lock and the socket"));
+  if (folder_.path.isEmpty()) {
+    Warn(QStringLiteral("no folder of this user's own can hold the lock and the socket; Chimeron does not start"));
+    return false;
+  }
+  RemoveForeign(LockPath(folder_.path), QStringLiteral("lock file"));
+  return lock_.tryLock(0);
+}
 
 bool SingleInstance::Listen() {
   sockaddr_un address;
-  if (!SocketAddress(address)) return false;
+  if (!SocketAddress(folder_.path, address)) return false;
+  RemoveForeign(SocketPath(folder_.path), QStringLiteral("socket"));
   // The lock is ours, so a socket file left behind is from a copy that died.
   ::unlink(address.sun_path);
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -204,9 +241,19 @@ void SingleInstance::Release() {
     ::close(listenFd_);
     listenFd_ = -1;
     sockaddr_un address;
-    if (SocketAddress(address)) ::unlink(address.sun_path);
+    if (SocketAddress(folder_.path, address)) ::unlink(address.sun_path);
   }
   if (lock_.isLocked()) lock_.unlock();
+}
+
+bool SingleInstance::QuitAsked() {
+  if (listenFd_ < 0) return false;
+  AcceptConnections();
+  const QObjectList connections = children();
+  return std::any_of(connections.begin(), connections.end(), [](QObject* child) {
+    const auto* connection = dynamic_cast<RequestConnection*>(child);
+    return connection && connection->Unread().startsWith(kQuitRequest);
+  });
 }
 
 void SingleInstance::SetCommandHandler(CommandHandler handler) {
@@ -220,7 +267,7 @@ void SingleInstance::Answer(RequestConnection* connection, const QByteArray& com
   if (connection->PeerGone())
     connection->Close();
   else
-    connection->Answer(handler_(command));
+    connection->Answer(handler_(command, [connection] { return connection->PeerGone(); }));
 }
 
 void SingleInstance::AcceptConnections() {
@@ -228,6 +275,11 @@ void SingleInstance::AcceptConnections() {
     const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0 && errno == EINTR) continue;
     if (fd < 0) return;
+    // Only this user's own processes may ask anything of this copy.
+    if (!PeerIsUser(fd)) {
+      ::close(fd);
+      continue;
+    }
     new RequestConnection(fd, [this](const QByteArray& line, RequestConnection* connection) {
       HandleRequest(line, connection);
     }, this);

@@ -11,19 +11,24 @@
 #include <utility>
 #include <vector>
 
+#include "platform/private_folder.h"
+
 namespace chimeron {
 
 class RequestConnection;
 
 // One running copy per user: a lock file held for the whole run, and a local socket on which a
 // later start can ask the running copy to quit, to show its main window, or to run a command
-// and answer it.
+// and answer it. Both live in a folder no other user can enter, and each end of a connection
+// checks that the other runs as the same user.
 class SingleInstance : public QObject {
   Q_OBJECT
 
  public:
-  // Answers a command (the request line after its header, without the line end).
-  using CommandHandler = std::function<QByteArray(const QByteArray& command)>;
+  // Answers a command (the request line after its header, without the line end). A long answer
+  // may look at clientGone now and then and stop: the asking start no longer waits for it.
+  using CommandHandler =
+      std::function<QByteArray(const QByteArray& command, const std::function<bool()>& clientGone)>;
 
   SingleInstance();
   ~SingleInstance() override;
@@ -44,13 +49,18 @@ class SingleInstance : public QObject {
   // terminal and output. False when it could not be started.
   static bool StartCopy();
 
-  // Takes the lock. False when another copy holds it.
+  // Takes the lock, in a folder only this user can enter. False when another copy holds it, or
+  // when there is no such folder (said on standard error). A lock file or socket there of
+  // another user's is removed, and said so.
   bool Acquire();
   // Starts listening for a later start's requests; call after Acquire, as early as an event
   // loop can serve the socket, so that a request during start-up is not lost.
   bool Listen();
   // Gives up the socket and the lock, for a process about to end without unwinding.
   void Release();
+  // Whether a later start has asked this copy to quit, looked for without the event loop: for a
+  // wait that holds the loop up. Requests stay where they are for the loop to serve.
+  bool QuitAsked();
   // Who answers commands other than QUIT and SHOW. Commands that came before it wait for it, so
   // that nothing is answered before the program has loaded what the answer needs.
   void SetCommandHandler(CommandHandler handler);
@@ -66,6 +76,8 @@ class SingleInstance : public QObject {
   void Answer(RequestConnection* connection, const QByteArray& command);
   void HandleRequest(const QByteArray& line, RequestConnection* connection);
 
+  // The private folder of the lock and the socket, found once.
+  PrivateFolder folder_;
   QLockFile lock_;
   int listenFd_ = -1;
   std::unique_ptr<QSocketNotifier> listenNotifier_;

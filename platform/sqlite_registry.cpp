@@ -12,8 +12,10 @@
 namespace chimeron {
 namespace {
 
-// Another process (a backup, the sqlite3 tool) may hold the store for a while; it is waited for.
+// Another process (a backup, the sqlite3 tool) may hold the store for a while; it is waited for,
+// in steps, so that a request to end the program is seen during the wait.
 constexpr int kBusyTimeoutMs = 10000;
+constexpr int kBusyStepMs = 20;
 // Set-aside copies are numbered; a name is never reused, so no earlier copy is overwritten.
 constexpr int kMostSetAsideCopies = 1000;
 
@@ -106,7 +108,20 @@ QString SetAside(const QString& path) {
 
 }  // namespace
 
-std::unique_ptr<SqliteRegistry> SqliteRegistry::TryOpen(const QString& path, bool& damaged) {
+SqliteRegistry::SqliteRegistry(sqlite3* db, WaitBreak waitBreak) : db_(db), waitBreak_(std::move(waitBreak)) {
+  sqlite3_busy_handler(db_, &SqliteRegistry::Busy, this);
+}
+
+int SqliteRegistry::Busy(void* registry, int tries) {
+  const auto* self = static_cast<const SqliteRegistry*>(registry);
+  if (tries * kBusyStepMs >= kBusyTimeoutMs) return 0;
+  if (self->waitBreak_ && self->waitBreak_()) return 0;
+  sqlite3_sleep(kBusyStepMs);
+  return 1;
+}
+
+std::unique_ptr<SqliteRegistry> SqliteRegistry::TryOpen(const QString& path, const WaitBreak& waitBreak,
+                                                        bool& damaged) {
   damaged = false;
   sqlite3* db = nullptr;
   const QByteArray name = path.toUtf8();
@@ -114,8 +129,7 @@ std::unique_ptr<SqliteRegistry> SqliteRegistry::TryOpen(const QString& path, boo
     sqlite3_close(db);
     return nullptr;
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  std::unique_ptr<SqliteRegistry> registry(new SqliteRegistry(db));
+  std::unique_ptr<SqliteRegistry> registry(new SqliteRegistry(db, waitBreak));
   // A damaged file opens without complaint; the first real reads and writes tell. Only what
   // SQLite calls damage counts: a store that stays busy or cannot be read is not set aside.
   Statement check(db, "PRAGMA quick_check");
@@ -135,25 +149,25 @@ std::unique_ptr<SqliteRegistry> SqliteRegistry::TryOpen(const QString& path, boo
   return registry;
 }
 
-SqliteRegistry::Opened SqliteRegistry::Open(const QString& path) {
+SqliteRegistry::Opened SqliteRegistry::Open(const QString& path, WaitBreak waitBreak) {
   // The store is small and read mostly at start: pages are cached as they are read, without the
   // 80 KB block SQLite would otherwise reserve for each connection up front. Settable only before
   // SQLite's first use; later calls change nothing.
   sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
   QDir().mkpath(QFileInfo(path).absolutePath());
   bool damaged = false;
-  if (auto registry = TryOpen(path, damaged)) return {std::move(registry), {}, false};
+  if (auto registry = TryOpen(path, waitBreak, damaged)) return {std::move(registry), {}, false};
 
   Opened opened;
   if (damaged && QFileInfo(path).isFile()) {
     opened.movedAsideTo = SetAside(path);
     if (!opened.movedAsideTo.isEmpty()) {
       QFile::remove(path + QStringLiteral("-journal"));
-      opened.registry = TryOpen(path, damaged);
+      opened.registry = TryOpen(path, waitBreak, damaged);
     }
   }
   if (!opened.registry) {
-    opened.registry = TryOpen(QStringLiteral(":memory:"), damaged);
+    opened.registry = TryOpen(QStringLiteral(":memory:"), waitBreak, damaged);
     opened.inMemoryOnly = true;
   }
   return opened;

@@ -21,11 +21,15 @@ class SqliteRegistry final : public Registry {
     bool inMemoryOnly = false;
   };
 
+  // Called again and again while the store waits for another process that holds it; true ends
+  // the wait at once (the read or write then fails as for a store that stayed busy).
+  using WaitBreak = std::function<bool()>;
+
   // Opens or creates the store, waiting a while for one that another process holds. A store that
   // SQLite finds damaged is moved aside to a numbered ".broken" name, never over an earlier one,
   // and a new store started; one that cannot be used otherwise is left alone and the settings live
   // in memory. So the program always has a store.
-  static Opened Open(const QString& path);
+  static Opened Open(const QString& path, WaitBreak waitBreak = {});
 
   ~SqliteRegistry() override;
   SqliteRegistry(const SqliteRegistry&) = delete;
@@ -38,9 +42,10 @@ class SqliteRegistry final : public Registry {
   bool DeleteKey(const QString& key) override;
 
  private:
-  explicit SqliteRegistry(sqlite3* db) : db_(db) {}
+  SqliteRegistry(sqlite3* db, WaitBreak waitBreak);
   // Null when the store cannot be used; damaged tells whether SQLite found it damaged.
-  static std::unique_ptr<SqliteRegistry> TryOpen(const QString& path, bool& damaged);
+  static std::unique_ptr<SqliteRegistry> TryOpen(const QString& path, const WaitBreak& waitBreak, bool& damaged);
+  static int Busy(void* registry, int tries);
   bool Exec(const char* sql) const;
   bool InTransaction(const std::function<bool()>& work);
   bool CreateKeyWithParents(const QString& key);
@@ -48,6 +53,7 @@ class SqliteRegistry final : public Registry {
   std::vector<RegValue> ChangedValues(const QString& key, const std::vector<RegValue>& values) const;
 
   sqlite3* db_;
+  WaitBreak waitBreak_;
 };
 
 }  // namespace chimeron

@@ -47,9 +47,10 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
 }
 
 // Ends the program from whatever event loop is running, a message box's or an alarm window's
-// included: no window is asked to close and nothing more is saved. Every change was saved when
-// it was made, so nothing is lost by not unwinding.
-[[noreturn]] void EndAtOnce(SingleInstance& instance) {
+// included: no window is asked to close. Every change was saved when it was made; only what a
+// failed write left unsaved, or what a clock tick has changed so far, is written now.
+[[noreturn]] void EndAtOnce(SingleInstance& instance, Core* core) {
+  if (core) core->SaveBeforeExit();
   instance.Release();
   std::fflush(nullptr);
   std::_Exit(0);
@@ -95,13 +96,20 @@ int main(int argc, char* argv[]) {
   SystemClock clock;
   MessageBoxes messages;
   DesktopShell shell;
-  const SqliteRegistry::Opened store = SqliteRegistry::Open(RegistryPath());
+  // Set once the main window exists.
+  Core* core = nullptr;
+  // A wait for a settings store that another process holds does not hold up a QUIT.
+  const SqliteRegistry::Opened store = SqliteRegistry::Open(RegistryPath(), [&instance, &core] {
+    if (instance.QuitAsked()) EndAtOnce(instance, core);
+    return false;
+  });
   ModuleAudioOutput audio(AudioModuleFolders());
   MprisPlayers players;
   DBusScreenSaver screenSaver;
   const Services services{clock, messages, *store.registry, shell, audio, players, screenSaver};
   TMainForm form(services, windowsKind, ProgramDir());
-  QObject::connect(&form, &TMainForm::quitRequested, &app, [&instance] { EndAtOnce(instance); });
+  core = &form.core();
+  QObject::connect(&form, &TMainForm::quitRequested, &app, [&instance, &core] { EndAtOnce(instance, core); });
   QObject::connect(&instance, &SingleInstance::quitRequested, &form, &TMainForm::QuitFromSecondStart);
   QObject::connect(&instance, &SingleInstance::showRequested, &form, &TMainForm::ShowFromSecondStart);
   QObject::connect(&instance, &SingleInstance::toggleRequested, &form, &TMainForm::ToggleMainWindow);
@@ -113,8 +121,8 @@ int main(int argc, char* argv[]) {
   form.FormCreate();
   // Asked from the launcher or a terminal to show the window, a copy that starts now shows it.
   if (command.kind == CommandKind::Open || command.kind == CommandKind::Show) form.ShowFromSecondStart();
-  instance.SetCommandHandler([&form](const QByteArray& request) {
-    return EncodeAnswer(AnswerTerminalRequest(form.core(), request));
+  instance.SetCommandHandler([&form](const QByteArray& request, const std::function<bool()>& clientGone) {
+    return EncodeAnswer(AnswerTerminalRequest(form.core(), request, clientGone));
   });
   return QApplication::exec();
 }

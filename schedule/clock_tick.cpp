@@ -99,9 +99,10 @@ void ClockTick::Tick(bool scan) {
     RunScan(&ClockTick::CheckAfterReminders);
   }
   const bool changedSomething = changed_;
-  lastTickChanged_ = changedSomething;
   SaveChanges();
   core_.EndWriteBatch();
+  // What a failed write left unsaved keeps the ticks coming, each trying again.
+  lastTickChanged_ = changedSomething || core_.HasUnsaved();
   // Read again: a window opened by this tick may have stayed open for minutes.
   const QDateTime end = windowShown_ ? core_.clock.now() : now;
   core_.view.SetClockText(end.toString(QStringLiteral("HH:mm")));
@@ -123,9 +124,19 @@ void ClockTick::RunScan(void (ClockTick::*scan)()) {
 
 void ClockTick::SaveChanges() {
   // Once per tick, however many alarms changed: a catch-up of thousands of alarms is one save.
-  if (!std::exchange(changed_, false)) return;
+  if (!std::exchange(changed_, false)) {
+    // A save that failed in an earlier tick (a full disk) is tried again; the log lines that
+    // wait with it follow at the end of the batch.
+    if (core_.HasUnsaved()) core_.RetryUnsaved();
+    return;
+  }
   core_.SortSaveRefill();
   NextAlarmSummary(core_);
+}
+
+void ClockTick::NoteChange() {
+  changed_ = true;
+  core_.MarkAlarmsUnsaved();
 }
 
 void ClockTick::TimeChanged() {
@@ -162,10 +173,13 @@ void ClockTick::Announce(int index, AnnouncementKind kind) {
 }
 
 void ClockTick::ShowAnnouncement(int windowStyle) {
-  changed_ = true;
+  NoteChange();
   if (windowStyle == 1 || windowStyle == 2) {
     // What this tick changed so far is on disk before the window waits for the user.
-    windows_.ShowModal(windowStyle, [this] { core_.SaveSortedCopy(); });
+    windows_.ShowModal(windowStyle, [this] {
+      core_.SaveSortedCopy();
+      core_.WriteWaitingLogLines();
+    });
     // The window may have stayed open into a later minute: the scans that follow look at that one.
     windowShown_ = true;
     scanMinute_ = TruncToMinute(core_.Now());
@@ -221,7 +235,7 @@ void ClockTick::CheckMissedAlarms() {
     }
     // An alarm that stays as it was (its kind is not filtered) would otherwise be saved and the
     // list redrawn every second, which also throws away the user's selection in the list.
-    if (!(core_.Alarms[std::size_t(i)] == before)) changed_ = true;
+    if (!(core_.Alarms[std::size_t(i)] == before)) NoteChange();
   }
 }
 
@@ -249,7 +263,7 @@ void ClockTick::CheckAlarms() {
       // it is saved only when something about it changed, not every second.
       core_.Announcement.Kind = AnnouncementKind::None;
       core_.Announcement.AnnouncementBusy = false;
-      if (!(rec == before)) changed_ = true;
+      if (!(rec == before)) NoteChange();
     }
   }
 }

@@ -56,6 +56,8 @@ class ClockTick {
   void SyncShownDate(TAlarmRec& rec);
   bool ClockJumped(const QDateTime& now);
   void SaveChanges();
+  // The tick changed the list: it is sorted, saved and redrawn at the tick's end.
+  void NoteChange();
 
   Core& core_;
   AnnouncementWindows& windows_;

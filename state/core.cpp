@@ -39,7 +39,12 @@ bool Core::SaveSortedCopy() {
 
 bool Core::WriteAlarms(const AlarmList& list) {
   AlarmsOrSettingsChanged();
-  if (WriteAlarmsFile(Values.AlarmsFilePath, Values.DataDir, list)) return true;
+  if (WriteAlarmsFile(Values.AlarmsFilePath, Values.DataDir, list)) {
+    alarmsUnsaved_ = false;
+    WrittenAll();
+    return true;
+  }
+  alarmsUnsaved_ = true;
   ReportWriteError();
   return false;
 }
@@ -53,15 +58,36 @@ void Core::AlarmsOrSettingsChanged() {
 void Core::BeginWriteBatch() { inWriteBatch_ = true; }
 
 void Core::EndWriteBatch() {
+  WriteWaitingLogLines();
   inWriteBatch_ = false;
-  if (std::exchange(writeErrorPending_, false)) messages.Error(texts.Messages.TextWriteFileError);
+  if (std::exchange(writeErrorPending_, false) && !std::exchange(failureTold_, true))
+    messages.Error(texts.Messages.TextWriteFileError);
 }
 
 void Core::ReportWriteError() {
-  if (inWriteBatch_)
+  if (inWriteBatch_) {
     writeErrorPending_ = true;
-  else
-    messages.Error(texts.Messages.TextWriteFileError);
+    return;
+  }
+  // The user did something that could not be stored: that is told every time.
+  failureTold_ = true;
+  messages.Error(texts.Messages.TextWriteFileError);
+}
+
+void Core::WrittenAll() {
+  if (!HasUnsaved()) failureTold_ = false;
+}
+
+void Core::RetryUnsaved() {
+  if (alarmsUnsaved_) SaveSortedCopy();
+  WriteWaitingLogLines();
+}
+
+void Core::SaveBeforeExit() {
+  BeginWriteBatch();
+  RetryUnsaved();
+  inWriteBatch_ = false;
+  writeErrorPending_ = false;
 }
 
 void Core::SortSaveRefill() {
@@ -72,17 +98,33 @@ void Core::SortSaveRefill() {
 
 void Core::WriteLog(int index, char mark) {
   if (index < 0 || index >= int(Alarms.size())) return;
-  AfterLogWrite(AppendLogLine(Values.LogFilePath, Settings.LogFileMaxSize,
-                              AlarmLogLine(clock.now(), mark, Alarms[std::size_t(index)])));
+  QueueLogLine(AlarmLogLine(clock.now(), mark, Alarms[std::size_t(index)]));
 }
 
-void Core::WriteLog(char mark, const QString& text) {
-  AfterLogWrite(AppendLogLine(Values.LogFilePath, Settings.LogFileMaxSize, TextLogLine(clock.now(), mark, text)));
+void Core::WriteLog(char mark, const QString& text) { QueueLogLine(TextLogLine(clock.now(), mark, text)); }
+
+void Core::QueueLogLine(const QByteArray& line) {
+  waitingLogLines_.append(line);
+  waitingLogBytes_ += line.size() + 2;
+  // Lines kept through a long failure are bounded by what the log itself may hold: the oldest
+  // would be dropped from a full log all the same.
+  const qsizetype limit = qsizetype(Settings.LogFileMaxSize) * 1024;
+  while (waitingLogLines_.size() > 1 && waitingLogBytes_ > limit)
+    waitingLogBytes_ -= waitingLogLines_.takeFirst().size() + 2;
+  if (!inWriteBatch_) WriteWaitingLogLines();
 }
 
-void Core::AfterLogWrite(bool written) {
+bool Core::WriteWaitingLogLines() {
+  if (waitingLogLines_.isEmpty()) return true;
+  const bool written = AppendLogLines(Values.LogFilePath, Settings.LogFileMaxSize, waitingLogLines_);
+  if (written) {
+    waitingLogLines_.clear();
+    waitingLogBytes_ = 0;
+    WrittenAll();
+  }
   view.ShowLogInfo();
   if (!written) ReportWriteError();
+  return written;
 }
 
 bool Core::SaveSettings() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <QByteArray>
+#include <QList>
 #include <functional>
 
 #include "alarms/alarm_list.h"
@@ -62,6 +64,7 @@ class Core {
 
   // Loads the list from the alarms file, telling the user of a file that cannot be used.
   void LoadAlarms();
+  // A failed save leaves the list marked unsaved: RetryUnsaved writes it later.
   bool SaveAlarms();
   // Saves the list as it will be once sorted, leaving the list's order alone: a scan that is still
   // going through the list keeps its indices, and nothing changed so far is lost if the program
@@ -70,14 +73,30 @@ class Core {
   // The step after every change of dates: sort, save, redraw.
   void SortSaveRefill();
 
-  // Within a batch (one clock tick) a failed write is told once, at its end, however many writes
-  // failed: an alarm window is never held up behind an error box.
+  // Within a batch (one clock tick) log lines wait and are written in one go at its end, and a
+  // failed write is told once at its end, however many writes failed: an alarm window is never
+  // held up behind an error box. While the same failure goes on (the disk stays full), later
+  // batches tell nothing more.
   void BeginWriteBatch();
   void EndWriteBatch();
 
-  // An alarm event for Alarms[index], or a text event; failures are reported, never thrown.
+  // An alarm event for Alarms[index], or a text event. Outside a batch the line is written at
+  // once; a line that could not be written waits for the next write of the log. Failures are
+  // reported, never thrown.
   void WriteLog(int index, char mark);
   void WriteLog(char mark, const QString& text);
+  // Writes the log lines that are waiting; false when that failed.
+  bool WriteWaitingLogLines();
+
+  // The list was changed and is not on disk yet (a clock tick saves at its end).
+  void MarkAlarmsUnsaved() { alarmsUnsaved_ = true; }
+  // Whether a change of the list or a log line has not reached its file.
+  bool HasUnsaved() const { return alarmsUnsaved_ || !waitingLogLines_.isEmpty(); }
+  // Writes what is not on disk yet: the list (as it will be once sorted) and the waiting log
+  // lines. Failures count as the batch's.
+  void RetryUnsaved();
+  // The program is about to end: writes what is not on disk yet, telling nothing.
+  void SaveBeforeExit();
 
   bool SaveSettings();
 
@@ -89,11 +108,17 @@ class Core {
  private:
   bool WriteAlarms(const AlarmList& list);
   void ReportWriteError();
-  void AfterLogWrite(bool written);
+  void QueueLogLine(const QByteArray& line);
+  void WrittenAll();
 
   bool inWriteBatch_ = false;
   std::function<void()> changeListener_;
   bool writeErrorPending_ = false;
+  // A failure was told and nothing has been written since: a batch tells no more of it.
+  bool failureTold_ = false;
+  bool alarmsUnsaved_ = false;
+  QList<QByteArray> waitingLogLines_;
+  qsizetype waitingLogBytes_ = 0;
 };
 
 }  // namespace chimeron

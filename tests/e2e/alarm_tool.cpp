@@ -1,7 +1,8 @@
 // Plants and reads alarms files for the end-to-end tests, through the program's own record code.
-//   alarm_tool plant <file> <minutes from now> <repeat kind> <text> [before|after|<copies>]
+//   alarm_tool plant <file> <minutes from now> <repeat kind> <text> [before|after|<copies>|paused=<copies>]
 //     appends one alarm; "before" makes its before-reminder due now, "after" finishes it and
-//     makes its after-reminder due now; a number appends that many copies
+//     makes its after-reminder due now; a number appends that many copies, "paused=" that many
+//     paused copies
 //   alarm_tool dump <file>      one line per record: date, repeat kind, flags, text
 #include <QCoreApplication>
 #include <QDateTime>
@@ -36,7 +37,10 @@ int main(int argc, char* argv[]) {
       rec.AlarmDone = kFlagOn;
       rec.AfterDate = now;
     }
-    const int copies = reminder.toInt() > 0 ? reminder.toInt() : 1;
+    const QString paused = QStringLiteral("paused=");
+    if (reminder.startsWith(paused)) rec.Active = kFlagOff;
+    const int count = reminder.startsWith(paused) ? reminder.mid(paused.size()).toInt() : reminder.toInt();
+    const int copies = count > 0 ? count : 1;
     list.insert(list.end(), std::size_t(copies), rec);
     return WriteAlarmsFile(args[2], QFileInfo(args[2]).absolutePath(), list) ? 0 : 1;
   }

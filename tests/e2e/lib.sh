@@ -19,15 +19,19 @@ REGISTRY=$XDG_CONFIG_HOME/Tenbrook/registry.sqlite3
 SOCKET=$XDG_RUNTIME_DIR/TENBROOK_CHIMERON
 LOCK_FILE=$XDG_RUNTIME_DIR/TENBROOK_CHIMERON.lock
 E2E_PIDS=()
+E2E_MOUNTS=()
 
 cleanup() {
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  for mount in "${E2E_MOUNTS[@]}"; do umount "$mount" 2>/dev/null || true; done
   rm -rf "$E2E_ROOT"
 }
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# A case that needs what this machine cannot give (ctest's SKIP_RETURN_CODE).
+skip() { echo "SKIP: $*" >&2; exit 77; }
 
 # wait_for <seconds> <command...>: polls until the command succeeds.
 wait_for() {

@@ -206,6 +206,130 @@ case_busy_settings_store() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
+# Thousands of paused daily alarms a year behind: each tick moves every one of them a day on,
+# logs the moves and saves the list. A QUIT in the middle ends the program between two ticks.
+case_quit_during_catch_up() {
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" $((-365 * 1440)) D "Catch me up" paused=5000
+  start_tray
+  start_chimeron
+  wait_for 60 test -s "$DATA_DIR/Chimeron.log" || fail "the catch-up did not start"
+  sleep 3
+  local asked
+  asked=$(date +%s%N)
+  timeout 30 "$CHIMERON" QUIT || fail "the quitting start did not end with 0"
+  wait_for 30 ended "$CHIMERON_PID" || fail "the program did not quit during the catch-up"
+  local took_ms=$((($(date +%s%N) - asked) / 1000000))
+  echo "QUIT took $took_ms ms"
+  # Generous: the whole catch-up once held a QUIT for nearly a minute.
+  [ "$took_ms" -lt 10000 ] || fail "the QUIT waited $took_ms ms for the catch-up"
+  local dump
+  dump=$("$ALARM_TOOL" dump "$ALARMS_FILE") || fail "the alarms file is not valid"
+  [ "$(grep -c 'Catch me up$' <<<"$dump")" = 5000 ] || fail "the file does not hold the 5000 alarms"
+  [ "$(cut -d' ' -f1 <<<"$dump" | sort -u | wc -l)" = 1 ] || fail "the alarms were saved half-way through a tick"
+  [ "$(cut -d' ' -f1 <<<"$dump" | sort -u)" \< "$(date +%F)" ] || fail "the catch-up had ended before the QUIT"
+}
+
+# The data folder is full while a tick moves an alarm on: the user is told once; once there is
+# room again, the move and its log lines reach the files at the QUIT.
+case_full_data_folder_then_space() {
+  mkdir -p "$DATA_DIR"
+  [ "$(id -u)" = 0 ] || skip "a small data folder of its own (tmpfs) needs root"
+  mount -t tmpfs -o size=256k,mode=0700 tmpfs "$DATA_DIR" 2>/dev/null || skip "tmpfs cannot be mounted here"
+  E2E_MOUNTS+=("$DATA_DIR")
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 D "Water the plants"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 600 0 "Later" 250
+  dd if=/dev/zero of="$DATA_DIR/filler" bs=4k 2>/dev/null || true  # until the folder is full
+  start_tray
+  start_chimeron
+  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
+  click_ok_in "$(xdotool search --onlyvisible --name '^Alarm$' | head -1)"
+  wait_for 30 xdotool search --onlyvisible --name '^Chimeron$' >/dev/null || fail "the failed save was not reported"
+  press_return_in "$(xdotool search --onlyvisible --name '^Chimeron$' | head -1)"
+  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q "^$(date +%F) .*Water the plants$" || fail "the full folder's file changed"
+  rm "$DATA_DIR/filler"
+  timeout 30 "$CHIMERON" QUIT || fail "the quitting start did not end with 0"
+  wait_for 30 ended "$CHIMERON_PID" || fail "the program did not quit"
+  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q "^$(date -d tomorrow +%F) .*Water the plants$" ||
+    fail "the moved alarm was not saved: $("$ALARM_TOOL" dump "$ALARMS_FILE" | grep Water)"
+  [ "$("$ALARM_TOOL" dump "$ALARMS_FILE" | wc -l)" = 251 ] || fail "alarms were lost"
+  [ "$(grep -c -- '-  .*Water the plants' "$DATA_DIR/Chimeron.log")" = 1 ] || fail "the removed line was lost"
+  [ "$(grep -c -- '+  .*Water the plants' "$DATA_DIR/Chimeron.log")" = 1 ] || fail "the added line was lost"
+}
+
+# Another user got to the lock file and the socket first and answers every request with a forged
+# success. Nothing is sent to it, and the program starts and works for its own user all the same.
+case_foreign_lock_and_socket() {
+  [ "$(id -u)" = 0 ] || skip "acting as another user needs root"
+  local nobody
+  nobody=$(id -u nobody) || skip "there is no user nobody"
+  chmod 711 "$E2E_ROOT"
+  local squat=$E2E_ROOT/squat
+  mkdir "$squat"
+  chown nobody "$squat"
+  setpriv --reuid="$nobody" --regid="$(id -g nobody)" --clear-groups /usr/bin/python3 -c '
+import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(8)
+while True:
+    client, _ = server.accept()
+    with open(sys.argv[2], "ab") as heard:
+        heard.write(client.recv(65536))
+    client.sendall(b"{\"status\":0,\"out\":\"forged\\n\",\"err\":\"\"}")
+    client.close()
+' "$squat/socket" "$squat/heard" &
+  local squatter=$!
+  E2E_PIDS+=("$squatter")
+  wait_for 30 test -S "$squat/socket" || fail "the squatter did not listen"
+  # Renamed, a socket still reaches its server.
+  mv "$squat/socket" "$SOCKET"
+  printf '%s\nchimeron\n%s\n' "$squatter" "$(hostname)" >"$LOCK_FILE"
+  chown nobody "$LOCK_FILE"
+
+  # A socket file of the user's own behind which another user's process listens.
+  timeout 30 "$CHIMERON" QUIT || fail "a QUIT did not end at once"
+  [ ! -s "$squat/heard" ] || fail "the QUIT was sent to another user's process"
+
+  chown nobody "$SOCKET"
+  start_chimeron
+  grep -q "lock file .* belongs to another user" "$E2E_ROOT/chimeron.log" || fail "the lock file was not refused aloud"
+  grep -q "socket .* belongs to another user" "$E2E_ROOT/chimeron.log" || fail "the socket was not refused aloud"
+  [ "$(stat -c %u "$LOCK_FILE")" = "$(id -u)" ] || fail "the lock file is not the user's own"
+  [ "$(stat -c %u "$SOCKET")" = "$(id -u)" ] || fail "the socket is not the user's own"
+  timeout 30 "$CHIMERON" --add "$(date -d tomorrow +%F) 09:00" "Real alarm" || fail "--add failed"
+  local listed
+  listed=$(timeout 30 "$CHIMERON" --list) || fail "--list failed"
+  grep -q "Real alarm" <<<"$listed" || fail "the list is not the program's: $listed"
+  ! grep -q forged <<<"$listed" || fail "a forged answer was taken"
+  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q "Real alarm" || fail "the added alarm was not written"
+  [ ! -s "$squat/heard" ] || fail "a request reached another user's process: $(cat "$squat/heard")"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+# A QUIT that comes while the program waits (up to 10 s) for a settings store another process
+# holds ends it at once, not after the wait.
+case_quit_while_settings_store_held() {
+  mkdir -p "$(dirname "$REGISTRY")"
+  sqlite3 "$REGISTRY" "CREATE TABLE IF NOT EXISTS reg_keys (path TEXT PRIMARY KEY COLLATE NOCASE)"
+  (echo "BEGIN EXCLUSIVE; INSERT INTO reg_keys VALUES ('held');"; sleep 60; echo "COMMIT;") | sqlite3 "$REGISTRY" &
+  E2E_PIDS+=($!)
+  wait_for 10 sh -c "! sqlite3 '$REGISTRY' 'begin immediate; rollback' 2>/dev/null" || fail "the store was not held"
+  "$CHIMERON" >"$E2E_ROOT/chimeron.log" 2>&1 &
+  CHIMERON_PID=$!
+  E2E_PIDS+=("$CHIMERON_PID")
+  wait_for 30 test -S "$SOCKET" || fail "the program did not start"
+  local asked
+  asked=$(date +%s%N)
+  timeout 30 "$CHIMERON" QUIT || fail "the quitting start did not end with 0"
+  wait_for 30 ended "$CHIMERON_PID" || fail "the program did not quit"
+  local took_ms=$((($(date +%s%N) - asked) / 1000000))
+  echo "QUIT took $took_ms ms"
+  # Far below the wait for the store, which alone took 10 s.
+  [ "$took_ms" -lt 6000 ] || fail "the QUIT waited $took_ms ms for the settings store"
+  wait "$CHIMERON_PID" || fail "the quit copy did not end with 0"
+}
+
 # A language file of our own beside the program: the alarm window takes its title from it.
 case_language_file_beside_program() {
   local program=$E2E_ROOT/program

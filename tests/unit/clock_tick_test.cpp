@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "alarms/alarm_codec.h"
@@ -300,6 +302,64 @@ TEST_F(Tick, CatchUpOfManyAlarmsIsSavedAndRedrawnOncePerTick) {
   TickAt(At(2026, 12, 14, 10, 0, 1));
   EXPECT_EQ(view.refills, 2);
   EXPECT_EQ(Format(FileAlarms().at(199).AlarmDate), "2026-12-14 09:00");
+}
+
+TEST_F(Tick, CatchUpWritesTheLogOncePerTickAtItsLimit) {
+  // A log at its limit: written line by line, each line would read and replace the whole file.
+  QByteArray old;
+  for (int i = 0; i < 3200; ++i) old += "old line " + QByteArray::number(i).rightJustified(4, '0') + "\r\n";
+  QDir().mkpath(DataDir());
+  WriteFile(LogPath(), old);  // 48,000 bytes
+  core.Settings.LogFileMaxSize = 48;
+  TAlarmRec paused = MakeAlarm(At(2026, 12, 12, 9), kRepeatDaily, QStringLiteral("p"));
+  paused.Active = kFlagOff;
+  core.Alarms.assign(200, paused);
+  TickAt(At(2026, 12, 14, 10));
+  EXPECT_EQ(view.hooks.count(QStringLiteral("log info")), 1);  // one write of the log
+  const QStringList lines = QString::fromUtf8(ReadFile(LogPath())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  // Each of the 400 lines met the limit and dropped the oldest line, as one write at a time would.
+  ASSERT_EQ(lines.size(), 3200);
+  EXPECT_EQ(lines.first(), "old line 0400");
+  EXPECT_TRUE(lines.last().endsWith("+  2026-12-13  09:00  0000000  D  p"));
+}
+
+TEST_F(Tick, SaveThatFailedIsRetriedByTheNextTickOrTheEnd) {
+  enum class Retry { NextTick, Exit };
+  for (const Retry retry : {Retry::NextTick, Retry::Exit}) {
+    SCOPED_TRACE(retry == Retry::NextTick ? "next tick" : "end of the program");
+    QFile::remove(AlarmsPath());
+    QFile::remove(LogPath());
+    messages.log.clear();
+    core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("water")),
+                   MakeAlarm(At(2026, 12, 20, 7), kRepeatNone, QStringLiteral("later"))};
+    core.SaveAlarms();
+    AnswerAlways(DismissWithoutReminder);
+    {
+      const FileSizeLimit full(20);  // the data folder is full
+      TickAt(At(2026, 12, 14, 7));
+      EXPECT_TRUE(core.HasUnsaved());
+      EXPECT_TRUE(tick.LastTickChanged());  // the ticks keep coming to try again
+      TickAt(At(2026, 12, 14, 7, 1));        // still full: tried, not told again
+    }
+    EXPECT_EQ(messages.log, QStringList({"error: Writing to file unsuccessful."}));
+    EXPECT_EQ(Format(FileAlarms().at(0).AlarmDate), "2026-12-14 07:00");
+    if (retry == Retry::NextTick)
+      TickAt(At(2026, 12, 14, 7, 2));
+    else
+      core.SaveBeforeExit();
+    EXPECT_FALSE(core.HasUnsaved());
+    EXPECT_EQ(Format(FileAlarms().at(0).AlarmDate), "2026-12-15 07:00");
+    EXPECT_EQ(LogLines(), QStringList({"-  2026-12-14  07:00  0000000  D  water",
+                                       "+  2026-12-15  07:00  0000000  D  water"}));
+    EXPECT_EQ(messages.log.size(), 1);
+    // A new failure after the episode ended is told again.
+    {
+      const FileSizeLimit full(20);
+      TickAt(At(2026, 12, 15, 7));
+    }
+    EXPECT_EQ(messages.log.size(), 2);
+    core.SaveBeforeExit();
+  }
 }
 
 TEST_F(Tick, ChangesMadeEarlierInTheTickAreOnDiskWhileAWindowIsOpen) {

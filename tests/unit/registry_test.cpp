@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
+
 #include <QDir>
 #include <chrono>
 #include <thread>
@@ -139,6 +141,37 @@ TEST_F(Registry, StoreHeldByAnotherProcessIsWaitedForAndUsed) {
   EXPECT_FALSE(QFileInfo::exists(Path() + ".broken"));
   ASSERT_EQ(store.registry->ReadValues("K").size(), 1u);
   EXPECT_EQ(std::get<std::int32_t>(store.registry->ReadValues("K")[0].data), 7);
+}
+
+TEST_F(Registry, WaitForAHeldStoreCanBeBrokenOff) {
+  SqliteRegistry::Open(Path()).registry->WriteValues("K", {{"n", 7}});
+  int asked = 0;
+  std::atomic<bool> breakOff = false;
+  auto store = SqliteRegistry::Open(Path(), [&] {
+    ++asked;
+    return breakOff.load();
+  });
+  ASSERT_FALSE(store.inMemoryOnly);
+  EXPECT_EQ(asked, 0);  // nothing to wait for
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  // Asked at every step of the wait: a few steps, then the wait is broken off.
+  std::thread breaker([&breakOff] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    breakOff = true;
+  });
+  EXPECT_FALSE(store.registry->WriteValues("K", {{"n", 8}}));
+  breaker.join();
+  EXPECT_GE(asked, 1);
+  const int askedByTheWrite = asked;
+  // Broken off at once: asked once for each statement that found the store held, never twice.
+  EXPECT_FALSE(store.registry->WriteValues("K", {{"n", 9}}));
+  EXPECT_GE(asked - askedByTheWrite, 1);
+  EXPECT_LE(asked - askedByTheWrite, 2);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store.registry->WriteValues("K", {{"n", 10}}));
 }
 
 TEST_F(Registry, EachDamagedStoreIsSetAsideUnderANewNumber) {

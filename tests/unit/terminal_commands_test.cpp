@@ -106,6 +106,49 @@ TEST_F(TerminalCommands, ListShowsEveryAlarmAndJsonEveryField) {
   EXPECT_TRUE(records[1].toObject()["AlarmDate"].isNull());
 }
 
+TEST_F(TerminalCommands, PlainListShowsControlCharactersVisiblyAndJsonKeepsThem) {
+  const struct {
+    QString text;
+    const char* listed;
+  } cases[] = {
+      {QStringLiteral("\x1b[2J\x1b]0;owned\x07title"), "^[[2J^[]0;owned^Gtitle"},
+      {QString(QChar(0)) + QStringLiteral("nul"), "^@nul"},
+      {QStringLiteral("tab\there"), "tab^Ihere"},
+      {QStringLiteral("back\x08\x7f"), "back^H^?"},
+      {QString(QChar(0x9b)) + QStringLiteral("31m"), "M-^[31m"},
+      {QStringLiteral("two\r\nlines"), "two lines"},
+      {QStringLiteral(u"żółw ^ café"), "żółw ^ café"},
+  };
+  for (const auto& c : cases) {
+    core.Alarms = {MakeAlarm(At(2026, 12, 16, 7, 30), kRepeatNone, c.text)};
+    EXPECT_EQ(Run({"--list"}).out, QStringLiteral("2026-12-16 07:30  Wed  once     ") + QString::fromUtf8(c.listed) + u'\n')
+        << c.listed;
+    const QJsonArray records = QJsonDocument::fromJson(Run({"--list", "--json"}).out.toUtf8()).array();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].toObject()["Content"].toString(), ContentText(core.Alarms[0])) << c.listed;
+  }
+}
+
+TEST_F(TerminalCommands, LongListStopsWhenTheClientHasGone) {
+  core.Alarms.assign(100000, MakeAlarm(At(2026, 12, 16, 7, 30), kRepeatDaily, QStringLiteral("many")));
+  for (const bool json : {false, true}) {
+    int looks = 0;
+    const TerminalAnswer answer = AnswerTerminalRequest(core, json ? "LIST JSON" : "LIST", [&looks] {
+      ++looks;
+      return true;
+    });
+    EXPECT_EQ(looks, 1) << json;  // the first look stops the work
+    EXPECT_TRUE(answer.out.isEmpty()) << json;
+  }
+  int looks = 0;
+  const TerminalAnswer answer = AnswerTerminalRequest(core, "LIST", [&looks] {
+    ++looks;
+    return false;
+  });
+  EXPECT_GT(looks, 1);
+  EXPECT_EQ(answer.out.count(u'\n'), 100000);
+}
+
 TEST(TerminalAnswers, TravelUnchangedAndJunkIsNoAnswer) {
   const TerminalAnswer sent{kExitNotWritten, QStringLiteral("out \"ü\"\n"), QStringLiteral("err\n")};
   const std::optional<TerminalAnswer> got = DecodeAnswer(EncodeAnswer(sent));
