@@ -312,7 +312,7 @@ while True:
 case_quit_while_settings_store_held() {
   mkdir -p "$(dirname "$REGISTRY")"
   sqlite3 "$REGISTRY" "CREATE TABLE IF NOT EXISTS reg_keys (path TEXT PRIMARY KEY COLLATE NOCASE)"
-  (echo "BEGIN EXCLUSIVE; INSERT INTO reg_keys VALUES ('held');"; sleep 60; echo "COMMIT;") | sqlite3 "$REGISTRY" &
+  (echo "BEGIN EXCLUSIVE; INSERT INTO reg_keys VALUES ('held');"; sleep 20; echo "COMMIT;") | sqlite3 "$REGISTRY" &
   E2E_PIDS+=($!)
   wait_for 10 sh -c "! sqlite3 '$REGISTRY' 'begin immediate; rollback' 2>/dev/null" || fail "the store was not held"
   "$CHIMERON" >"$E2E_ROOT/chimeron.log" 2>&1 &
