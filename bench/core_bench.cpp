@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "alarms/alarms_file.h"
+#include "app/terminal_commands.h"
 #include "log/log_line.h"
 #include "platform/clock.h"
 #include "platform/sqlite_registry.h"
@@ -207,3 +208,38 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   return 0;
 }
+
+// One tick of a catch-up: paused daily alarms a year behind, each moved a day on and logged
+// ("-" and "+") into a log at its limit, the list saved once.
+void BM_CatchUpTick(benchmark::State& state) {
+  Bench b;
+  BenchCore bc;
+  Core& core = bc.core;
+  core.Values.DataDir = b.DataDir();
+  core.Values.AlarmsFilePath = b.AlarmsPath();
+  core.Values.LogFilePath = b.DataDir() + QStringLiteral("/Chimeron.log");
+  AlarmList behind = SortedAlarms(int(state.range(0)));
+  for (TAlarmRec& rec : behind) {
+    rec.AlarmDate -= 400;
+    rec.RepeatKind = kRepeatDaily;
+    rec.Active = kFlagOff;
+  }
+  NoWindows windows;
+  for (auto _ : state) {
+    state.PauseTiming();
+    core.Alarms = behind;
+    ClockTick tick(core, windows);
+    state.ResumeTiming();
+    tick.TimerTimer();
+  }
+}
+BENCHMARK(BM_CatchUpTick)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The answer to --list and --list --json as it leaves the running copy.
+void BM_ListAnswer(benchmark::State& state) {
+  BenchCore bc;
+  bc.core.Alarms = SortedAlarms(int(state.range(0)));
+  const QByteArray request = state.range(1) ? QByteArrayLiteral("LIST JSON") : QByteArrayLiteral("LIST");
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeAnswer(AnswerTerminalRequest(bc.core, request)));
+}
+BENCHMARK(BM_ListAnswer)->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond)->Iterations(1);

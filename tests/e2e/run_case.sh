@@ -304,6 +304,34 @@ while True:
   ! grep -q forged <<<"$listed" || fail "a forged answer was taken"
   "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q "Real alarm" || fail "the added alarm was not written"
   [ ! -s "$squat/heard" ] || fail "a request reached another user's process: $(cat "$squat/heard")"
+
+  # A process of another user that can reach the socket all the same (it may pass the folder's
+  # and the socket's permissions) gets no answer, and its QUIT is not obeyed.
+  local status=0
+  setpriv --reuid="$nobody" --regid="$(id -g nobody)" --clear-groups --securebits +no_setuid_fixup \
+    --inh-caps +dac_override --ambient-caps +dac_override /usr/bin/python3 -c '
+import socket, sys
+for request in (b"CHIMERON/1 LIST\n", b"CHIMERON/1 QUIT\n"):
+    client = socket.socket(socket.AF_UNIX)
+    try:
+        client.connect(sys.argv[1])
+    except OSError:
+        sys.exit(3)
+    client.settimeout(10)
+    # The program may have closed the connection already: a refusal, as an empty answer is.
+    try:
+        client.sendall(request)
+        sys.stdout.buffer.write(client.recv(65536))
+    except OSError:
+        pass
+' "$SOCKET" >"$E2E_ROOT/other_user_got" || status=$?
+  if [ "$status" = 3 ]; then
+    echo "note: no process of another user could reach the socket here; its peer check went untried"
+  else
+    [ "$status" = 0 ] || fail "the other user's client failed ($status)"
+    [ ! -s "$E2E_ROOT/other_user_got" ] || fail "another user's process got an answer: $(cat "$E2E_ROOT/other_user_got")"
+    sleep 1
+  fi
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
