@@ -106,8 +106,8 @@ void Core::WriteLog(char mark, const QString& text) { QueueLogLine(TextLogLine(c
 void Core::QueueLogLine(const QByteArray& line) {
   waitingLogLines_.append(line);
   waitingLogBytes_ += line.size() + 2;
-  // Lines kept through a long failure are bounded by what the log itself may hold: the oldest
-  // would be dropped from a full log all the same.
+  // Waiting lines (a catch-up of thousands of alarms, a failure that lasts) are bounded by what
+  // the log itself may hold: the oldest would be dropped from a log at its limit all the same.
   const qsizetype limit = qsizetype(Settings.LogFileMaxSize) * 1024;
   while (waitingLogLines_.size() > 1 && waitingLogBytes_ > limit)
     waitingLogBytes_ -= waitingLogLines_.takeFirst().size() + 2;
