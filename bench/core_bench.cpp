@@ -242,4 +242,4 @@ void BM_ListAnswer(benchmark::State& state) {
   const QByteArray request = state.range(1) ? QByteArrayLiteral("LIST JSON") : QByteArrayLiteral("LIST");
   for (auto _ : state) benchmark::DoNotOptimize(EncodeAnswer(AnswerTerminalRequest(bc.core, request)));
 }
-BENCHMARK(BM_ListAnswer)->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ListAnswer)->Args({1000000, 0})->Args({200000, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
