@@ -103,6 +103,7 @@ void TAboutForm::BuildCredits() {
   RichEdit->setFrameShape(QFrame::NoFrame);
   RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit->setFocusPolicy(Qt::ClickFocus);
+  RichEdit->setAccessibleName(QStringLiteral("License"));
   RichEdit->setFont(PixelFont(font(), 13));
   SetBackground(RichEdit, kPanel);
   SetTextColour(RichEdit, Qt::white);
