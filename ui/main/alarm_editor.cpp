@@ -14,6 +14,7 @@
 #include "ui/accessible_names.h"
 #include "ui/main/byte_limit_validator.h"
 #include "ui/main/plain_edit_style.h"
+#include "ui/main/typed_time_entry.h"
 
 namespace chimeron {
 namespace {
@@ -93,6 +94,7 @@ void AlarmEditor::BuildAlarmGroup(QWidget* parent) {
   TimePicker = new QTimeEdit(GBAlarm);
   TimePicker->setGeometry(220, 18, 80, 24);
   TimePicker->setDisplayFormat(TimeFormat());
+  new TypedTimeEntry(TimePicker);
   CBContent = new QComboBox(GBAlarm);
   CBContent->setGeometry(8, 44, 292, 24);
   CBContent->setEditable(true);
