@@ -19,8 +19,9 @@ void TOptionsForm::ApplyOptionsTexts() {
   const QString pages[] = {t.TabSheet1, t.TabSheet2, t.TabSheet3, t.TabSheet4, t.TabSheet5};
   for (int k = 0; k < 5; ++k) PageControl->setTabText(k, pages[k]);
   GB1->setTitle(t.Group1);
-  GBGraphic->setTitle(t.TabSheet2);
-  GB2->setTitle(t.TabSheet3);
+  // The groups repeat their page's title, whose Alt+letter belongs to the page tab alone.
+  GBGraphic->setTitle(CaptionWithoutMnemonic(t.TabSheet2));
+  GB2->setTitle(CaptionWithoutMnemonic(t.TabSheet3));
   GB3->setTitle(t.Group3);
   GB4->setTitle(t.Group4);
   GB5->setTitle(t.Group5);
