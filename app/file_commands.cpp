@@ -6,6 +6,7 @@
 #include "alarms/alarms_file.h"
 #include "alarms/file_copy.h"
 #include "app/editor_commands.h"
+#include "i18n/captions.h"
 #include "log/log_line.h"
 #include "platform/user_messages.h"
 #include "schedule/next_alarm_summary.h"
@@ -25,7 +26,7 @@ void ExportAlarms(Core& core, const QString& chosenName, bool alarmsFilterChosen
   }
   core.messages.Notice(core.texts.Messages.TitleInformation, core.texts.Messages.TextExport);
   if (core.Settings.LogEvent3)
-    core.WriteLog(kMarkFile, core.texts.OptionsForm.BtnExport + QStringLiteral(": ") + target);
+    core.WriteLog(kMarkFile, PlainCaption(core.texts.OptionsForm.BtnExport) + QStringLiteral(": ") + target);
 }
 
 void ImportAlarms(Core& core, const QString& chosenPath) {
@@ -53,7 +54,7 @@ void ImportAlarms(Core& core, const QString& chosenPath) {
   NextAlarmSummary(core);
   core.messages.Notice(texts.TitleInformation, texts.TextImport);
   if (core.Settings.LogEvent3)
-    core.WriteLog(kMarkFile, core.texts.OptionsForm.BtnImport + QStringLiteral(": ") + chosenPath);
+    core.WriteLog(kMarkFile, PlainCaption(core.texts.OptionsForm.BtnImport) + QStringLiteral(": ") + chosenPath);
 }
 
 }  // namespace chimeron

@@ -1,6 +1,8 @@
 #include "app/list_rows.h"
 
 #include <QLocale>
+#include <QStringList>
+#include <utility>
 
 #include "alarms/single_line.h"
 #include "i18n/date_format.h"
@@ -33,6 +35,24 @@ QString RowText(const TAlarmRec& rec, int column, const MainFormTexts& texts) {
     default:
       return ContentToSingleLine(ContentText(rec), true);
   }
+}
+
+QString RowStateText(const TAlarmRec& rec, int row, const TSettings& settings, const EditorState& editor,
+                     const MainFormTexts& texts) {
+  QString repeat = texts.Repeat0;
+  const std::pair<char, const QString*> kinds[] = {
+      {kRepeatDaily, &texts.RepeatD}, {kRepeatWeekly, &texts.RepeatW},
+      {kRepeatMonthly, &texts.RepeatM}, {kRepeatYearly, &texts.RepeatY}};
+  for (const auto& [kind, text] : kinds)
+    if (rec.RepeatKind == kind) repeat = *text;
+  QStringList state;
+  if (editor.EditMode && row == editor.EditIndex) state << texts.RowEditing;
+  if (IsSet(rec.AlarmDone)) state << texts.RowDone;
+  if (settings.AlarmsNo)
+    state << texts.HintBlock;
+  else
+    state << (IsSet(rec.Active) ? texts.RowActive : texts.RowPaused);
+  return texts.GroupRepeat + QStringLiteral(": ") + repeat + QStringLiteral(", ") + state.join(QStringLiteral(", "));
 }
 
 bool AnyAlarmPending(const std::vector<TAlarmRec>& alarms) {

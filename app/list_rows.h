@@ -18,6 +18,11 @@ int RowIconIndex(const TAlarmRec& rec, int row, const TSettings& settings, const
 // are not usable shows the invalid-date text as its date, and no time or weekday.
 QString RowText(const TAlarmRec& rec, int column, const MainFormTexts& texts);
 
+// What the row's icon shows, in words for a screen reader: the repeat kind and the state, e.g.
+// "Repeat: daily, paused". The lock, which switches every alarm off, is said in place of the state.
+QString RowStateText(const TAlarmRec& rec, int row, const TSettings& settings, const EditorState& editor,
+                     const MainFormTexts& texts);
+
 // The status bar's pictures: the pie is coloured while some alarm is active and unfinished.
 bool AnyAlarmPending(const std::vector<TAlarmRec>& alarms);
 

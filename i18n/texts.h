@@ -65,6 +65,14 @@ struct MainFormTexts {
   QString ListViewTime = QStringLiteral("Time");
   QString ListViewDay = QStringLiteral("Day");
   QString ListViewBody = QStringLiteral("Content");
+  // The names a screen reader gives the list, the state of a row and the status bar's indicators.
+  QString ListViewName = QStringLiteral("Alarm list");
+  QString RowActive = QStringLiteral("active");
+  QString RowPaused = QStringLiteral("paused");
+  QString RowDone = QStringLiteral("finished");
+  QString RowEditing = QStringLiteral("being changed");
+  QString StatusFilter = QStringLiteral("Old alarms are not shown");
+  QString StatusNoReminders = QStringLiteral("Reminders are not shown");
   QString ListViewPopupMenuEdit = QStringLiteral("Edit");
   QString ListViewPopupMenuDelete = QStringLiteral("Delete");
   QString ListViewPopupMenuSkip = QStringLiteral("Skip");

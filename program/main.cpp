@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/terminal_commands.h"
+#include "i18n/locale_script.h"
 #include "platform/clock.h"
 #include "platform/dbus_screen_saver.h"
 #include "platform/desktop_shell.h"
@@ -90,6 +91,8 @@ int main(int argc, char* argv[]) {
   // Requests are read only by an event loop, and the first one runs after the main window exists.
   instance.Listen();
   UseDesktopIconThemes();
+  // Before anything writes a date: Serbian in Latin script writes its days and months in Latin.
+  if (const std::optional<QLocale> scripted = EnvironmentLocaleWithScriptModifier()) QLocale::setDefault(*scripted);
   QtTranslations qtTranslations;
   qtTranslations.Install(QLocale());
 

@@ -237,6 +237,38 @@ TEST(ListRows, IconGroupsAndTheirOrder) {
   EXPECT_EQ(RowIconIndex(rec, 1, settings, editor), 10);  // locked: the all-off group
 }
 
+// What each icon shows, said in words: the repeat kind, then every state the icon stands for.
+TEST(ListRows, StateInWordsForEveryIcon) {
+  struct Case {
+    char repeat;
+    char active;
+    char done;
+    bool editing;
+    bool locked;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kRepeatNone, kFlagOn, kFlagOff, false, false, "Repeat: off, active"},
+      {kRepeatDaily, kFlagOn, kFlagOff, false, false, "Repeat: daily, active"},
+      {kRepeatYearly, kFlagOff, kFlagOff, false, false, "Repeat: yearly, paused"},
+      {kRepeatNone, kFlagOff, kFlagOn, false, false, "Repeat: off, finished, paused"},
+      {kRepeatWeekly, kFlagOn, kFlagOff, true, false, "Repeat: weekly, being changed, active"},
+      {kRepeatMonthly, kFlagOff, kFlagOff, false, true, "Repeat: monthly, Lock is activated"},
+  };
+  for (const Case& c : cases) {
+    TAlarmRec rec;
+    rec.RepeatKind = c.repeat;
+    rec.Active = c.active;
+    rec.AlarmDone = c.done;
+    TSettings settings;
+    settings.AlarmsNo = c.locked;
+    const EditorState editor{c.editing, 0};
+    EXPECT_EQ(RowStateText(rec, 0, settings, editor, MainFormTexts()), QString::fromLatin1(c.expected));
+    // Only the row being changed says so.
+    EXPECT_FALSE(RowStateText(rec, 1, settings, editor, MainFormTexts()).contains(QStringLiteral("being changed")));
+  }
+}
+
 TEST(ListRows, DatesInTheDaylightSavingGapAreShownAsStored) {
   // 02:15 on 29 March 2026 does not exist in Berlin's local time, yet a daily alarm lands there.
   TAlarmRec rec = MakeAlarm(At(2026, 3, 28, 2, 15), kRepeatDaily);

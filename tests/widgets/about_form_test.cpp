@@ -164,13 +164,13 @@ class AboutFormTest : public QObject {
     TAboutForm form(core(), shell_);
     form.show();
     form.BtnLicense->click();
-    QCOMPARE(form.BtnLicense->text(), QStringLiteral("Hide License"));
+    QCOMPARE(form.BtnLicense->text(), QStringLiteral("&Hide License"));
     QVERIFY(form.RichEdit->isVisible() && form.RichEditTab->isVisible());
     QVERIFY(!form.ScrollingCredits->isVisible());
     QCOMPARE(form.RichEdit->toPlainText(), QString::fromUtf8("MIT License\n\nCopyright \xC2\xA9 the makers\n"));
     QVERIFY(form.RichEdit->isReadOnly());
     form.BtnLicense->click();
-    QCOMPARE(form.BtnLicense->text(), QStringLiteral("Show License"));
+    QCOMPARE(form.BtnLicense->text(), QStringLiteral("&Show License"));
     QVERIFY(!form.RichEdit->isVisible() && !form.RichEditTab->isVisible());
     QVERIFY(form.ScrollingCredits->isVisible());
   }

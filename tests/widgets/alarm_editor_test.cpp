@@ -50,6 +50,50 @@ class AlarmEditorTest : public QObject {
     QCOMPARE(edit->cursorPosition(), cursor + (after == before ? 0 : typed.size()));
   }
 
+  // A time typed in one go after the box takes the focus, after Home or after selecting all
+  // replaces the time; the arrow keys still step the part the cursor is in.
+  void aTimeTypedInOneGoIsTheTime_data() {
+    QTest::addColumn<int>("firstKey");  // pressed before typing, with Ctrl for A
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QTime>("expected");
+    QTest::newRow("0730 on focus") << 0 << "0730" << QTime(7, 30);
+    QTest::newRow("730 on focus") << 0 << "730" << QTime(7, 30);
+    QTest::newRow("7:30 on focus") << 0 << "7:30" << QTime(7, 30);
+    QTest::newRow("0730 after Home") << int(Qt::Key_Home) << "0730" << QTime(7, 30);
+    QTest::newRow("07:30 after select all") << int(Qt::Key_A) << "07:30" << QTime(7, 30);
+    QTest::newRow("0730 after select all") << int(Qt::Key_A) << "0730" << QTime(7, 30);
+    QTest::newRow("1945 then one more digit starts anew") << 0 << "19458" << QTime(8, 0);
+    QTest::newRow("a letter changes nothing") << 0 << "x" << QTime(11, 20);
+  }
+  void aTimeTypedInOneGoIsTheTime() {
+    QFETCH(int, firstKey);
+    QFETCH(QString, typed);
+    QFETCH(QTime, expected);
+    auto form = fx_->StartedForm();
+    QTimeEdit* box = form->editor->TimePicker;
+    box->setTime(QTime(11, 20));
+    box->setFocus();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &focusIn);
+    if (firstKey != 0) QTest::keyClick(box, Qt::Key(firstKey), firstKey == Qt::Key_A ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->time(), expected);
+  }
+
+  void arrowKeysStillStepTheTime() {
+    auto form = fx_->StartedForm();
+    QTimeEdit* box = form->editor->TimePicker;
+    box->setTime(QTime(11, 20));
+    box->setFocus();
+    box->setCurrentSection(QDateTimeEdit::HourSection);
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->time(), QTime(12, 20));
+    QTest::keyClicks(box, QStringLiteral("0730"));
+    QCOMPARE(box->time(), QTime(7, 30));
+    QTest::keyClick(box, Qt::Key_Down);
+    QVERIFY(box->time() != QTime(7, 30));
+  }
+
   void aLongPasteIsCutWhereItEnds() {
     auto form = fx_->StartedForm();
     QLineEdit* edit = form->editor->CBContent->lineEdit();

@@ -103,6 +103,7 @@ void TAboutForm::BuildCredits() {
   RichEdit->setFrameShape(QFrame::NoFrame);
   RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit->setFocusPolicy(Qt::ClickFocus);
+  RichEdit->setAccessibleName(QStringLiteral("License"));
   RichEdit->setFont(PixelFont(font(), 13));
   SetBackground(RichEdit, kPanel);
   SetTextColour(RichEdit, Qt::white);
@@ -117,7 +118,7 @@ void TAboutForm::BuildFooter() {
   for (QLabel* label : {LReg, LUserName}) label->adjustSize();
   // The desktop's font may be wider than the design's: the names move right rather than overlap.
   LUserName->move(std::max(87, LReg->geometry().right() + 5), 242);
-  BtnLicense = new QPushButton(QStringLiteral("Show License"), this);
+  BtnLicense = new QPushButton(QStringLiteral("&Show License"), this);
   BtnLicense->setGeometry(230, 238, 80, 23);
   BtnOk = new QPushButton(QStringLiteral("OK"), this);
   BtnOk->setGeometry(315, 238, 80, 23);
@@ -146,7 +147,7 @@ void TAboutForm::showEvent(QShowEvent* event) {
 
 void TAboutForm::BtnLicenseClick() {
   const bool showLicense = RichEdit->isHidden();
-  BtnLicense->setText(showLicense ? QStringLiteral("Hide License") : QStringLiteral("Show License"));
+  BtnLicense->setText(showLicense ? QStringLiteral("&Hide License") : QStringLiteral("&Show License"));
   ScrollingCredits->setVisible(!showLicense);
   RichEditTab->setVisible(showLicense);
   RichEdit->setVisible(showLicense);

@@ -16,6 +16,7 @@
 #include "schedule/calendar.h"
 #include "schedule/elapsed_text.h"
 #include "schedule/occurrences.h"
+#include "ui/accessible_names.h"
 #include "ui/alarm/alarm_picture.h"
 #include "ui/alarm/window_kinds.h"
 #include "ui/fitting_text.h"
@@ -79,6 +80,7 @@ TAlarmForm::TAlarmForm(Core& core, AnnouncementSound& sound)
   LDay->setText(WeekdayName(shown.date().dayOfWeek()));
   PlaceDateRow();
   RichEdit->setPlainText(ContentText(rec));
+  DescribeForScreenReaders(LDate->text() + u' ' + LTime->text() + u' ' + LDay->text());
   LayOutByKind();
   CBAlarmPo->setChecked(IsSet(rec.RemindAfter));
   SEAlarmPo->setEnabled(IsSet(rec.RemindAfter));
@@ -125,6 +127,7 @@ void TAlarmForm::BuildControls() {
   // Arrows only: the minutes cannot be typed.
   if (auto* edit = SEAlarmPo->findChild<QLineEdit*>()) edit->setReadOnly(true);
   Label1 = Place<QLabel>(this, 223, 216, 136, 16);
+  Label1->setBuddy(SEAlarmPo);
   CBDelete = Place<QCheckBox>(this, 95, 232, 258, 18);
   for (QCheckBox* box : {CBAlarmPo, CBDelete}) PaintBehind(box, palette().color(QPalette::Window));
   auto* bevel = Place<QFrame>(this, 0, 255, 369, 2);
@@ -217,6 +220,10 @@ void TAlarmForm::FormShow() {
   Image1->setPixmap(DrawAlarmPicture(core_.Settings, core_.Values.ProgramDir, KindNumber(kind_)));
   CBAlarmPo->setText(core_.texts.AlarmForm.RemaindAfter);
   PlaceReminderRow();
+  SEAlarmPoChange();
+  SetAccessibleName(RichEdit, core_.texts.MainForm.ListViewBody);
+  // The countdown's brackets are for the eye; the button's name stays the same.
+  SetAccessibleName(BtnOk, core_.texts.General.BtnOK);
   CBDelete->setText(kind_ == AnnouncementKind::Before ? core_.texts.AlarmForm.DontShow : core_.texts.AlarmForm.Delete);
   SetOkCaption(3);
   ApplyColors();
@@ -305,6 +312,8 @@ void TAlarmForm::SetOkCaption(int brackets) {
 void TAlarmForm::SEAlarmPoChange() {
   const AlarmFormTexts& t = core_.texts.AlarmForm;
   Label1->setText((SEAlarmPo->value() == 1 ? t.RemaindAfter1 : t.RemaindAfter2) + u' ' + t.FromNow);
+  // "Remind me: minutes from now on", so the box says what its number is for.
+  SetAccessibleName(SEAlarmPo, t.RemaindAfter + QStringLiteral(": ") + Label1->text());
 }
 
 void TAlarmForm::CBAlarmPoClick() {

@@ -18,6 +18,7 @@
 #include "schedule/calendar.h"
 #include "schedule/elapsed_text.h"
 #include "schedule/occurrences.h"
+#include "ui/accessible_names.h"
 #include "ui/alarm/window_kinds.h"
 #include "ui/fitting_text.h"
 
@@ -45,6 +46,9 @@ TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound)
   LDateTimeDay->setText(DateText(shown.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
                         ShortTime(shown.time()) + QStringLiteral("  ") + WeekdayName(shown.date().dayOfWeek()));
   LBody->setText(ContentText(rec));
+  DescribeForScreenReaders(LDateTimeDay->text());
+  const AlarmFormTexts& t = core_.texts.AlarmForm;
+  SetAccessibleName(Edit, t.RemaindAfter + QStringLiteral(": ") + t.RemaindAfter2);
   Edit->setText(QString::number(rec.AfterMinutes));
   LayOutByKind();
 

@@ -3,7 +3,10 @@
 #include <QWindow>
 #include <utility>
 
+#include "alarms/alarm_rec.h"
 #include "app/announcement_sound.h"
+#include "ui/accessible_names.h"
+#include "ui/alarm/window_kinds.h"
 
 namespace chimeron {
 namespace {
@@ -40,6 +43,7 @@ class AtFirstExposure final : public QObject {
 
 AnnouncementDialog::AnnouncementDialog(Core& core, AnnouncementSound& sound)
     : core_(core), sound_(sound), kind_(core.Announcement.Kind) {
+  SetAccessibleRole(this, QAccessible::AlertMessage);
   soundWithoutExposure_.setSingleShot(true);
   connect(&soundWithoutExposure_, &QTimer::timeout, this, &AnnouncementDialog::StartSoundOnce);
 }
@@ -64,6 +68,12 @@ void AnnouncementDialog::StartSoundOnce() {
   soundStarted_ = true;
   sound_.StartAnnouncementSound();
   if (whenSounding_) std::exchange(whenSounding_, nullptr)();
+}
+
+void AnnouncementDialog::DescribeForScreenReaders(const QString& when) {
+  // Named by its kind also when the title bar stays empty (the setting WindowTitle off).
+  setAccessibleName(KindTitle(core_));
+  setAccessibleDescription(when + QStringLiteral(". ") + ContentText(Record()));
 }
 
 TAlarmRec& AnnouncementDialog::Record() { return core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)]; }

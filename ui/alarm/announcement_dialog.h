@@ -25,6 +25,9 @@ class AnnouncementDialog : public QDialog {
   void done(int result) override;
   void showEvent(QShowEvent* event) override;
   TAlarmRec& Record();
+  // What a screen reader says as the window opens: its kind by name, then the occurrence
+  // (`when`, as the window writes it) and the alarm's text.
+  void DescribeForScreenReaders(const QString& when);
 
   Core& core_;
   AnnouncementSound& sound_;

@@ -11,8 +11,10 @@
 #include "i18n/date_format.h"
 #include "i18n/texts.h"
 #include "platform/clock.h"
+#include "ui/accessible_names.h"
 #include "ui/main/byte_limit_validator.h"
 #include "ui/main/plain_edit_style.h"
+#include "ui/main/typed_time_entry.h"
 
 namespace chimeron {
 namespace {
@@ -92,6 +94,7 @@ void AlarmEditor::BuildAlarmGroup(QWidget* parent) {
   TimePicker = new QTimeEdit(GBAlarm);
   TimePicker->setGeometry(220, 18, 80, 24);
   TimePicker->setDisplayFormat(TimeFormat());
+  new TypedTimeEntry(TimePicker);
   CBContent = new QComboBox(GBAlarm);
   CBContent->setGeometry(8, 44, 292, 24);
   CBContent->setEditable(true);
@@ -124,6 +127,9 @@ void AlarmEditor::BuildReminders(QWidget* parent) {
   SE2->setGeometry(176, 20, 44, 24);
   Label2 = new QLabel(GBRemaind);
   Label2->setGeometry(223, 22, 82, 20);
+  // The labels after the minute boxes name them for screen readers.
+  Label1->setBuddy(SE1);
+  Label2->setBuddy(SE2);
   for (QCheckBox* box : {CBRemaind1, CBRemaind2}) connect(box, &QCheckBox::toggled, this, &AlarmEditor::UpdateMinuteBoxes);
   for (QSpinBox* box : {SE1, SE2}) connect(box, &QSpinBox::valueChanged, this, &AlarmEditor::UpdateMinuteLabels);
 }
@@ -136,6 +142,12 @@ void AlarmEditor::ApplyTexts() {
   for (int k = 0; k < 5; ++k) repeatButtons->button(k)->setText(repeats[k]);
   GBAlarm->setTitle(texts_.GroupAlarm);
   GBRemaind->setTitle(texts_.GroupRemaind);
+  // The group's title names none of its boxes on its own.
+  SetAccessibleName(DatePicker, texts_.ListViewDate);
+  SetAccessibleName(TimePicker, texts_.ListViewTime);
+  SetAccessibleName(CBContent, texts_.ListViewBody);
+  SetAccessibleName(CBRemaind1, PlainCaption(texts_.GroupRemaind) + QStringLiteral(": ") + texts_.RemaindBefore2);
+  SetAccessibleName(CBRemaind2, PlainCaption(texts_.GroupRemaind) + QStringLiteral(": ") + texts_.RemaindAfter2);
   ButtonNow->setText(texts_.BtnNow);
   ShowMode(changing_);
   UpdateMinuteLabels();

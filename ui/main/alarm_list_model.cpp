@@ -32,6 +32,11 @@ QVariant AlarmListModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
       if (index.column() != 0) return {};
       return icons_.At(RowIconIndex(rec, index.row(), core_.Settings, core_.Editor));
+    case Qt::AccessibleTextRole:
+      // The first cell speaks for the row's icon as well.
+      if (index.column() != 0) return {};
+      return RowText(rec, 0, core_.texts.MainForm) + QStringLiteral(", ") +
+             RowStateText(rec, index.row(), core_.Settings, core_.Editor, core_.texts.MainForm);
     case Qt::BackgroundRole:
       if (core_.Settings.ListColorize && index.row() % 2 == 0) return kColorizedRow;
       return {};

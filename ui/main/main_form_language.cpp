@@ -4,6 +4,7 @@
 #include "app/apply_language.h"
 #include "i18n/language_files.h"
 #include "i18n/profile_file.h"
+#include "ui/accessible_names.h"
 #include "ui/main/main_form.h"
 
 namespace chimeron {
@@ -43,6 +44,7 @@ void TMainForm::ApplyTexts() {
   CopyBodyAct->setText(t.ListViewPopupMenuCopyBody);
   ButtonEdit->setText(t.BtnEdit);
   ButtonDelete->setText(t.BtnDelete);
+  SetAccessibleName(ListView, t.ListViewName);
   model_.headerDataChanged(Qt::Horizontal, 0, model_.columnCount() - 1);
   editor->ApplyTexts();
 }

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "schedule/next_alarm_summary.h"
 #include "state/core.h"
+#include "ui/accessible_names.h"
 
 namespace chimeron {
 namespace {
@@ -23,6 +24,7 @@ constexpr int kSummaryMargin = 343;  // the summary panel takes the client width
 }  // namespace
 
 StatusBar::StatusBar(Core& core, QWidget* parent) : QWidget(parent), core_(core) {
+  SetAccessibleRole(this, QAccessible::StatusBar);
   setFixedHeight(kHeight);
   // Drawn once: an icon made anew at every repaint would leave a copy in Qt's pixmap cache.
   for (const char* name : {"status_calendar", "status_pie", "status_pie_grey", "status_filter", "status_no_reminders",
@@ -51,13 +53,24 @@ void StatusBar::paintEvent(QPaintEvent*) {
     x += w + 2;
     return r;
   };
+  const QString summary = NextAlarmSummaryText(core_.Alarms, s, core_.texts.MainForm, FromQDateTime(now));
   DrawPanel(painter, next(kClockPanel), QStringLiteral("status_calendar"), clock);
   DrawPanel(painter, next(summaryWidth),
-            AnyAlarmPending(core_.Alarms) ? QStringLiteral("status_pie") : QStringLiteral("status_pie_grey"),
-            NextAlarmSummaryText(core_.Alarms, s, core_.texts.MainForm, FromQDateTime(now)));
+            AnyAlarmPending(core_.Alarms) ? QStringLiteral("status_pie") : QStringLiteral("status_pie_grey"), summary);
   DrawPanel(painter, next(kIndicator), s.Filtr ? QStringLiteral("status_filter") : QString(), {});
   DrawPanel(painter, next(kIndicator), s.PreAlarmsNo ? QStringLiteral("status_no_reminders") : QString(), {});
   DrawPanel(painter, next(kIndicator), s.AlarmsNo ? QStringLiteral("status_locked") : QString(), {});
+  QStringList panels{clock, summary};
+  const MainFormTexts& t = core_.texts.MainForm;
+  if (s.Filtr) panels << t.StatusFilter;
+  if (s.PreAlarmsNo) panels << t.StatusNoReminders;
+  if (s.AlarmsNo) panels << t.HintBlock;
+  NameForScreenReaders(panels);
+}
+
+void StatusBar::NameForScreenReaders(const QStringList& panels) {
+  const QString name = panels.join(QStringLiteral("; "));
+  if (name != accessibleName()) setAccessibleName(name);
 }
 
 void StatusBar::DrawPanel(QPainter& painter, const QRect& rect, const QString& icon, const QString& text) {

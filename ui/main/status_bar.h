@@ -24,6 +24,8 @@ class StatusBar : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The panels' texts as one name, so that a screen reader reads what the pictures show.
+  void NameForScreenReaders(const QStringList& panels);
   void DrawPanel(QPainter& painter, const QRect& rect, const QString& icon, const QString& text);
 
   Core& core_;

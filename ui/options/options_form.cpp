@@ -7,6 +7,7 @@
 #include "app/announcement_sound.h"
 #include "platform/audio_output.h"
 #include "state/core.h"
+#include "ui/accessible_names.h"
 #include "ui/options/arrow_spin_box.h"
 
 namespace chimeron {
@@ -107,6 +108,8 @@ void TOptionsForm::CBFiltrClick() {
 void TOptionsForm::SEFiltrChange() {
   const OptionsFormTexts& t = core_.texts.OptionsForm;
   LFiltr2->setText(SEFiltr->value() == 1 ? t.StrFilter1 : t.StrFilter2);
+  // The box stands between the two halves of one sentence, which together say what it is for.
+  SetAccessibleName(SEFiltr, PlainCaption(t.CB3) + QStringLiteral(" … ") + LFiltr2->text());
 }
 
 void TOptionsForm::CBWindowStyleClick() {

@@ -64,6 +64,7 @@ class TOptionsForm final : public QDialog {
   void FormShow();
   void ButtonOKClick();
   void ApplyOptionsTexts();
+  void NameControlsForScreenReaders();
   // The enabled state of every control that follows an action's rule.
   void UpdateActions();
   void UpdateVolumeEnabling();

@@ -56,6 +56,7 @@ QWidget* TOptionsForm::BuildSettingsPage() {
   CBFiltr = new QCheckBox(GB1);
   SEFiltr = new ArrowSpinBox(1, 168, 1, 24, GB1);
   LFiltr2 = new QLabel(GB1);
+  LFiltr2->setBuddy(SEFiltr);
   filter->addWidget(CBFiltr);
   filter->addWidget(SEFiltr);
   filter->addWidget(LFiltr2);
@@ -202,6 +203,8 @@ QWidget* TOptionsForm::BuildFilesPage() {
   LLogSize = new QLabel(GBLog);
   SELogSize = new ArrowSpinBox(16, 1024, 16, 256, GBLog);
   LogKB = new QLabel(QStringLiteral("KB"), GBLog);
+  // The labels around the minute and size boxes are linked to them for screen readers.
+  LLogSize->setBuddy(SELogSize);
   size->addWidget(LLogSize);
   size->addWidget(SELogSize);
   size->addWidget(LogKB);

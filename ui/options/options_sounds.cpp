@@ -73,6 +73,9 @@ void TOptionsForm::UpdateSoundIcons() {
     }
     row.ImgSnd->setEnabled(exists);
     row.ImgSnd->setToolTip(exists ? row.path : QString());
+    // The icon stands for the file: a screen reader says its name.
+    row.ImgSnd->setAccessibleName(exists ? QFileInfo(row.path).fileName() : QString());
+    row.ImgSnd->setAccessibleDescription(exists ? row.path : QString());
   }
 }
 

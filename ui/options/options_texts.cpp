@@ -5,6 +5,8 @@
 #include "i18n/date_format.h"
 #include "platform/clock.h"
 #include "state/core.h"
+#include "ui/accessible_names.h"
+#include "ui/options/arrow_spin_box.h"
 #include "ui/options/options_form.h"
 
 namespace chimeron {
@@ -17,8 +19,9 @@ void TOptionsForm::ApplyOptionsTexts() {
   const QString pages[] = {t.TabSheet1, t.TabSheet2, t.TabSheet3, t.TabSheet4, t.TabSheet5};
   for (int k = 0; k < 5; ++k) PageControl->setTabText(k, pages[k]);
   GB1->setTitle(t.Group1);
-  GBGraphic->setTitle(t.TabSheet2);
-  GB2->setTitle(t.TabSheet3);
+  // The groups repeat their page's title, whose Alt+letter belongs to the page tab alone.
+  GBGraphic->setTitle(CaptionWithoutMnemonic(t.TabSheet2));
+  GB2->setTitle(CaptionWithoutMnemonic(t.TabSheet3));
   GB3->setTitle(t.Group3);
   GB4->setTitle(t.Group4);
   GB5->setTitle(t.Group5);
@@ -87,11 +90,39 @@ void TOptionsForm::ApplyOptionsTexts() {
   BtnOK->setText(core_.texts.General.BtnOK);
   BtnCancel->setText(core_.texts.General.BtnCancel);
   SEFiltrChange();
+  NameControlsForScreenReaders();
   // Pages behind other tabs are hidden and do not report their new sizes by themselves; the
   // dialog's fixed size must fit the widest captions of every page.
   for (int page = 0; page < PageControl->count(); ++page) PageControl->widget(page)->layout()->invalidate();
   PageControl->updateGeometry();
   layout()->activate();
+}
+
+}  // namespace chimeron
+
+namespace chimeron {
+
+void TOptionsForm::NameControlsForScreenReaders() {
+  // Controls without a caption of their own, and those whose caption another control of the
+  // dialog also shows, are named after their caption and what they belong to.
+  const OptionsFormTexts& t = core_.texts.OptionsForm;
+  const QString* kinds[] = {&t.CBGraphic1, &t.CBGraphic2, &t.CBGraphic3};
+  for (std::size_t k = 0; k < 3; ++k) {
+    SoundRow& row = Rows[k];
+    SetAccessibleName(row.SBSndSelect, CaptionFor(t.BtnChose, *kinds[k]));
+    SetAccessibleName(row.SBSndDelete, CaptionFor(t.Hint1, *kinds[k]));
+    SetAccessibleName(row.SBSndPlay, CaptionFor(t.Hint2, *kinds[k]));
+    SetAccessibleName(row.SBSndStop, CaptionFor(t.Hint3, *kinds[k]));
+    SetAccessibleName(row.CBSndRepeat, CaptionFor(t.CBSndRepeat, *kinds[k]));
+    SetAccessibleName(row.TB, CaptionFor(t.BtnVolume, *kinds[k]));
+  }
+  SetAccessibleName(SBSndPlay4, CaptionFor(t.Hint2, t.RB3));
+  SetAccessibleName(RBSnd1, CaptionFor(t.RBGraphic2, t.TabSheet3));
+  SetAccessibleName(CBTheme, CaptionFor(t.RBGraphic1, t.TabSheet2));
+  SetAccessibleName(CBGraphic, CaptionFor(t.RBGraphic2, t.TabSheet2));
+  SetAccessibleName(BtnLogDel, CaptionFor(t.BtnLogDel, t.GBLog));
+  SetAccessibleName(SpinEditHistory, PlainCaption(t.CB9) + QStringLiteral(" …"));
+  SetAccessibleName(SELogSize, PlainCaption(t.LLogSize) + u' ' + LogKB->text());
 }
 
 }  // namespace chimeron
