@@ -246,11 +246,11 @@ case_full_data_folder_then_space() {
   click_ok_in "$(xdotool search --onlyvisible --name '^Alarm$' | head -1)"
   wait_for 30 xdotool search --onlyvisible --name '^Chimeron$' >/dev/null || fail "the failed save was not reported"
   press_return_in "$(xdotool search --onlyvisible --name '^Chimeron$' | head -1)"
-  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q "^$(date +%F) .*Water the plants$" || fail "the full folder's file changed"
+  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep "^$(date +%F) .*Water the plants$" >/dev/null || fail "the full folder's file changed"
   rm "$DATA_DIR/filler"
   timeout 30 "$CHIMERON" QUIT || fail "the quitting start did not end with 0"
   wait_for 30 ended "$CHIMERON_PID" || fail "the program did not quit"
-  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q "^$(date -d tomorrow +%F) .*Water the plants$" ||
+  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep "^$(date -d tomorrow +%F) .*Water the plants$" >/dev/null ||
     fail "the moved alarm was not saved: $("$ALARM_TOOL" dump "$ALARMS_FILE" | grep Water)"
   [ "$("$ALARM_TOOL" dump "$ALARMS_FILE" | wc -l)" = 251 ] || fail "alarms were lost"
   [ "$(grep -c -- '-  .*Water the plants' "$DATA_DIR/Chimeron.log")" = 1 ] || fail "the removed line was lost"
@@ -302,7 +302,7 @@ while True:
   listed=$(timeout 30 "$CHIMERON" --list) || fail "--list failed"
   grep -q "Real alarm" <<<"$listed" || fail "the list is not the program's: $listed"
   ! grep -q forged <<<"$listed" || fail "a forged answer was taken"
-  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q "Real alarm" || fail "the added alarm was not written"
+  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep "Real alarm" >/dev/null || fail "the added alarm was not written"
   [ ! -s "$squat/heard" ] || fail "a request reached another user's process: $(cat "$squat/heard")"
 
   # A process of another user that can reach the socket all the same (it may pass the folder's

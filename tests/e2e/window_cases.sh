@@ -102,7 +102,7 @@ case_enter_in_the_content_box_adds() {
   xdotool mousemove --window "$MAIN_WINDOW" $((WIDTH - 162)) $((HEIGHT - 128)) click 1
   xdotool type --delay 20 "Tea time"
   xdotool key Return
-  has_tea() { [ -f "$ALARMS_FILE" ] && "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q 'Tea time'; }
+  has_tea() { [ -f "$ALARMS_FILE" ] && "$ALARM_TOOL" dump "$ALARMS_FILE" | grep 'Tea time' >/dev/null; }
   wait_for 30 has_tea || fail "Enter did not add the alarm"
 }
 
@@ -129,7 +129,7 @@ case_activating_click_selects_its_row() {
   xdotool keydown shift mousemove --window "$MAIN_WINDOW" $((WIDTH - 49)) $((HEIGHT - 205)) click 1 keyup shift
   one_left() { [ "$("$ALARM_TOOL" dump "$ALARMS_FILE" | wc -l)" = 1 ]; }
   wait_for 30 one_left || fail "the clicked row was not deleted: $("$ALARM_TOOL" dump "$ALARMS_FILE")"
-  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q 'First alarm' || fail "another row was deleted"
+  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep 'First alarm' >/dev/null || fail "another row was deleted"
 }
 
 "case_$CASE"
