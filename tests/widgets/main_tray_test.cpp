@@ -82,6 +82,20 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     QCOMPARE(tray.PopupMenu.defaultAction(), tray.PShow);
   }
 
+  void activatingAStatusNotifierItemRunsTheDefaultItem() {
+    // Offscreen there is no embedded icon window, as with a StatusNotifierItem tray, whose host
+    // reports a left click as the item's activation (a trigger) and never a double click.
+    auto form = StartedForm();
+    QSystemTrayIcon* icon = form->tray().findChild<QSystemTrayIcon*>();
+    for (const bool shown : {true, false}) {
+      emit icon->activated(QSystemTrayIcon::Trigger);
+      QCOMPARE(form->isVisible(), shown);
+    }
+    emit icon->activated(QSystemTrayIcon::MiddleClick);
+    emit icon->activated(QSystemTrayIcon::Context);
+    QVERIFY(!form->isVisible());
+  }
+
   void hidingDuringAnEditLeavesTheAlarmUnchanged() {
     auto form = StartedForm({"Water the plants"});
     form->ToggleMainWindow();
