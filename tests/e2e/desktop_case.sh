@@ -80,7 +80,8 @@ case_status_notifier_tray() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 90 0 "Water the plants"
   start_chimeron
-  wait_for 30 test -n "$(chimeron_item)" || fail "the tray lists no item of the program"
+  listed() { [ -n "$(chimeron_item)" ]; }
+  wait_for 30 listed || fail "the tray lists no item of the program"
   read -r ITEM_NAME ITEM_PATH < <(chimeron_item)
   wait_for 30 notified || fail "the first start's balloon reached no notification daemon"
   dunstctl history | grep -q 'New Program' || dunstctl count displayed | grep -q 1 || fail "the notification is not the balloon"
@@ -106,7 +107,8 @@ case_status_notifier_tray() {
   wait_for 30 main_shown || fail "the menu's Show did not show the main window"
   wait_for 10 menu_item_visible Close || fail "Close is not offered while the window is shown"
   menu_call com.canonical.dbusmenu.Event "$(menu_id Lock)" clicked '<0>' 0 >/dev/null
-  wait_for 30 test "$(setting AlarmsNo)" = 1 || fail "the menu's Lock did not lock"
+  locked() { [ "$(setting AlarmsNo)" = 1 ]; }
+  wait_for 30 locked || fail "the menu's Lock did not lock"
   wait_for 10 tip_has 'Lock is activated' || fail "the tooltip does not tell the lock: $(item_property ToolTip)"
   running "$CHIMERON_PID" || fail "the program ended"
   [ -z "$SHOTS" ] || shoot_menu_and_alarm_windows
