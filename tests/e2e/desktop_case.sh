@@ -15,31 +15,13 @@ has_owner() { [ "$(gdbus call --session --dest org.freedesktop.DBus --object-pat
                    --method org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null)" = "(true,)" ]; }
 shot() { [ -z "$SHOTS" ] || { mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png"; }; }
 
-# xfce4-panel along the bottom edge with the status tray plugin alone; xfconf reads this channel
-# at the panel's first start, which then asks nothing.
+# xfce4-panel along the bottom edge with the status tray plugin alone; xfconf reads its channel
+# (xfce4-panel.xml) at the panel's first start, which then asks nothing.
 start_xfce_tray() {
   need xfce4-panel
   local channel=$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml
   mkdir -p "$channel"
-  cat >"$channel/xfce4-panel.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<channel name="xfce4-panel" version="1.0">
-  <property name="configver" type="int" value="2"/>
-  <property name="panels" type="array">
-    <value type="int" value="1"/>
-    <property name="panel-1" type="empty">
-      <property name="position" type="string" value="p=8;x=640;y=788"/>
-      <property name="length" type="uint" value="100"/>
-      <property name="position-locked" type="bool" value="true"/>
-      <property name="size" type="uint" value="26"/>
-      <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
-    </property>
-  </property>
-  <property name="plugins" type="empty">
-    <property name="plugin-1" type="string" value="systray"/>
-  </property>
-</channel>
-XML
+  cp "$(dirname "$0")/xfce4-panel.xml" "$channel/"
   xfce4-panel >"$E2E_ROOT/panel.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_for 60 has_owner org.kde.StatusNotifierWatcher ||
