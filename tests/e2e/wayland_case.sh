@@ -13,9 +13,10 @@ source "$(dirname "$0")/lib.sh"
 skip() { echo "SKIPPED: $*"; exit 77; }
 need() { command -v "$1" >/dev/null || skip "$1 is not installed (scripts/setup installs it)"; }
 
+# start_kwin_session [native]: KWin with XWayland, or with none ("native").
 start_kwin_session() {
   need kwin_wayland
-  need Xwayland
+  [ "${1:-}" = native ] || need Xwayland
   eval "$(dbus-launch --sh-syntax)"
   E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
   # The binary carries a file capability that a container may refuse to grant; a copy has none.
@@ -30,7 +31,9 @@ exec sleep infinity
 SH
   chmod +x "$E2E_ROOT/session.sh"
   unset DISPLAY
-  "$E2E_ROOT/bin/kwin_wayland" --virtual --xwayland --socket "wayland-chimeron-$$" --width 1280 --height 800 \
+  local xwayland=--xwayland
+  [ "${1:-}" != native ] || xwayland=
+  "$E2E_ROOT/bin/kwin_wayland" --virtual $xwayland --socket "wayland-chimeron-$$" --width 1280 --height 800 \
     "$E2E_ROOT/session.sh" >"$E2E_ROOT/kwin.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_for 60 test -f "$E2E_ROOT/session.env" || skip "KWin did not start: $(grep -v '^ ' "$E2E_ROOT/kwin.log" | tail -3)"
@@ -152,6 +155,39 @@ case_kwin_show_three_times() {
     done
     [ -z "$menu" ] || shot_window kwin-tray-menu "$menu"
   fi
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+# KWin's view of the program's windows, asked through a KWin script: "<caption> minimized=<bool>"
+# for each window KWin manages (a hidden window is not managed).
+kwin_windows() {
+  local tag=list$RANDOM$RANDOM
+  cat >"$E2E_ROOT/$tag.js" <<JS
+var cs = workspace.clientList();
+for (var i = 0; i < cs.length; i++) print("$tag " + cs[i].caption + " minimized=" + cs[i].minimized);
+print("$tag end");
+JS
+  local id
+  id=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.loadScript \
+         "$E2E_ROOT/$tag.js" "$tag" | grep -o '[0-9]\+' | head -1)
+  gdbus call --session --dest org.kde.KWin --object-path "/$id" --method org.kde.kwin.Script.run >/dev/null
+  wait_for 10 grep -q "$tag end" "$E2E_ROOT/kwin.log" || fail "the KWin script did not run"
+  grep "js: $tag " "$E2E_ROOT/kwin.log" | sed "s/^js: $tag //" | grep -v '^end$' || true
+}
+
+# Natively on Wayland (no XWayland) and with no tray: the main window shows at start, and
+# chimeron --show hides it and shows it again; it is never minimised, which a Wayland program
+# could not undo.
+case_kwin_native_without_tray() {
+  start_kwin_session native
+  start_chimeron
+  main_up() { kwin_windows | grep -qx 'Chimeron minimized=false'; }
+  main_away() { ! kwin_windows | grep -q '^Chimeron '; }
+  wait_for 60 main_up || fail "without a tray the window did not show: $(kwin_windows)"
+  "$CHIMERON" --show || fail "--show failed"
+  wait_for 30 main_away || fail "--show did not hide the window: $(kwin_windows)"
+  "$CHIMERON" --show || fail "--show failed"
+  wait_for 30 main_up || fail "--show did not bring the window back: $(kwin_windows)"
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
