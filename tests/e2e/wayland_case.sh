@@ -177,7 +177,7 @@ JS
 
 # Natively on Wayland (no XWayland) and with no tray: the main window shows at start, and
 # chimeron --show hides it and shows it again; it is never minimised, which a Wayland program
-# could not undo.
+# could not undo. The hot key, asked of a portal that is not there, is said to be missing once.
 case_kwin_native_without_tray() {
   start_kwin_session native
   start_chimeron
@@ -188,6 +188,13 @@ case_kwin_native_without_tray() {
   wait_for 30 main_away || fail "--show did not hide the window: $(kwin_windows)"
   "$CHIMERON" --show || fail "--show failed"
   wait_for 30 main_up || fail "--show did not bring the window back: $(kwin_windows)"
+  # Where no portal can be started, the missing hot key is told once, in a box without a tray; a
+  # machine with a portal may bind the key, and then says nothing.
+  local told expected=1
+  told=$(kwin_windows | grep -c '^Information ' || true)
+  gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.ListActivatableNames | grep -q "'org.freedesktop.portal.Desktop'" && expected=$told
+  [ "$told" -le 1 ] && [ "$told" = "$expected" ] || fail "the missing hot key was told $told times: $(kwin_windows)"
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
