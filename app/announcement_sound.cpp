@@ -91,11 +91,12 @@ void AnnouncementSound::PlayFile(const Row& row) {
   QString error;
   if (!audio_.Open(row.file, error)) {
     RepeatSound = false;
-    if (audio_.DeviceFailed())
+    if (audio_.DeviceFailed()) {
       TellNoDevice(error);
+      return;
+    }
     // An output that has told its failure once before opens nothing and says nothing more.
-    else if (!error.isEmpty())
-      core_.messages.Error(error);
+    if (!error.isEmpty()) core_.messages.Error(error);
     return;
   }
   audio_.Play();
