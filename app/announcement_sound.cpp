@@ -1,10 +1,12 @@
 #include "app/announcement_sound.h"
 
 #include <QFileInfo>
+#include <cstdio>
 #include <utility>
 
 #include "platform/media_players.h"
 #include "platform/user_messages.h"
+#include "state/main_view.h"
 
 namespace chimeron {
 namespace {
@@ -89,11 +91,24 @@ void AnnouncementSound::PlayFile(const Row& row) {
   QString error;
   if (!audio_.Open(row.file, error)) {
     RepeatSound = false;
+    if (audio_.DeviceFailed()) {
+      TellNoDevice(error);
+      return;
+    }
     // An output that has told its failure once before opens nothing and says nothing more.
     if (!error.isEmpty()) core_.messages.Error(error);
     return;
   }
   audio_.Play();
+}
+
+void AnnouncementSound::TellNoDevice(const QString& error) {
+  // A machine without a usable device stays without one for a while: the windows open silently,
+  // and the user hears of it once a run rather than in a box over each of them.
+  std::fprintf(stderr, "Chimeron: no sound device can be opened: %s\n", qPrintable(error));
+  if (std::exchange(noDeviceTold_, true)) return;
+  core_.view.TellInPassing(core_.texts.Messages.TitleInformation,
+                           core_.texts.Messages.TextNoSoundDevice + QStringLiteral("\n") + error);
 }
 
 void AnnouncementSound::StopSound() {

@@ -55,12 +55,14 @@ class AnnouncementSound {
   // The kind's file when sound files are on and the row plays a regular file; otherwise empty.
   QString FileToPlay() const;
   void PlayFile(const Row& row);
+  void TellNoDevice(const QString& error);
 
   Core& core_;
   AudioOutput& audio_;
   MediaPlayers& players_;
   QStringList pausedPlayers_;
   bool prepared_ = false;
+  bool noDeviceTold_ = false;
 };
 
 }  // namespace chimeron

@@ -48,6 +48,7 @@ class NoView final : public MainView {
   void StopSound() override {}
   void ShowLogInfo() override {}
   void ApplyTexts() override {}
+  void TellInPassing(const QString&, const QString&) override {}
 };
 class NoWindows final : public AnnouncementWindows {
  public:

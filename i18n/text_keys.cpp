@@ -30,6 +30,8 @@ const auto kLanguageKeys = std::to_array<TextKey>({
     KEY(Messages, TextExportError),
     KEY(Messages, TextImport),
     KEY(Messages, TextImportError),
+    KEY(Messages, TextNoSoundDevice),
+    KEY(Messages, TextNoHotKey),
     KEY(Messages, TextAlarmGone),
     KEY(Messages, TextAutostartError),
     KEY(MainForm, HintNewAppTitle),

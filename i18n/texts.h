@@ -31,6 +31,11 @@ struct MessagesTexts {
   QString TextExportError = QStringLiteral("Error occurred while exporting file.");
   QString TextImport = QStringLiteral("File has been imported.");
   QString TextImportError = QStringLiteral("Incorrect path or file name.");
+  QString TextNoSoundDevice = QStringLiteral(
+      "No sound device can be opened, so alarm windows open without sound. The next alarm tries again.");
+  QString TextNoHotKey = QStringLiteral(
+      "Ctrl+F12 could not be taken on this desktop. To show and hide Chimeron with a key, bind one in "
+      "the desktop's keyboard settings to the command: chimeron --show");
   QString TextAlarmGone = QStringLiteral("The alarm being changed no longer exists. Nothing has been written.");
   QString TextAutostartError = QStringLiteral("The entry that starts Chimeron at login could not be changed:");
 };

@@ -16,6 +16,9 @@ class AudioOutput {
   virtual ~AudioOutput() = default;
   // Opens the file for playing; false, with the decoder's error text, when it cannot.
   virtual bool Open(const QString& path, QString& error) = 0;
+  // Whether the last Open failed for want of a sound device (none there, or none usable) rather
+  // than for the file. Every Open tries the device again.
+  virtual bool DeviceFailed() const { return false; }
   // The file is to be played in a moment: an output that can opens it ahead, in the background,
   // so that the Open of the same file that follows finds it ready and tells how it went.
   virtual void Prepare(const QString& path) { (void)path; }

@@ -14,10 +14,14 @@ class GlobalHotKey : public QObject {
 
  signals:
   void pressed();
+  // The desktop bound no key for it (it was declined, taken away, or the desktop offers no global
+  // shortcuts to programs): the user has to bind one of the desktop's own.
+  void unbound();
 };
 
-// Takes Ctrl+F12 for the desktop until the returned object is destroyed. Null where the window
-// system offers no such key or another program holds it; nobody is told.
+// Takes Ctrl+F12 for the desktop until the returned object is destroyed: from the desktop portal
+// in a Wayland session (whichever Qt platform draws the windows), else from the X server. Null
+// where neither is there or, on X11, another program holds the key; nobody is told then.
 std::unique_ptr<GlobalHotKey> RegisterGlobalHotKey();
 
 }  // namespace chimeron

@@ -26,6 +26,7 @@ class ModuleAudioOutput final : public QObject, public AudioOutput {
   ~ModuleAudioOutput() override;
 
   bool Open(const QString& path, QString& error) override;
+  bool DeviceFailed() const override { return output_ && output_->DeviceFailed(); }
   // Lets the module open the file in the background; when no warm-up has loaded the module, loads
   // it in the background instead.
   void Prepare(const QString& path) override;

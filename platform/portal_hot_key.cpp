@@ -2,9 +2,9 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <algorithm>
 
 namespace chimeron {
 namespace {
@@ -14,6 +14,8 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 const QString kShortcutId = QStringLiteral("toggle-main-window");
+// A portal started by the bus may take a while to come up; the bus gives up after 25 s itself.
+constexpr int kStartTimeoutMs = 30000;
 
 // One entry of BindShortcuts' a(sa{sv}).
 struct PortalShortcut {
@@ -47,15 +49,6 @@ QString PathText(const QVariant& value) {
   return value.userType() == qMetaTypeId<QDBusObjectPath>() ? value.value<QDBusObjectPath>().path() : value.toString();
 }
 
-bool PortalOffersShortcuts() {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected() || !bus.interface()->isServiceRegistered(kService)) return false;
-  QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                    QStringLiteral("Get"));
-  get << kInterface << QStringLiteral("version");
-  return bus.call(get, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage;
-}
-
 }  // namespace
 }  // namespace chimeron
 
@@ -66,13 +59,28 @@ namespace chimeron {
 std::unique_ptr<PortalHotKey> PortalHotKey::Bind() {
   qDBusRegisterMetaType<PortalShortcut>();
   qDBusRegisterMetaType<QList<PortalShortcut>>();
-  if (!PortalOffersShortcuts()) return nullptr;
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return nullptr;
   std::unique_ptr<PortalHotKey> key(new PortalHotKey);
-  QDBusConnection::sessionBus().connect(kService, kPath, kInterface, QStringLiteral("Activated"), key.get(),
-                                        SLOT(Activated(QDBusMessage)));
-  key->CreateSession();
+  bus.connect(kService, kPath, kInterface, QStringLiteral("Activated"), key.get(), SLOT(Activated(QDBusMessage)));
+  bus.connect(kService, kPath, kInterface, QStringLiteral("ShortcutsChanged"), key.get(),
+              SLOT(ShortcutsChanged(QDBusMessage)));
+  key->AskPortal();
   return key;
 }
+
+void PortalHotKey::AskPortal() {
+  // A call, unlike a look at the bus's names, starts a portal the bus can activate.
+  QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                    QStringLiteral("Get"));
+  get << kInterface << QStringLiteral("version");
+  QDBusConnection::sessionBus().callWithCallback(get, this, SLOT(PortalAnswered(QDBusMessage)), SLOT(PortalMissing()),
+                                                 kStartTimeoutMs);
+}
+
+void PortalHotKey::PortalAnswered(const QDBusMessage&) { CreateSession(); }
+
+void PortalHotKey::PortalMissing() { emit unbound(); }
 
 void PortalHotKey::CreateSession() {
   const QVariantMap options{{QStringLiteral("handle_token"), QStringLiteral("chimeron_session")},
@@ -82,7 +90,10 @@ void PortalHotKey::CreateSession() {
 }
 
 void PortalHotKey::SessionCreated(uint response, const QVariantMap& results) {
-  if (response != 0) return;
+  if (response != 0) {
+    emit unbound();
+    return;
+  }
   session_ = PathText(results.value(QStringLiteral("session_handle")));
   const PortalShortcut shortcut{kShortcutId,
                                 {{QStringLiteral("description"), QStringLiteral("Show or hide Chimeron")},
@@ -91,7 +102,27 @@ void PortalHotKey::SessionCreated(uint response, const QVariantMap& results) {
   Request(QStringLiteral("BindShortcuts"),
           {QVariant::fromValue(QDBusObjectPath(session_)), QVariant::fromValue(QList<PortalShortcut>{shortcut}),
            QString(), options},
-          QStringLiteral("chimeron_bind"), nullptr);
+          QStringLiteral("chimeron_bind"), SLOT(ShortcutsBound(uint, QVariantMap)));
+}
+
+void PortalHotKey::ShortcutsBound(uint response, const QVariantMap& results) {
+  // A declined or failed request binds nothing, as does an answer without our shortcut.
+  SetBound(response == 0 ? results.value(QStringLiteral("shortcuts")) : QVariant());
+}
+
+void PortalHotKey::ShortcutsChanged(const QDBusMessage& message) {
+  const QVariantList arguments = message.arguments();
+  if (arguments.size() >= 2 && !session_.isEmpty() && PathText(arguments[0]) == session_) SetBound(arguments[1]);
+}
+
+void PortalHotKey::SetBound(const QVariant& shortcuts) {
+  QList<PortalShortcut> list;
+  if (shortcuts.canConvert<QDBusArgument>()) shortcuts.value<QDBusArgument>() >> list;
+  // A portal names the key it bound in the shortcut's trigger description; an empty one is none.
+  bound_ = std::any_of(list.begin(), list.end(), [](const PortalShortcut& s) {
+    return s.id == kShortcutId && !s.properties.value(QStringLiteral("trigger_description")).toString().isEmpty();
+  });
+  if (!bound_) emit unbound();
 }
 
 void PortalHotKey::Activated(const QDBusMessage& message) {

@@ -62,8 +62,9 @@ void SdlAudioOutput::Prepare(const QString& path) {
   // waits for Open.
   if (deviceOpen_) return;
   // With the device closed the watch is stopped, so the opener touches nothing this thread uses.
-  prepared_ = Prepared{path, false, {}};
-  opener_ = std::thread([this] { prepared_->opened = OpenFile(prepared_->path, prepared_->error); });
+  prepared_ = Prepared{path, false, false, {}};
+  opener_ = std::thread(
+      [this] { prepared_->opened = OpenFile(prepared_->path, prepared_->error, prepared_->deviceFailed); });
 }
 
 void SdlAudioOutput::FinishPreparing() {
@@ -75,14 +76,16 @@ bool SdlAudioOutput::Open(const QString& path, QString& error) {
   if (prepared_ && prepared_->path == path) {
     const Prepared prepared = *std::exchange(prepared_, std::nullopt);
     error = prepared.error;
+    deviceFailed_ = prepared.deviceFailed;
     return prepared.opened;
   }
   Close();
-  return OpenFile(path, error);
+  return OpenFile(path, error, deviceFailed_);
 }
 
-bool SdlAudioOutput::OpenFile(const QString& path, QString& error) {
-  if (!OpenDevice(error)) return false;
+bool SdlAudioOutput::OpenFile(const QString& path, QString& error, bool& deviceFailed) {
+  deviceFailed = !OpenDevice(error);
+  if (deviceFailed) return false;
   music_ = Mix_LoadMUS(path.toUtf8().constData());
   if (!music_) {
     error = path + QStringLiteral("\n") + QString::fromUtf8(Mix_GetError());

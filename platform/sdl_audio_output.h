@@ -23,6 +23,7 @@ class SdlAudioOutput final : public QObject, public AudioOutput {
   ~SdlAudioOutput() override;
 
   bool Open(const QString& path, QString& error) override;
+  bool DeviceFailed() const override { return deviceFailed_; }
   // Opens the device and the file on a thread of its own; every other call waits for it first.
   void Prepare(const QString& path) override;
   void Play() override;
@@ -35,11 +36,12 @@ class SdlAudioOutput final : public QObject, public AudioOutput {
   struct Prepared {
     QString path;
     bool opened = false;
+    bool deviceFailed = false;
     QString error;
   };
 
   bool OpenDevice(QString& error);
-  bool OpenFile(const QString& path, QString& error);
+  bool OpenFile(const QString& path, QString& error, bool& deviceFailed);
   void FinishPreparing();
   void CloseDeviceWhenIdle();
   void Watch();
@@ -48,6 +50,7 @@ class SdlAudioOutput final : public QObject, public AudioOutput {
   Mix_Chunk* tone_ = nullptr;
   std::vector<std::int16_t> toneSamples_;
   bool deviceOpen_ = false;
+  bool deviceFailed_ = false;
   bool musicPlaying_ = false;
   std::uint32_t volumeWord_ = 0xFFFFFFFFu;
   // While something plays, the end of play is looked for on the user-interface thread; the

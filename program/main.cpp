@@ -13,6 +13,7 @@
 #include "platform/mpris_players.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
+#include "platform/session_kind.h"
 #include "platform/single_instance.h"
 #include "platform/sqlite_registry.h"
 #include "platform/termination_signals.h"
@@ -85,6 +86,7 @@ int main(int argc, char* argv[]) {
   SingleInstance instance;
   if (!instance.Acquire()) return 0;
 
+  ChooseQtPlatform();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Chimeron"));
   QApplication::setQuitOnLastWindowClosed(false);

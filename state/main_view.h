@@ -30,6 +30,9 @@ class MainView {
   virtual void ShowLogInfo() = 0;
   // Every caption takes its text from Texts again, after a language has been read.
   virtual void ApplyTexts() = 0;
+  // Tells the user something that needs no answer, without a box to click away: through the
+  // tray's balloon (the desktop's notifications), else a window that waits for nobody.
+  virtual void TellInPassing(const QString& caption, const QString& text) = 0;
 };
 
 }  // namespace chimeron

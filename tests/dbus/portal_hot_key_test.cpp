@@ -14,8 +14,8 @@ namespace {
 // The stand-in portal, started and waited for; its output is read line by line.
 class FakePortal {
  public:
-  FakePortal() {
-    process_.start(QStringLiteral(FAKE_PORTAL), {});
+  explicit FakePortal(const QStringList& arguments = {}) {
+    process_.start(QStringLiteral(FAKE_PORTAL), arguments);
     EXPECT_TRUE(WaitForLine("ready"));
   }
   ~FakePortal() {
@@ -34,6 +34,7 @@ class FakePortal {
     }, 10000);
   }
   void Activate(const QByteArray& id) { process_.write("activate " + id + "\n"); }
+  void Change(const QByteArray& trigger) { process_.write("change " + trigger + "\n"); }
 
   QByteArray lastLine;
 
@@ -43,7 +44,14 @@ class FakePortal {
 
 }  // namespace
 
-TEST(PortalHotKey, NoPortalNoKey) { EXPECT_EQ(PortalHotKey::Bind(), nullptr); }
+// On this bus no portal runs and none can be started.
+TEST(PortalHotKey, NoPortalIsToldAsNoKeyBound) {
+  const std::unique_ptr<PortalHotKey> key = PortalHotKey::Bind();
+  ASSERT_NE(key, nullptr);
+  QSignalSpy unbound(key.get(), &GlobalHotKey::unbound);
+  ASSERT_TRUE(unbound.wait(10000));
+  EXPECT_FALSE(key->Bound());
+}
 
 TEST(PortalHotKey, BindsCtrlF12AndReportsItsPresses) {
   FakePortal portal;
@@ -56,4 +64,34 @@ TEST(PortalHotKey, BindsCtrlF12AndReportsItsPresses) {
   portal.Activate("toggle-main-window");
   ASSERT_TRUE(pressed.wait(10000));
   EXPECT_EQ(pressed.count(), 1);
+  EXPECT_TRUE(key->Bound());
+}
+
+// A desktop that binds no key at once (KDE leaves it to the user) is heard, and so are the
+// user's later changes in the desktop's settings.
+TEST(PortalHotKey, BindingsWithoutAKeyAreToldAndLaterChangesFollowed) {
+  FakePortal portal({QStringLiteral("--bind-nothing")});
+  const std::unique_ptr<PortalHotKey> key = PortalHotKey::Bind();
+  ASSERT_NE(key, nullptr);
+  QSignalSpy unbound(key.get(), &GlobalHotKey::unbound);
+  ASSERT_TRUE(unbound.wait(10000));
+  EXPECT_FALSE(key->Bound());
+  portal.Change("Meta+C");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return key->Bound(); }, 10000));
+  EXPECT_EQ(unbound.count(), 1);
+  portal.Change("");
+  ASSERT_TRUE(unbound.wait(10000));
+  EXPECT_FALSE(key->Bound());
+}
+
+// The portal is not running yet: the bus starts it for the first call, as a desktop session
+// starts xdg-desktop-portal. Run on a bus whose service folder names the stand-in.
+TEST(PortalHotKeyActivation, PortalStartedByTheBusBindsTheKey) {
+  const std::unique_ptr<PortalHotKey> key = PortalHotKey::Bind();
+  ASSERT_NE(key, nullptr);
+  QSignalSpy pressed(key.get(), &GlobalHotKey::pressed);
+  QSignalSpy unbound(key.get(), &GlobalHotKey::unbound);
+  ASSERT_TRUE(pressed.wait(20000));
+  EXPECT_TRUE(key->Bound());
+  EXPECT_EQ(unbound.count(), 0);
 }

@@ -10,6 +10,10 @@ export XDG_DATA_HOME=$HOME/.local/share
 export XDG_RUNTIME_DIR=$E2E_ROOT/runtime
 export SDL_AUDIODRIVER=dummy
 export QT_QPA_PLATFORM=xcb
+# An X11 session whatever the desktop the tests are started from: the hot key and the Qt platform
+# follow the session.
+export XDG_SESSION_TYPE=x11
+unset WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 

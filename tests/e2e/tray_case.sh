@@ -154,6 +154,42 @@ case_tray_behind_alarm_window() {
   wait_for 30 main_shown || fail "a double click did not show the window behind the alarm window"
 }
 
+# No usable sound device (ALSA asked for a card that is not there): three alarms in a row open
+# three windows, each tries the device, and the user is told once, in a balloon, never in a box.
+case_no_sound_device() {
+  start_in_tray
+  stop_chimeron
+  # Not a first start, whose own balloon would be counted.
+  sqlite3 "$REGISTRY" "insert or ignore into reg_keys select replace(path, '\Options', '\Window') from reg_keys where path like '%\Options'"
+  mkdir -p "$DATA_DIR"
+  for text in "Feed the cat" "Water the plants" "Call home"; do "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "$text"; done
+  SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 start_chimeron
+  local window balloons="" shown=0 id
+  tooltips() {
+    for id in $(xdotool search --onlyvisible --classname '^chimeron$' 2>/dev/null); do
+      xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q TOOLTIP && echo "$id"
+    done
+    true
+  }
+  told() { [ -n "$(tooltips)" ]; }
+  for _ in 1 2 3; do
+    wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "alarm window $((shown + 1)) did not appear"
+    window=$(xdotool search --onlyvisible --name '^Alarm$' | head -1)
+    shown=$((shown + 1))
+    [ $shown != 1 ] || wait_for 30 told || fail "the missing device was not told"
+    balloons=$(printf '%s\n' $balloons $(tooltips) | sort -u)
+    ! xdotool search --onlyvisible --name '^Chimeron$' >/dev/null || fail "a box was shown over alarm window $shown"
+    click_ok_in "$window"
+    gone() { ! xdotool search --onlyvisible --name '^Alarm$' | grep -qx "$window"; }
+    wait_for 30 gone || fail "alarm window $shown did not close"
+  done
+  balloons=$(printf '%s\n' $balloons $(tooltips) | sort -u)
+  [ "$(echo "$balloons" | grep -c .)" = 1 ] || fail "told $(echo "$balloons" | grep -c .) times"
+  [ "$(grep -c 'no sound device can be opened' "$E2E_ROOT/chimeron.log")" = 3 ] ||
+    fail "standard error does not tell each failure: $(cat "$E2E_ROOT/chimeron.log")"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
 # No tray at all: the window shows at start, and putting it away minimises it (under openbox).
 case_no_tray() {
   openbox >/dev/null 2>&1 &

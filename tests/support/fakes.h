@@ -64,6 +64,7 @@ class RecordingAudio final : public AudioOutput {
     if (!openError.isEmpty()) error = openError;
     return openError.isEmpty();
   }
+  bool DeviceFailed() const override { return !openError.isEmpty() && deviceFailed; }
   void Prepare(const QString& path) override { calls.append(QStringLiteral("prepare ") + path); }
   void Play() override { calls.append(QStringLiteral("play")); }
   void Close() override { calls.append(QStringLiteral("close")); }
@@ -79,6 +80,8 @@ class RecordingAudio final : public AudioOutput {
   QStringList calls;
   std::uint32_t volume = 0x12341234;
   QString openError;
+  // Whether openError stands for a missing sound device rather than a bad file.
+  bool deviceFailed = false;
 };
 
 // Players by name with their playback status, as MPRIS reports them.
@@ -126,6 +129,9 @@ class RecordingView final : public MainView {
   void StopSound() override { hooks.append(QStringLiteral("stop sound")); }
   void ShowLogInfo() override { hooks.append(QStringLiteral("log info")); }
   void ApplyTexts() override { ++textApplications; }
+  void TellInPassing(const QString& caption, const QString& text) override {
+    toldInPassing.append(caption + QStringLiteral(": ") + text);
+  }
 
   // The main-window hooks in the order they were called.
   QStringList hooks;
@@ -134,6 +140,7 @@ class RecordingView final : public MainView {
   int statusRefreshes = 0;
   QString trayHint;
   QString clockText;
+  QStringList toldInPassing;
 };
 
 // An alarm window that answers as a user would: each opening runs the next scripted answer

@@ -17,6 +17,9 @@ void IsolateTestEnvironment(const QTemporaryDir& home) {
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("SDL_AUDIODRIVER", "dummy");
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Not the Wayland session the tests may be started from: the hot key would be asked of its portal.
+  qputenv("XDG_SESSION_TYPE", "x11");
+  qunsetenv("WAYLAND_DISPLAY");
   qputenv("TZ", "Europe/Berlin");
   tzset();
 }

@@ -98,6 +98,30 @@ TEST_F(Sound, FileThatCannotBeOpenedIsReportedAndTheWindowStaysSilent) {
   EXPECT_FALSE(audio.calls.contains("play"));
 }
 
+// Without a usable device each alarm window opens silently and tries the device again; the
+// user hears of it once, in passing, and never through a box to click away.
+TEST_F(Sound, MissingSoundDeviceIsToldOnceAndTriedAgainForEachAlarm) {
+  audio.openError = "ALSA: Couldn't open audio device: No such file or directory";
+  audio.deviceFailed = true;
+  int opens = 0;
+  for (const AnnouncementKind kind : {AnnouncementKind::Alarm, AnnouncementKind::Before, AnnouncementKind::After}) {
+    Start(kind);
+    opens += int(audio.calls.count("open " + file));
+    EXPECT_FALSE(audio.calls.contains("play"));
+    Close();
+  }
+  EXPECT_EQ(opens, 3);
+  EXPECT_TRUE(messages.log.isEmpty()) << messages.log.join(" | ").toStdString();
+  ASSERT_EQ(view.toldInPassing.size(), 1);
+  EXPECT_TRUE(view.toldInPassing[0].startsWith("Information: No sound device can be opened"));
+  EXPECT_TRUE(view.toldInPassing[0].endsWith("\nALSA: Couldn't open audio device: No such file or directory"));
+
+  // A device plugged in later is used by the next alarm.
+  audio.openError.clear();
+  Start(AnnouncementKind::Alarm);
+  EXPECT_EQ(audio.calls.count("play"), 1);
+}
+
 TEST_F(Sound, PlayingPlayersArePausedAndResumed) {
   Start(AnnouncementKind::Alarm);
   EXPECT_EQ(players.players[0].second, "Paused");

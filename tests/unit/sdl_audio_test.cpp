@@ -47,6 +47,29 @@ TEST(SdlAudio, UnreadableFileGivesTheDecodersError) {
   EXPECT_GT(error.size(), QStringLiteral("CMakeLists.txt").size() + 10);
 }
 
+// A driver that cannot be opened is told apart from a bad file, whether the file was opened
+// at once or prepared in the background; each Open tries the device again.
+TEST(SdlAudio, MissingDeviceIsToldApartAndTriedAgain) {
+  const QString wav = kData + QStringLiteral("/short.wav");
+  SdlAudioOutput audio;
+  QString error;
+  qputenv("SDL_AUDIODRIVER", "no-such-driver");
+  EXPECT_FALSE(audio.Open(wav, error));
+  EXPECT_TRUE(audio.DeviceFailed());
+  EXPECT_FALSE(error.isEmpty());
+  error.clear();
+  audio.Prepare(wav);
+  EXPECT_FALSE(audio.Open(wav, error));
+  EXPECT_TRUE(audio.DeviceFailed());
+  EXPECT_FALSE(error.isEmpty());
+
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  EXPECT_EQ(PlayToTheEnd(audio, wav), AudioOutput::Notice::Successful);
+  EXPECT_FALSE(audio.DeviceFailed());
+  EXPECT_FALSE(audio.Open(kData + QStringLiteral("/../unit/CMakeLists.txt"), error));
+  EXPECT_FALSE(audio.DeviceFailed());
+}
+
 // A file prepared in the background: the Open of the same file takes what the background
 // found, good or bad; any other call waits for it, and another file is opened as before.
 TEST(SdlAudio, PreparedFileIsWhatTheFollowingOpenFinds) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -80,6 +81,44 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     form->close();  // the close box: hidden, with the same menu change
     QVERIFY(!form->isVisible());
     QCOMPARE(tray.PopupMenu.defaultAction(), tray.PShow);
+  }
+
+  void activatingAStatusNotifierItemRunsTheDefaultItem() {
+    // Offscreen there is no embedded icon window, as with a StatusNotifierItem tray, whose host
+    // reports a left click as the item's activation (a trigger) and never a double click.
+    auto form = StartedForm();
+    QSystemTrayIcon* icon = form->tray().findChild<QSystemTrayIcon*>();
+    for (const bool shown : {true, false}) {
+      emit icon->activated(QSystemTrayIcon::Trigger);
+      QCOMPARE(form->isVisible(), shown);
+    }
+    emit icon->activated(QSystemTrayIcon::MiddleClick);
+    emit icon->activated(QSystemTrayIcon::Context);
+    QVERIFY(!form->isVisible());
+  }
+
+  // The desktop bound no hot key: told once a run, in the windows' language, and only while the
+  // setting Shortcut wants the key. Without a tray it comes in a box that waits for nobody.
+  void unboundHotKeyIsToldOnceWhileTheKeyIsWanted() {
+    auto form = StartedForm();
+    form->tray().AssumeAvailable(false);
+    const auto told = [] {
+      QList<QMessageBox*> boxes;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) boxes.append(box);
+      return boxes;
+    };
+    form->core().Settings.Shortcut = false;
+    form->HotKeyUnbound();
+    QVERIFY(told().isEmpty());
+    form->core().Settings.Shortcut = true;
+    form->HotKeyUnbound();
+    form->HotKeyUnbound();
+    const QList<QMessageBox*> boxes = told();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0]->text().endsWith(QStringLiteral("to the command: chimeron --show")));
+    QVERIFY(!boxes[0]->isModal());
+    boxes[0]->close();
   }
 
   void hidingDuringAnEditLeavesTheAlarmUnchanged() {

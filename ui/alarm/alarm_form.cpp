@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "alarms/alarm_rec.h"
 #include "app/announcement_answers.h"
@@ -25,6 +26,14 @@ namespace chimeron {
 namespace {
 
 constexpr QSize kClientSize(369, 299);
+
+// The frame the desktop draws around the window. Where the window manager reparents a window
+// without a frame of its own (KWin with no decoration, under XWayland), the platform can report
+// margins below zero, which would put the window's corner, not its middle, in the screen's centre.
+QMargins FrameOf(const QWindow& window) {
+  const QMargins m = window.frameMargins();
+  return {std::max(m.left(), 0), std::max(m.top(), 0), std::max(m.right(), 0), std::max(m.bottom(), 0)};
+}
 constexpr int kRowStep = 17;
 constexpr int kMaxReminderMinutes = 720;
 constexpr int kTextLeft = 92;
@@ -167,7 +176,7 @@ void TAlarmForm::CentreOnScreen() {
   const QRect area = screen()->geometry();
   // The platform window knows the frame as soon as the desktop has drawn it. The window itself is
   // placed inside it, which every desktop takes the same way, early or late in the mapping.
-  const QMargins frame = windowHandle()->frameMargins();
+  const QMargins frame = FrameOf(*windowHandle());
   centredFrame_ = size().grownBy(frame);
   const QPoint frameTopLeft(area.x() + (area.width() - centredFrame_.width()) / 2,
                             area.y() + (area.height() - centredFrame_.height()) / 2);
@@ -177,7 +186,7 @@ void TAlarmForm::CentreOnScreen() {
 void TAlarmForm::KeepCentredWhileFramed() {
   // The desktop tells the size of its frame only once the window is on screen; a user who moves
   // the window changes its place, never the frame, and is left alone.
-  if (size().grownBy(windowHandle()->frameMargins()) != centredFrame_) CentreOnScreen();
+  if (size().grownBy(FrameOf(*windowHandle())) != centredFrame_) CentreOnScreen();
 }
 
 void TAlarmForm::moveEvent(QMoveEvent* event) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
@@ -141,7 +142,10 @@ void TMainForm::FormCreate() {
   // Taken whatever the setting Shortcut says; that setting decides whether the key acts. Taken
   // after the icon shows, as grabbing it asks the X server or the desktop portal and waits.
   hotKey_ = RegisterGlobalHotKey();
-  if (hotKey_) connect(hotKey_.get(), &GlobalHotKey::pressed, this, &TMainForm::HotKeyPressed);
+  if (hotKey_) {
+    connect(hotKey_.get(), &GlobalHotKey::pressed, this, &TMainForm::HotKeyPressed);
+    connect(hotKey_.get(), &GlobalHotKey::unbound, this, &TMainForm::HotKeyUnbound);
+  }
   // The placement itself is restored with the widgets, which set the window's smallest size.
   balloonPending_ = !ReadWindowPlacement(core_.registry, core_.Values.AppVersion);
   core_.Values.AlarmsFilePath = AlarmsFilePathFor(core_.Settings, core_.Values.DataDir);
@@ -184,6 +188,17 @@ void TMainForm::ShowBalloonWhenPlaced() {
   balloonPending_ = false;
   tray_.ShowBalloon(core_.texts.MainForm.HintNewAppTitle, core_.texts.MainForm.HintNewAppText,
                     kBalloonTimeoutMs);
+}
+
+void TMainForm::TellInPassing(const QString& caption, const QString& text) {
+  if (tray_.Available()) {
+    tray_.ShowBalloon(caption, text, kBalloonTimeoutMs);
+    return;
+  }
+  auto* box = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
 }
 
 void TMainForm::RefillAlarmList() {

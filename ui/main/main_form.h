@@ -64,6 +64,7 @@ class TMainForm : public QMainWindow, public MainView {
   // The file dialogs the options dialog uses (tests answer in place of the user).
   void UseFileDialogs(FileDialogs& dialogs) { fileDialogs_ = &dialogs; }
   void ApplyTexts() override;
+  void TellInPassing(const QString& caption, const QString& text) override;
 
   // "Finish": ends the program after the user confirms.
   void Finish();
@@ -84,6 +85,8 @@ class TMainForm : public QMainWindow, public MainView {
   void OptionsActUpdate();
   void OptionsActExecute();
   void HotKeyPressed();
+  // The desktop bound no key: said once a run, while the Shortcut setting wants the key.
+  void HotKeyUnbound();
   // The captions of the Program menu and the tray menu from the current texts.
   void ApplyTrayTexts();
   MainTray& tray() { return tray_; }
@@ -194,6 +197,7 @@ class TMainForm : public QMainWindow, public MainView {
   int trayTries_ = 0;
   bool balloonPending_ = false;
   int balloonTries_ = 0;
+  bool hotKeyUnboundTold_ = false;
 };
 
 }  // namespace chimeron

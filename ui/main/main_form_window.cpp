@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
+#include <utility>
 
 #include "ui/main/screen_edges.h"
 
@@ -30,8 +31,13 @@ void TMainForm::HideMainWindow() {
   if (core_.Editor.EditMode) ResetEditor();
   tray_.OfferShow(true);
   if (!tray_.Available()) {
-    // Hidden with no tray icon, the window could not be reached again.
-    showMinimized();
+    // Hidden with no tray icon, the window could be reached only by a start with --show, so it
+    // is minimised to the taskbar instead; but a Wayland client cannot bring back a window it
+    // minimised itself, and there hiding is the way that loses nothing.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+      hide();
+    else
+      showMinimized();
     return;
   }
   animation_.Run(animation_.CaptionOf(frameGeometry()), tray_.IconRect(), [] {});
@@ -66,6 +72,11 @@ void TMainForm::FastPasteContent() {
 
 void TMainForm::HotKeyPressed() {
   if (core_.Settings.Shortcut) ToggleMainWindow();
+}
+
+void TMainForm::HotKeyUnbound() {
+  if (!core_.Settings.Shortcut || std::exchange(hotKeyUnboundTold_, true)) return;
+  TellInPassing(core_.texts.Messages.TitleInformation, core_.texts.Messages.TextNoHotKey);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

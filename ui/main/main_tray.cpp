@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <algorithm>
 
 #include "i18n/texts.h"
 
@@ -39,13 +40,26 @@ MainTray::MainTray() {
   PLock = PopupMenu.addAction(QString());
   PopupMenu.addSeparator();
   PFinish = PopupMenu.addAction(QString());
-  connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-    if (reason == QSystemTrayIcon::DoubleClick) PopupMenu.defaultAction()->trigger();
-  });
+  connect(&icon_, &QSystemTrayIcon::activated, this, &MainTray::Activated);
   icon_.setContextMenu(&PopupMenu);
   icon_.setToolTip(QStringLiteral("Chimeron"));
   OfferShow(true);
   AnswerBehindModalWindows();
+}
+
+void MainTray::Activated(QSystemTrayIcon::ActivationReason reason) {
+  // An embedded icon reports every press as a trigger and a double click besides; an item of a
+  // StatusNotifierItem host reports only its activation (a left click), which stands for both.
+  const bool defaultClick = reason == QSystemTrayIcon::DoubleClick ||
+                            (reason == QSystemTrayIcon::Trigger && !Embedded());
+  if (defaultClick) PopupMenu.defaultAction()->trigger();
+}
+
+bool MainTray::Embedded() {
+  // Qt draws an embedded (XEmbed) icon in a window of its own; a StatusNotifierItem has none.
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(),
+                     [](const QWidget* w) { return w->inherits("QSystemTrayIconSys"); });
 }
 
 void MainTray::AnswerBehindModalWindows() {

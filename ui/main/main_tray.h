@@ -22,8 +22,9 @@ QString AppIconPath(int windowsKind, bool alarmsNo);
 // drawing threads for it.
 QIcon WindowIcon(const QString& path);
 
-// The tray icon with its menu PopupMenu. A double click runs the menu's default item. The main
-// window connects the items to its commands.
+// The tray icon with its menu PopupMenu. A double click on an embedded icon, or the activation
+// (a left click) of a StatusNotifierItem, runs the menu's default item. The main window connects
+// the items to its commands.
 class MainTray : public QObject {
   Q_OBJECT
 
@@ -51,6 +52,10 @@ class MainTray : public QObject {
   QAction* PFinish = nullptr;
 
  private:
+  void Activated(QSystemTrayIcon::ActivationReason reason);
+  // Whether the icon sits in an XEmbed tray (Qt's own icon window) rather than being a
+  // StatusNotifierItem the desktop's tray draws.
+  static bool Embedded();
   void AnswerBehindModalWindows();
 
   QSystemTrayIcon icon_{this};

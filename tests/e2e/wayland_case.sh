@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# wayland_case.sh <case> <chimeron> <alarm_tool> [screenshot folder]: the real program in a Wayland
+# session of KWin (kwin_wayland --virtual, with XWayland), started as a desktop session starts it:
+# XDG_SESSION_TYPE=wayland, WAYLAND_DISPLAY and DISPLAY set, no QT_QPA_PLATFORM. xfce4-panel,
+# an X11 panel under XWayland, stands in for Plasma's tray. A case whose component cannot start
+# here ends with status 77 (skipped) and says why.
+CASE=$1
+CHIMERON=$2
+ALARM_TOOL=$3
+SHOTS=${4:-}
+source "$(dirname "$0")/lib.sh"
+
+skip() { echo "SKIPPED: $*"; exit 77; }
+need() { command -v "$1" >/dev/null || skip "$1 is not installed (scripts/setup installs it)"; }
+
+# start_kwin_session [native]: KWin with XWayland, or with none ("native").
+start_kwin_session() {
+  need kwin_wayland
+  [ "${1:-}" = native ] || need Xwayland
+  eval "$(dbus-launch --sh-syntax)"
+  E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
+  # The binary carries a file capability that a container may refuse to grant; a copy has none.
+  # KWin takes its own platform plugin only when the program is called kwin_wayland.
+  mkdir -p "$E2E_ROOT/bin"
+  cp "$(command -v kwin_wayland)" "$E2E_ROOT/bin/kwin_wayland"
+  cat >"$E2E_ROOT/session.sh" <<SH
+#!/bin/sh
+env | grep -E '^(DISPLAY|WAYLAND_DISPLAY|XAUTHORITY)=' >"$E2E_ROOT/session.env.part"
+mv "$E2E_ROOT/session.env.part" "$E2E_ROOT/session.env"
+exec sleep infinity
+SH
+  chmod +x "$E2E_ROOT/session.sh"
+  unset DISPLAY
+  local xwayland=--xwayland
+  [ "${1:-}" != native ] || xwayland=
+  "$E2E_ROOT/bin/kwin_wayland" --virtual $xwayland --socket "wayland-chimeron-$$" --width 1280 --height 800 \
+    "$E2E_ROOT/session.sh" >"$E2E_ROOT/kwin.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 60 test -f "$E2E_ROOT/session.env" || skip "KWin did not start: $(grep -v '^ ' "$E2E_ROOT/kwin.log" | tail -3)"
+  set -a
+  source "$E2E_ROOT/session.env"
+  set +a
+  export XDG_SESSION_TYPE=wayland
+  unset QT_QPA_PLATFORM
+  # The program also listens on the system bus (logind); the private bus stands in for it.
+  export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
+}
+
+# xfce4-panel (X11, under XWayland) along the bottom edge with its tray alone.
+start_panel() {
+  need xfce4-panel
+  local channel=$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml
+  mkdir -p "$channel"
+  cp "$(dirname "$0")/xfce4-panel.xml" "$channel/"
+  GDK_BACKEND=x11 xfce4-panel >"$E2E_ROOT/panel.log" 2>&1 &
+  E2E_PIDS+=($!)
+  watcher() { gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+                --method org.freedesktop.DBus.NameHasOwner org.kde.StatusNotifierWatcher 2>/dev/null | grep -q true; }
+  wait_for 60 watcher || skip "xfce4-panel's tray did not start: $(tail -3 "$E2E_ROOT/panel.log")"
+}
+
+shot_window() { [ -z "$SHOTS" ] || { mkdir -p "$SHOTS" && import -window "$2" "$SHOTS/$1.png"; }; }
+set_option() { sqlite3 -cmd '.timeout 5000' "$REGISTRY" "update reg_values set data = $2 where key like '%\\Options' and name = '$1'"; }
+geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }
+# The work area KWin tells X11 programs: x y width height.
+work_area() { xprop -root _NET_WORKAREA | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' | head -1 | tr -d ','; }
+alarm_window() { xdotool search --onlyvisible --name '^Alarm$' 2>/dev/null | head -1; }
+main_window() { xdotool search --onlyvisible --name '^Chimeron$' 2>/dev/null | head -1; }
+
+prepare_settings() {
+  start_chimeron
+  "$CHIMERON" quit
+  wait_for 30 ended "$CHIMERON_PID" || fail "the first run did not end"
+}
+
+announce() {
+  rm -f "$ALARMS_FILE"
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "$1"
+  start_chimeron
+  alarm_shown() { [ -n "$(alarm_window)" ]; }
+  wait_for 90 alarm_shown || fail "no alarm window appeared (drawn through XWayland?)"
+  ALARM=$(alarm_window)
+}
+
+# Both alarm windows go through XWayland and are placed as on X11: the compact one in the
+# bottom-right corner of the work area (above the panel), the standard one in the screen's centre
+# and kept above a window opened after it.
+case_kwin_alarm_windows() {
+  start_kwin_session
+  start_panel
+  prepare_settings
+  set_option WindowStyle 2
+  announce "Water the plants"
+  local X Y W H AX AY AW AH
+  read -r AX AY AW AH < <(work_area)
+  in_corner() { read -r X Y W H < <(geometry "$ALARM"); [ $((X + W)) = $((AX + AW)) ] && [ $((Y + H)) = $((AY + AH)) ]; }
+  wait_for 20 in_corner || fail "the compact window is at $X,$Y ${W}x$H, not in the corner of the work area $AX,$AY ${AW}x$AH"
+  shot_window kwin-compact-window "$ALARM"
+  "$CHIMERON" quit
+  wait_for 30 ended "$CHIMERON_PID" || fail "the program did not end"
+
+  set_option WindowStyle 1
+  announce "Stretch your legs"
+  centred() {
+    local left=0 right=0 top=0 bottom=0 extents
+    extents=$(xprop -id "$ALARM" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' || true)
+    [ -z "$extents" ] || IFS=', ' read -r left right top bottom <<<"$extents"
+    read -r X Y W H < <(geometry "$ALARM")
+    local dx=$((2 * (X - left) + W + left + right - 1280)) dy=$((2 * (Y - top) + H + top + bottom - 800))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+  }
+  wait_for 20 centred || fail "the standard window at $X,$Y ${W}x$H is not centred on the 1280x800 screen"
+  xprop -id "$ALARM" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the window is not kept above: $(xprop -id "$ALARM" _NET_WM_STATE)"
+  xmessage -geometry +500+350 "another program" &
+  E2E_PIDS+=($!)
+  wait_for 30 xdotool search --onlyvisible --name '^xmessage$' >/dev/null || fail "no other window"
+  local other
+  other=$(xdotool search --onlyvisible --name '^xmessage$' | head -1)
+  xdotool windowactivate "$other" 2>/dev/null || true
+  sleep 1
+  above_other() {
+    local stacking
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do printf '%d\n' "$id"; done)
+    [ "$(echo "$stacking" | grep -nx "$ALARM" | cut -d: -f1)" -gt "$(echo "$stacking" | grep -nx "$other" | cut -d: -f1)" ]
+  }
+  wait_for 20 above_other || fail "a window opened later covers the standard alarm window"
+  shot_window kwin-standard-window "$ALARM"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+# chimeron --show three times from the tray: shown, hidden, shown; never minimised.
+case_kwin_show_three_times() {
+  start_kwin_session
+  start_panel
+  start_chimeron
+  sleep 2
+  [ -z "$(main_window)" ] || fail "the main window showed at start although there is a tray"
+  local n
+  for n in 1 2 3; do "$CHIMERON" --show || fail "--show $n failed"; sleep 1; done
+  main_shown() { [ -n "$(main_window)" ]; }
+  wait_for 30 main_shown || fail "after three --show the main window is not shown"
+  xprop -id "$(main_window)" WM_STATE | grep -q 'window state: Normal' || fail "the main window is not in its normal state"
+  if [ -n "$SHOTS" ]; then
+    shot_window kwin-main-window "$(main_window)"
+    # After the first start's balloon, during which the item shows the information icon.
+    sleep 11
+    local panel menu id
+    panel=$(xdotool search --onlyvisible --classname 'xfce4-panel' | head -1)
+    shot_window kwin-tray-icon "$panel"
+    xdotool mousemove 11 786 click 3
+    sleep 2
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+      xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q MENU && menu=$id
+    done
+    [ -z "$menu" ] || shot_window kwin-tray-menu "$menu"
+  fi
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+# KWin's view of the program's windows, asked through a KWin script: "<caption> minimized=<bool>"
+# for each window KWin manages (a hidden window is not managed).
+kwin_windows() {
+  local tag=list$RANDOM$RANDOM
+  cat >"$E2E_ROOT/$tag.js" <<JS
+var cs = workspace.clientList();
+for (var i = 0; i < cs.length; i++) print("$tag " + cs[i].caption + " minimized=" + cs[i].minimized);
+print("$tag end");
+JS
+  local id
+  id=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.loadScript \
+         "$E2E_ROOT/$tag.js" "$tag" | grep -o '[0-9]\+' | head -1)
+  gdbus call --session --dest org.kde.KWin --object-path "/$id" --method org.kde.kwin.Script.run >/dev/null
+  wait_for 10 grep -q "$tag end" "$E2E_ROOT/kwin.log" || fail "the KWin script did not run"
+  grep "js: $tag " "$E2E_ROOT/kwin.log" | sed "s/^js: $tag //" | grep -v '^end$' || true
+}
+
+# Natively on Wayland (no XWayland) and with no tray: the main window shows at start, and
+# chimeron --show hides it and shows it again; it is never minimised, which a Wayland program
+# could not undo. The hot key, asked of a portal that is not there, is said to be missing once.
+case_kwin_native_without_tray() {
+  start_kwin_session native
+  start_chimeron
+  main_up() { kwin_windows | grep -qx 'Chimeron minimized=false'; }
+  main_away() { ! kwin_windows | grep -q '^Chimeron '; }
+  wait_for 60 main_up || fail "without a tray the window did not show: $(kwin_windows)"
+  "$CHIMERON" --show || fail "--show failed"
+  wait_for 30 main_away || fail "--show did not hide the window: $(kwin_windows)"
+  "$CHIMERON" --show || fail "--show failed"
+  wait_for 30 main_up || fail "--show did not bring the window back: $(kwin_windows)"
+  # Where no portal can be started, the missing hot key is told once, in a box without a tray; a
+  # machine with a portal may bind the key, and then says nothing.
+  local told expected=1
+  told=$(kwin_windows | grep -c '^Information ' || true)
+  gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.ListActivatableNames | grep -q "'org.freedesktop.portal.Desktop'" && expected=$told
+  [ "$told" -le 1 ] && [ "$told" = "$expected" ] || fail "the missing hot key was told $told times: $(kwin_windows)"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+"case_$CASE"
+echo "e2e $CASE: passed"
