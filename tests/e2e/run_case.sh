@@ -21,10 +21,12 @@ case_quit_from_second_start() {
   "$CHIMERON" /Quit || fail "the quitting start did not exit 0"
   wait_for 30 ended "$CHIMERON_PID" || fail "the first copy is still running"
   wait "$CHIMERON_PID" || fail "the first copy did not exit cleanly"
-  # With no copy running, QUIT starts the program normally.
-  start_chimeron
-  "$CHIMERON" quit
-  wait_for 30 ended "$CHIMERON_PID" || fail "the second copy is still running"
+  # With no copy running, QUIT starts the program normally, in the tray; a second QUIT ends it.
+  start_chimeron quit
+  running "$CHIMERON_PID" || fail "a QUIT with no copy running did not start the program"
+  "$CHIMERON" QUIT || fail "the second QUIT did not exit 0"
+  wait_for 30 ended "$CHIMERON_PID" || fail "the copy started by a QUIT is still running"
+  wait "$CHIMERON_PID" || fail "the copy started by a QUIT did not exit cleanly"
 }
 
 case_idle_without_network_library() {
@@ -115,9 +117,6 @@ case_quit_during_start_up() {
     wait_for 30 ended "$CHIMERON_PID" || fail "the starting copy did not quit (round $round)"
     wait "$CHIMERON_PID" || fail "the quit copy did not end with 0 (round $round)"
   done
-  # With no copy running, a quit starts nothing.
-  timeout 30 "$CHIMERON" QUIT || fail "a quit with no copy running did not end at once"
-  [ ! -e "$SOCKET" ] || fail "a quit with no copy running started one"
 }
 
 case_quit_during_message_box() {
