@@ -158,6 +158,28 @@ class MainFormTest : public QObject {
     QCOMPARE(form->ListView->model()->rowCount(), 1);
   }
 
+  // The picker's dates run from 2000 to the end of the calendar; an alarm on its last minute,
+  // repeating and with a reminder after, is added like any other.
+  void theDatePickerReachesTheEndOfTheCalendar() {
+    auto form = StartedForm();
+    AlarmEditor& e = *form->editor;
+    QCOMPARE(e.DatePicker->minimumDate(), QDate(2000, 1, 1));
+    QCOMPARE(e.DatePicker->maximumDate(), QDate(9999, 12, 31));
+    e.DatePicker->setDate(QDate(2030, 12, 24));
+    QCOMPARE(e.DatePicker->date(), QDate(2030, 12, 24));
+    e.DatePicker->setDate(QDate(9999, 12, 31));
+    e.TimePicker->setTime(QTime(23, 59));
+    QTest::keyClicks(e.CBContent->lineEdit(), "Last minute");
+    e.repeatButtons->button(1)->click();  // daily
+    e.CBRemaind2->click();
+    e.ButtonAdd->click();
+    const AlarmList& alarms = form->core().Alarms;
+    QCOMPARE(alarms.size(), std::size_t(1));
+    QCOMPARE(Format(alarms[0].AlarmDate), QStringLiteral("9999-12-31 23:59"));
+    QCOMPARE(alarms[0].RemindAfter, kFlagOn);
+    QCOMPARE(form->ListView->model()->rowCount(), 1);
+  }
+
   void enterMovesFromDateToTimeToTextAndAdds() {
     auto form = StartedForm();
     AlarmEditor& e = *form->editor;
