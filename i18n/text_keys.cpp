@@ -30,6 +30,8 @@ const auto kLanguageKeys = std::to_array<TextKey>({
     KEY(Messages, TextExportError),
     KEY(Messages, TextImport),
     KEY(Messages, TextImportError),
+    KEY(Messages, TextHelpMissing),
+    KEY(Messages, TextCannotOpenPage),
     KEY(Messages, TextAlarmGone),
     KEY(Messages, TextAutostartError),
     KEY(MainForm, HintNewAppTitle),

@@ -31,6 +31,9 @@ struct MessagesTexts {
   QString TextExportError = QStringLiteral("Error occurred while exporting file.");
   QString TextImport = QStringLiteral("File has been imported.");
   QString TextImportError = QStringLiteral("Incorrect path or file name.");
+  QString TextHelpMissing = QStringLiteral("The help file cannot be found. Chimeron looked for:");
+  QString TextCannotOpenPage =
+      QStringLiteral("The desktop has no program to open this page. Open it in your web browser:");
   QString TextAlarmGone = QStringLiteral("The alarm being changed no longer exists. Nothing has been written.");
   QString TextAutostartError = QStringLiteral("The entry that starts Chimeron at login could not be changed:");
 };

@@ -65,6 +65,19 @@ case_quick_help_at_first_start() {
   grep -q -E 'Quick( |%20)Help/index\.html$' "$E2E_ROOT/opened" || fail "the guide was not opened: $(cat "$E2E_ROOT/opened")"
 }
 
+case_quick_help_without_an_opener() {
+  # xdg-open as on a bare window manager: no program for the page, exit status 3.
+  mkdir -p "$E2E_ROOT/bin"
+  printf '#!/bin/sh\necho "xdg-open: no method available for opening $1" >&2\nexit 3\n' >"$E2E_ROOT/bin/xdg-open"
+  chmod +x "$E2E_ROOT/bin/xdg-open"
+  export PATH=$E2E_ROOT/bin:$PATH
+  start_chimeron
+  wait_for 60 xdotool search --onlyvisible --name '^Information$' >/dev/null || fail "the user was not told"
+  press_return_in "$(xdotool search --onlyvisible --name '^Information$' | head -1)"
+  wait_for 30 eval '! xdotool search --onlyvisible --name "^Information$" >/dev/null' || fail "the message did not close"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
 case_termination_signal() {
   start_chimeron
   kill -TERM "$CHIMERON_PID"

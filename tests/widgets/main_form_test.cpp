@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "alarms/alarms_file.h"
+#include "app/restore_defaults.h"
 #include "app/window_placement.h"
 #include "fakes.h"
 #include "main_form_fixture.h"
@@ -58,6 +59,23 @@ class MainFormTest : public QObject {
     form->FormCreate();
     form->BuildWidgets();
     QCOMPARE(form->geometry(), QRect(30, 40, 640, 500));
+  }
+
+  // The placement is read at start, though the window is built at its first show: a Restore
+  // before that show leaves it to the window, as it would a window built at start, and a Finish
+  // stores it again.
+  void placementReadAtStartOutlivesARestoreBeforeTheFirstShow() {
+    WriteWindowPlacement(*fx_->store, "2.0.0", {0, QRect(30, 40, 640, 500), true});
+    auto form = MakeForm();
+    form->FormCreate();
+    QVERIFY(!form->WidgetsBuilt());
+    RestoreDefaults(form->core(), DefaultSettings(QString(), 0));
+    QVERIFY(!fx_->store->KeyExists(WindowKey("2.0.0")));
+    form->Finish();
+    QCOMPARE(form->geometry(), QRect(30, 40, 640, 500));
+    const std::optional<WindowPlacement> stored = ReadWindowPlacement(*fx_->store, "2.0.0");
+    QVERIFY(stored);
+    QCOMPARE(stored->bounds, QRect(30, 40, 640, 500));
   }
 
   void placementOutsideTheScreenIsBroughtOntoIt() {
