@@ -9,7 +9,8 @@ namespace chimeron {
 class Shell {
  public:
   virtual ~Shell() = default;
-  // cannotOpen runs, perhaps later, when the desktop has no program that took the file or address.
+  // cannotOpen runs when the desktop has no program that took the file or address: later, from
+  // the event loop, never inside Open (whose caller may be in the middle of starting up).
   virtual void Open(const QString& pathOrUrl, std::function<void()> cannotOpen) = 0;
   void Open(const QString& pathOrUrl) { Open(pathOrUrl, {}); }
 };
