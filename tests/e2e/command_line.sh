@@ -79,7 +79,8 @@ case_add_then_list_json() {
   [ $STATUS -eq 0 ] && [ "$(cat "$OUT")" = "2030-12-24 18:00  Tue  daily    Call home" ] ||
     fail "--add after 2030: $STATUS $(cat "$OUT") $(cat "$ERR")"
   run --add "9999-12-31 23:59" "Last minute"
-  [ $STATUS -eq 0 ] || fail "--add on the last minute of the calendar: $STATUS $(cat "$ERR")"
+  [ $STATUS -eq 0 ] && [ "$(cat "$OUT")" = "9999-12-31 23:59  Fri  once     Last minute" ] ||
+    fail "--add on the last minute of the calendar: $STATUS $(cat "$OUT") $(cat "$ERR")"
   stop_chimeron
 }
 

@@ -17,6 +17,7 @@
 #include "fakes.h"
 #include "main_form_fixture.h"
 #include "platform/desktop_shell.h"
+#include "schedule/calendar.h"
 #include "state/settings.h"
 #include "test_environment.h"
 #include "ui/about/about_form.h"
@@ -195,6 +196,9 @@ class MainFormTest : public QObject {
     QCOMPARE(alarms.size(), std::size_t(1));
     QCOMPARE(Format(alarms[0].AlarmDate), QStringLiteral("9999-12-31 23:59"));
     QCOMPARE(alarms[0].RemindAfter, kFlagOn);
+    // Its reminder after cannot lie past the calendar; the alarm is a usable one.
+    QCOMPARE(Format(alarms[0].AfterDate), QStringLiteral("9999-12-31 23:59"));
+    QVERIFY(HasUsableDates(alarms[0]));
     QCOMPARE(form->ListView->model()->rowCount(), 1);
   }
 
