@@ -8,9 +8,7 @@
 namespace chimeron {
 namespace {
 
-// The editor's date picker and minute boxes stop at these.
-const QDate kFirstDate(2000, 1, 1);
-const QDate kLastDate(2030, 1, 1);
+// The editor's minute boxes stop at these.
 constexpr int kFewestMinutes = 1;
 constexpr int kMostMinutes = 180;
 
@@ -26,8 +24,9 @@ QString ParseMoment(const QString& text, EditorFields& fields) {
   fields.time = QTime(number(4), number(5));
   if (!fields.date.isValid()) return QStringLiteral("the date %1 does not exist").arg(match.captured(0).left(10));
   if (!fields.time.isValid()) return QStringLiteral("the time %1 does not exist").arg(match.captured(0).mid(11));
-  if (fields.date < kFirstDate || fields.date > kLastDate)
-    return QStringLiteral("the date must lie between 2000-01-01 and 2030-01-01");
+  if (fields.date < kFirstEditorDate || fields.date > kLastEditorDate)
+    return QStringLiteral("the date must lie between %1 and %2")
+        .arg(kFirstEditorDate.toString(Qt::ISODate), kLastEditorDate.toString(Qt::ISODate));
   return {};
 }
 
@@ -167,7 +166,7 @@ QString UsageText() {
       "                      with --json every field of each record\n"
       "  --show              show the main window, or hide it when it is shown\n"
       "  --open              show the main window (the desktop launcher's command)\n"
-      "  quit                end the running copy\n"
+      "  quit                end the running copy; with none running, start Chimeron\n"
       "  --help              print this text\n"
       "  --version           print the version\n"
       "\n"

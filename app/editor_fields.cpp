@@ -1,5 +1,7 @@
 #include "app/editor_fields.h"
 
+#include <algorithm>
+
 #include "schedule/calendar.h"
 
 namespace chimeron {
@@ -19,7 +21,9 @@ TAlarmRec RecordFromFields(const EditorFields& f, char active) {
   rec.BeforeMinutes = f.remindBefore ? f.beforeMinutes : 15;
   rec.RemindAfter = Flag(f.remindAfter);
   rec.AfterMinutes = f.remindAfter ? f.afterMinutes : 15;
-  rec.AfterDate = rec.AlarmDate + rec.AfterMinutes * kOneMinute;
+  // An alarm late on the calendar's last day has its reminder after at the last minute there is:
+  // a later date could not be written, and the record would be kept as invalid, never announced.
+  rec.AfterDate = std::min(rec.AlarmDate + rec.AfterMinutes * kOneMinute, kLastMinuteOfCalendar);
   rec.Active = active;
   for (std::size_t k = 0; k < 7; ++k) rec.OnlyOn[k] = Flag(f.onlyOn[k]);
   return rec;

@@ -9,6 +9,11 @@
 
 namespace chimeron {
 
+// The dates an alarm can be given in the editor and from the command line: from the first day of
+// 2000 to the end of the calendar the alarm record can hold.
+inline const QDate kFirstEditorDate(2000, 1, 1);
+inline const QDate kLastEditorDate(9999, 12, 31);
+
 // What the editor's controls hold, as the record fields they feed.
 struct EditorFields {
   QDate date;

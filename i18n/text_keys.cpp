@@ -32,6 +32,8 @@ const auto kLanguageKeys = std::to_array<TextKey>({
     KEY(Messages, TextImportError),
     KEY(Messages, TextNoSoundDevice),
     KEY(Messages, TextNoHotKey),
+    KEY(Messages, TextHelpMissing),
+    KEY(Messages, TextCannotOpenPage),
     KEY(Messages, TextAlarmGone),
     KEY(Messages, TextAutostartError),
     KEY(MainForm, HintNewAppTitle),

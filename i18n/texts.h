@@ -36,6 +36,9 @@ struct MessagesTexts {
   QString TextNoHotKey = QStringLiteral(
       "Ctrl+F12 could not be taken on this desktop. To show and hide Chimeron with a key, bind one in "
       "the desktop's keyboard settings to the command: chimeron --show");
+  QString TextHelpMissing = QStringLiteral("The help file cannot be found. Chimeron looked for:");
+  QString TextCannotOpenPage =
+      QStringLiteral("The desktop has no program to open this page. Open it in your web browser:");
   QString TextAlarmGone = QStringLiteral("The alarm being changed no longer exists. Nothing has been written.");
   QString TextAutostartError = QStringLiteral("The entry that starts Chimeron at login could not be changed:");
 };

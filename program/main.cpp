@@ -69,9 +69,9 @@ int main(int argc, char* argv[]) {
     case CommandKind::Start:
       break;
     case CommandKind::Quit:
-      // A quit request never starts a copy of its own, whether or not one was running.
-      SingleInstance::SendQuit();
-      return 0;
+      // A QUIT that no copy takes starts the program, as a start without arguments does.
+      if (SingleInstance::SendQuit()) return 0;
+      break;
     case CommandKind::Open:
       if (SingleInstance::SendShow()) return 0;
       break;
@@ -84,7 +84,11 @@ int main(int argc, char* argv[]) {
   const int windowsKind = DetermineWindowsKind();
 
   SingleInstance instance;
-  if (!instance.Acquire()) return 0;
+  if (!instance.Acquire()) {
+    // A copy took the lock after all and is still starting: the QUIT is for it, never a second copy.
+    if (command.kind == CommandKind::Quit) SingleInstance::SendQuit();
+    return 0;
+  }
 
   ChooseQtPlatform();
   QApplication app(argc, argv);

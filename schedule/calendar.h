@@ -15,6 +15,8 @@ namespace chimeron {
 // anything; the operations that walk day by day leave such a record alone instead of walking
 // for ever. Inline, with the next: every pass over the list asks them of each record.
 inline bool IsUsableDate(TDateTime t) { return std::isfinite(t) && t >= -693593.0 && t < 2958466.0; }
+// The last minute of the calendar, 31 December 9999 23:59.
+inline constexpr TDateTime kLastMinuteOfCalendar = 2958465.0 + 1439.0 / 1440.0;
 // All three dates of the record are usable. Any other record is shown as invalid and kept as it
 // is: never announced, moved or finished by the clock.
 inline bool HasUsableDates(const TAlarmRec& rec) {

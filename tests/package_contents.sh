@@ -6,12 +6,10 @@ build=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/make_package.sh"
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
-  { cat "$out/cpack.log"; fail "cpack did not make a package"; }
-packages=("$out"/chimeron_*.deb)
-[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "no single chimeron_*.deb: $(ls "$out")"
-deb=${packages[0]}
+make_package "$build" "$out"
+deb=$DEB
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = chimeron ] || fail "package name: $(field Package)"
@@ -29,7 +27,10 @@ for path in ./usr/bin/chimeron \
             ./usr/share/metainfo/com.tenbrook.Chimeron.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/chimeron.svg \
             ./usr/share/chimeron/Languages/English.lng \
-            ./usr/share/chimeron/License.txt; do
+            ./usr/share/chimeron/License.txt \
+            ./usr/share/doc/chimeron/copyright \
+            ./usr/share/doc/chimeron/changelog.gz \
+            ./usr/share/man/man1/chimeron.1.gz; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 grep -qE '^\./usr/lib/(.+/)?chimeron/chimeron-audio\.so$' <<<"$contents" || fail "the package lacks the audio module"
@@ -41,4 +42,17 @@ fi
 mkdir "$out/root"
 dpkg-deb -x "$deb" "$out/root"
 ! readelf -S "$out/root/usr/bin/chimeron" | grep -q '\.debug_info' || fail "the program is not stripped"
+
+# The manual page tells of QUIT and of every option --help names.
+page=$(zcat "$out/root/usr/share/man/man1/chimeron.1.gz")
+grep -q '^\.B quit$' <<<"$page" || fail "the manual page does not tell of quit"
+for option in $("$build/chimeron" --help | grep -oE -- '--[a-z]+' | sort -u); do
+  grep -qF -- "${option//-/\\-}" <<<"$page" || fail "the manual page does not tell of $option"
+done
+# The private sound module needs no ldconfig, so the package has no maintainer scripts.
+mkdir "$out/control"
+dpkg-deb -e "$deb" "$out/control"
+for script in preinst postinst prerm postrm; do
+  [ ! -e "$out/control/$script" ] || fail "the package has a $script: $(cat "$out/control/$script")"
+done
 echo "package contents: passed"

@@ -73,6 +73,14 @@ case_add_then_list_json() {
   [ "$(cat "$OUT")" = "2026-12-28 18:00  Mon  weekly   Call home
 2026-12-28 18:00  Mon  once     Quit" ] || fail "--list printed: $(cat "$OUT")"
   [ "$(grep -c '  +  ' "$LOG_FILE")" = 2 ] || fail "not two + lines: $(cat "$LOG_FILE")"
+
+  # Dates run on past 2030, to the end of the calendar.
+  run --add "2030-12-24 18:00" "Call home" --repeat daily --before 10
+  [ $STATUS -eq 0 ] && [ "$(cat "$OUT")" = "2030-12-24 18:00  Tue  daily    Call home" ] ||
+    fail "--add after 2030: $STATUS $(cat "$OUT") $(cat "$ERR")"
+  run --add "9999-12-31 23:59" "Last minute"
+  [ $STATUS -eq 0 ] && [ "$(cat "$OUT")" = "9999-12-31 23:59  Fri  once     Last minute" ] ||
+    fail "--add on the last minute of the calendar: $STATUS $(cat "$OUT") $(cat "$ERR")"
   stop_chimeron
 }
 

@@ -16,6 +16,12 @@ export XDG_SESSION_TYPE=x11
 unset WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# The desktop's opener, which takes the first start's quick help (and opens nothing here). Without
+# any, the program would tell of the page it could not open in a message box.
+mkdir -p "$E2E_ROOT/opener"
+printf '#!/bin/sh\nexit 0\n' >"$E2E_ROOT/opener/xdg-open"
+chmod +x "$E2E_ROOT/opener/xdg-open"
+export PATH=$E2E_ROOT/opener:$PATH
 
 DATA_DIR=$XDG_DATA_HOME/Chimeron
 ALARMS_FILE="$DATA_DIR/My Alarms.Chimeron"

@@ -21,10 +21,12 @@ case_quit_from_second_start() {
   "$CHIMERON" /Quit || fail "the quitting start did not exit 0"
   wait_for 30 ended "$CHIMERON_PID" || fail "the first copy is still running"
   wait "$CHIMERON_PID" || fail "the first copy did not exit cleanly"
-  # With no copy running, QUIT starts the program normally.
-  start_chimeron
-  "$CHIMERON" quit
-  wait_for 30 ended "$CHIMERON_PID" || fail "the second copy is still running"
+  # With no copy running, QUIT starts the program normally, in the tray; a second QUIT ends it.
+  start_chimeron quit
+  running "$CHIMERON_PID" || fail "a QUIT with no copy running did not start the program"
+  "$CHIMERON" QUIT || fail "the second QUIT did not exit 0"
+  wait_for 30 ended "$CHIMERON_PID" || fail "the copy started by a QUIT is still running"
+  wait "$CHIMERON_PID" || fail "the copy started by a QUIT did not exit cleanly"
 }
 
 case_idle_without_network_library() {
@@ -61,6 +63,19 @@ case_quick_help_at_first_start() {
   start_chimeron
   wait_for 30 test -s "$E2E_ROOT/opened" || fail "nothing was opened at the first start"
   grep -q -E 'Quick( |%20)Help/index\.html$' "$E2E_ROOT/opened" || fail "the guide was not opened: $(cat "$E2E_ROOT/opened")"
+}
+
+case_quick_help_without_an_opener() {
+  # xdg-open as on a bare window manager: no program for the page, exit status 3.
+  mkdir -p "$E2E_ROOT/bin"
+  printf '#!/bin/sh\necho "xdg-open: no method available for opening $1" >&2\nexit 3\n' >"$E2E_ROOT/bin/xdg-open"
+  chmod +x "$E2E_ROOT/bin/xdg-open"
+  export PATH=$E2E_ROOT/bin:$PATH
+  start_chimeron
+  wait_for 60 xdotool search --onlyvisible --name '^Information$' >/dev/null || fail "the user was not told"
+  press_return_in "$(xdotool search --onlyvisible --name '^Information$' | head -1)"
+  wait_for 30 eval '! xdotool search --onlyvisible --name "^Information$" >/dev/null' || fail "the message did not close"
+  running "$CHIMERON_PID" || fail "the program ended"
 }
 
 case_termination_signal() {
@@ -115,9 +130,6 @@ case_quit_during_start_up() {
     wait_for 30 ended "$CHIMERON_PID" || fail "the starting copy did not quit (round $round)"
     wait "$CHIMERON_PID" || fail "the quit copy did not end with 0 (round $round)"
   done
-  # With no copy running, a quit starts nothing.
-  timeout 30 "$CHIMERON" QUIT || fail "a quit with no copy running did not end at once"
-  [ ! -e "$SOCKET" ] || fail "a quit with no copy running started one"
 }
 
 case_quit_during_message_box() {

@@ -109,10 +109,16 @@ class CountingScreenSaver final : public ScreenSaver {
   int calls = 0;
 };
 
+// Records what it is asked to open; with canOpen false the desktop has no program for it.
 class RecordingShell final : public Shell {
  public:
-  void Open(const QString& pathOrUrl) override { opened.append(pathOrUrl); }
+  using Shell::Open;
+  void Open(const QString& pathOrUrl, std::function<void()> cannotOpen) override {
+    opened.append(pathOrUrl);
+    if (!canOpen && cannotOpen) cannotOpen();
+  }
   QStringList opened;
+  bool canOpen = true;
 };
 
 class RecordingView final : public MainView {

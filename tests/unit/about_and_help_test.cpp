@@ -103,34 +103,92 @@ TEST(MailtoAddress, SubjectIsTheProductALineBreakAndTheVersion) {
             QStringLiteral("Chimeron\r\n_2.0.0.0"));
 }
 
-TEST(OpenHelp, OpensTheLanguagesHelpFileElseTheWebHelpPage) {
+// The language's help file, else the web site's help page, else (no web site) the English help.
+TEST(HelpPage, TheLanguagesFileThenTheWebSiteThenTheEnglishFile) {
   QTemporaryDir dir;
-  const QString help = dir.filePath(QStringLiteral("Help/English.html"));
+  const QString polish = dir.filePath(QStringLiteral("Help/Polski.html"));
+  const QString english = dir.filePath(QStringLiteral("Help/English.html"));
   const QString site = QStringLiteral("https://example.org/chimeron/");
+  const QString webHelp = QStringLiteral("https://example.org/chimeron/help.html");
   const struct {
-    bool fileExists;
+    bool polishExists;
+    bool englishExists;
     QString site;
-    QStringList opened;
+    QString page;
   } cases[] = {
-      {true, site, {help}},
-      {true, QString(), {help}},
-      {false, site, {QStringLiteral("https://example.org/chimeron/help.html")}},
-      {false, QString(), {}},
+      {true, true, site, polish},       {true, false, QString(), polish},
+      {false, true, site, webHelp},     {false, false, site, webHelp},
+      {false, true, QString(), english}, {false, false, QString(), QString()},
   };
   for (const auto& c : cases) {
-    QFile::remove(help);
-    if (c.fileExists) WriteFile(help, "<html></html>");
-    RecordingShell shell;
-    OpenHelp(help, c.site, shell);
-    EXPECT_EQ(shell.opened, c.opened) << c.fileExists << " " << c.site.toStdString();
+    QFile::remove(polish);
+    QFile::remove(english);
+    if (c.polishExists) WriteFile(polish, "<html></html>");
+    if (c.englishExists) WriteFile(english, "<html></html>");
+    EXPECT_EQ(HelpPage(polish, english, c.site), c.page) << c.polishExists << c.englishExists << c.site.toStdString();
   }
+  // A folder of the help file's name is no help file.
+  QFile::remove(english);
+  QDir().mkpath(english);
+  EXPECT_EQ(HelpPage(english, english, QString()), QString());
+}
+
+class Help : public ::testing::Test, public test::CoreFixture {
+ protected:
+  Help() {
+    core.Values.ProgramDir = dir_.path();
+    core.Values.HelpFilePath = dir_.filePath(QStringLiteral("Help/Polski.html"));
+    core.Values.WebSite.clear();
+  }
+  QString English() const { return dir_.filePath(QStringLiteral("Help/English.html")); }
+  RecordingShell shell;
+  HelpLinks links{core, shell};
+};
+
+TEST_F(Help, WithoutTheLanguagesFileTheEnglishHelpOpens) {
+  WriteFile(English(), "<html></html>");
+  links.OpenHelp();
+  EXPECT_EQ(shell.opened, QStringList{English()});
+  EXPECT_TRUE(messages.log.isEmpty());
+}
+
+TEST_F(Help, WithNoHelpFileAtAllEachPathLookedForIsTold) {
+  links.OpenHelp();
+  EXPECT_TRUE(shell.opened.isEmpty());
+  ASSERT_EQ(messages.log.size(), 1);
+  EXPECT_EQ(messages.log[0], QStringLiteral("error: The help file cannot be found. Chimeron looked for:\n") +
+                                 core.Values.HelpFilePath + u'\n' + English());
+  // In English, the one file looked for is named once.
+  core.Values.HelpFilePath = English();
+  links.OpenHelp();
+  EXPECT_EQ(messages.log[1], QStringLiteral("error: The help file cannot be found. Chimeron looked for:\n") + English());
+}
+
+// A desktop with no program for the page: its path is told once, so that the user can open it.
+TEST_F(Help, APageTheDesktopCannotOpenIsToldOnceWithItsPath) {
+  WriteFile(English(), "<html></html>");
+  WriteFile(dir_.filePath(QStringLiteral("Quick Help/index.html")), "<html></html>");
+  shell.canOpen = false;
+  links.OpenQuickHelp();
+  links.OpenHelp();
+  links.OpenHelp();
+  links.OpenQuickHelp();
+  EXPECT_EQ(shell.opened.size(), 4);
+  const QString notice = QStringLiteral("notice: Information: The desktop has no program to open this page. "
+                                        "Open it in your web browser:\n");
+  EXPECT_EQ(messages.log, QStringList({notice + dir_.filePath(QStringLiteral("Quick Help/index.html")),
+                                       notice + English()}));
 }
 
 TEST(CheckForUpdates, OpensTheDownloadPageOnlyWhenThereIsAWebSite) {
+  test::CoreFixture f;
   RecordingShell shell;
-  CheckForUpdates(QString(), shell);
+  HelpLinks links(f.core, shell);
+  f.core.Values.WebSite.clear();
+  links.CheckForUpdates();
   EXPECT_TRUE(shell.opened.isEmpty());
-  CheckForUpdates(QStringLiteral("https://example.org"), shell);
+  f.core.Values.WebSite = QStringLiteral("https://example.org");
+  links.CheckForUpdates();
   EXPECT_EQ(shell.opened, QStringList{QStringLiteral("https://example.org/download.html")});
 }
 

@@ -90,8 +90,9 @@ TEST(CommandLine, AddChecksAsTheEditorLimits) {
   EXPECT_TRUE(error({at, QString(127, QChar(0xE9)) + u'x'}).isEmpty());
   EXPECT_FALSE(error({at, QString(128, QChar(0xE9))}).isEmpty());
   EXPECT_TRUE(error({QStringLiteral("2000-01-01 00:00"), QStringLiteral("x")}).isEmpty());
-  EXPECT_TRUE(error({QStringLiteral("2030-01-01 23:59"), QStringLiteral("x")}).isEmpty());
-  for (const char* bad : {"1999-12-31 23:59", "2030-01-02 00:00", "2026-04-31 10:00", "2026-12-24 18:60",
+  for (const char* good : {"2030-01-02 00:00", "2030-12-24 18:00", "9999-12-31 23:59"})
+    EXPECT_TRUE(error({QString::fromLatin1(good), QStringLiteral("x")}).isEmpty()) << good;
+  for (const char* bad : {"1999-12-31 23:59", "10000-01-01 00:00", "2026-04-31 10:00", "2026-12-24 18:60",
                           "2026-12-24 24:00", "2026-12-24 8:00", "2026-12-24T18:00", "2026-12-24", " 2026-12-24 18:00"})
     EXPECT_FALSE(error({QString::fromLatin1(bad), QStringLiteral("x")}).isEmpty()) << bad;
   for (const QStringList& bad : {QStringList{at}, QStringList{at, QString()}, QStringList{at, "x", "--before", "181"},

@@ -12,10 +12,12 @@
 #include <QtTest>
 
 #include "alarms/alarms_file.h"
+#include "app/restore_defaults.h"
 #include "app/window_placement.h"
 #include "fakes.h"
 #include "main_form_fixture.h"
 #include "platform/desktop_shell.h"
+#include "schedule/calendar.h"
 #include "state/settings.h"
 #include "test_environment.h"
 #include "ui/about/about_form.h"
@@ -58,6 +60,23 @@ class MainFormTest : public QObject {
     form->FormCreate();
     form->BuildWidgets();
     QCOMPARE(form->geometry(), QRect(30, 40, 640, 500));
+  }
+
+  // The placement is read at start, though the window is built at its first show: a Restore
+  // before that show leaves it to the window, as it would a window built at start, and a Finish
+  // stores it again.
+  void placementReadAtStartOutlivesARestoreBeforeTheFirstShow() {
+    WriteWindowPlacement(*fx_->store, "2.0.0", {0, QRect(30, 40, 640, 500), true});
+    auto form = MakeForm();
+    form->FormCreate();
+    QVERIFY(!form->WidgetsBuilt());
+    RestoreDefaults(form->core(), DefaultSettings(QString(), 0));
+    QVERIFY(!fx_->store->KeyExists(WindowKey("2.0.0")));
+    form->Finish();
+    QCOMPARE(form->geometry(), QRect(30, 40, 640, 500));
+    const std::optional<WindowPlacement> stored = ReadWindowPlacement(*fx_->store, "2.0.0");
+    QVERIFY(stored);
+    QCOMPARE(stored->bounds, QRect(30, 40, 640, 500));
   }
 
   void placementOutsideTheScreenIsBroughtOntoIt() {
@@ -155,6 +174,31 @@ class MainFormTest : public QObject {
     QVERIFY(QFileInfo::exists(form->core().Values.AlarmsFilePath));
     QVERIFY(e.CBContent->currentText().isEmpty());  // the editor is reset
     QVERIFY(e.repeatButtons->button(0)->isChecked());
+    QCOMPARE(form->ListView->model()->rowCount(), 1);
+  }
+
+  // The picker's dates run from 2000 to the end of the calendar; an alarm on its last minute,
+  // repeating and with a reminder after, is added like any other.
+  void theDatePickerReachesTheEndOfTheCalendar() {
+    auto form = StartedForm();
+    AlarmEditor& e = *form->editor;
+    QCOMPARE(e.DatePicker->minimumDate(), QDate(2000, 1, 1));
+    QCOMPARE(e.DatePicker->maximumDate(), QDate(9999, 12, 31));
+    e.DatePicker->setDate(QDate(2030, 12, 24));
+    QCOMPARE(e.DatePicker->date(), QDate(2030, 12, 24));
+    e.DatePicker->setDate(QDate(9999, 12, 31));
+    e.TimePicker->setTime(QTime(23, 59));
+    QTest::keyClicks(e.CBContent->lineEdit(), "Last minute");
+    e.repeatButtons->button(1)->click();  // daily
+    e.CBRemaind2->click();
+    e.ButtonAdd->click();
+    const AlarmList& alarms = form->core().Alarms;
+    QCOMPARE(alarms.size(), std::size_t(1));
+    QCOMPARE(Format(alarms[0].AlarmDate), QStringLiteral("9999-12-31 23:59"));
+    QCOMPARE(alarms[0].RemindAfter, kFlagOn);
+    // Its reminder after cannot lie past the calendar; the alarm is a usable one.
+    QCOMPARE(Format(alarms[0].AfterDate), QStringLiteral("9999-12-31 23:59"));
+    QVERIFY(HasUsableDates(alarms[0]));
     QCOMPARE(form->ListView->model()->rowCount(), 1);
   }
 

@@ -89,7 +89,7 @@ void AlarmEditor::BuildAlarmGroup(QWidget* parent) {
   DatePicker = new QDateEdit(GBAlarm);
   DatePicker->setGeometry(8, 18, 206, 24);
   DatePicker->setCalendarPopup(true);
-  DatePicker->setDateRange(QDate(2000, 1, 1), QDate(2030, 1, 1));
+  DatePicker->setDateRange(kFirstEditorDate, kLastEditorDate);
   DatePicker->setDisplayFormat(LongDateFormat());
   TimePicker = new QTimeEdit(GBAlarm);
   TimePicker->setGeometry(220, 18, 80, 24);

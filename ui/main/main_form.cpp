@@ -42,6 +42,7 @@ QRect AvailableArea(const QRect& bounds) {
 TMainForm::TMainForm(const Services& services, int windowsKind, const QString& programDir)
     : core_(services.clock, services.messages, services.registry, *this),
       shell_(services.shell),
+      helpLinks_(core_, services.shell),
       audio_(services.audio),
       sound_(core_, services.audio, services.players),
       alarmWindows_(core_, sound_, services.screenSaver),
@@ -125,10 +126,7 @@ void TMainForm::FormCreate() {
   const TSettings defaults =
       DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir),
                       DefaultLanguage(languages, core_.Values.LanguageFiles, LocaleLanguageName()));
-  if (!LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings)) {
-    const QString quickHelp = core_.Values.ProgramDir + QStringLiteral("/Quick Help/index.html");
-    if (QFileInfo::exists(quickHelp)) shell_.Open(quickHelp);
-  }
+  if (!LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings)) helpLinks_.OpenQuickHelp();
   tray_.OfferShow(true);
   UpdateTrayIcon();
   // The icon shows before the balloon: a hidden icon drops its messages.
@@ -146,8 +144,11 @@ void TMainForm::FormCreate() {
     connect(hotKey_.get(), &GlobalHotKey::pressed, this, &TMainForm::HotKeyPressed);
     connect(hotKey_.get(), &GlobalHotKey::unbound, this, &TMainForm::HotKeyUnbound);
   }
-  // The placement itself is restored with the widgets, which set the window's smallest size.
-  balloonPending_ = !ReadWindowPlacement(core_.registry, core_.Values.AppVersion);
+  // Read now, as a window built at start would be placed now; it is applied with the widgets,
+  // which set the window's smallest size. A Restore or a Finish before the first show thus
+  // keeps it, as it would keep a window's bounds.
+  startPlacement_ = ReadWindowPlacement(core_.registry, core_.Values.AppVersion);
+  balloonPending_ = !startPlacement_;
   core_.Values.AlarmsFilePath = AlarmsFilePathFor(core_.Settings, core_.Values.DataDir);
   core_.Values.LogFilePath = LogFilePathFor(core_.Values.DataDir);
   CheckAndLoadAlarmsFile();
@@ -277,13 +278,12 @@ void TMainForm::SaveWindowPlacement() {
   WriteWindowPlacement(core_.registry, core_.Values.AppVersion, p);
 }
 
-bool TMainForm::RestoreWindowPlacement() {
-  const std::optional<WindowPlacement> p = ReadWindowPlacement(core_.registry, core_.Values.AppVersion);
-  if (!p) return false;
-  if (p->bounds.width() > 0 && p->bounds.height() > 0) setGeometry(FitToArea(p->bounds, AvailableArea(p->bounds)));
-  if (p->windowState == 2) setWindowState(Qt::WindowMaximized);
-  if (p->windowState == 1) setWindowState(Qt::WindowMinimized);
-  return true;
+void TMainForm::RestoreWindowPlacement() {
+  if (!startPlacement_) return;
+  const WindowPlacement& p = *startPlacement_;
+  if (p.bounds.width() > 0 && p.bounds.height() > 0) setGeometry(FitToArea(p.bounds, AvailableArea(p.bounds)));
+  if (p.windowState == 2) setWindowState(Qt::WindowMaximized);
+  if (p.windowState == 1) setWindowState(Qt::WindowMinimized);
 }
 
 }  // namespace chimeron

@@ -7,6 +7,8 @@
 #include <QPointer>
 
 #include "app/announcement_sound.h"
+#include "app/help_links.h"
+#include "app/window_placement.h"
 #include "platform/hot_key.h"
 #include "platform/resume_watch.h"
 #include "platform/services.h"
@@ -121,7 +123,7 @@ class TMainForm : public QMainWindow, public MainView {
   QAction* CheckForUpdates = nullptr;
   QAction* MAboutProgram = nullptr;
 
-  // The help of the current language, else the web site's help page.
+  // The help of the current language, else the web site's help page, else the English help.
   void OpenHelp();
   void MAboutProgramClick();
 
@@ -166,13 +168,14 @@ class TMainForm : public QMainWindow, public MainView {
   void BuildListCommands();
   void LayoutMainWindow();
   void SaveWindowPlacement();
-  bool RestoreWindowPlacement();
+  void RestoreWindowPlacement();
   void CheckAndLoadAlarmsFile();
   void WaitForTray();
   void ShowBalloonWhenPlaced();
 
   Core core_;
   Shell& shell_;
+  HelpLinks helpLinks_;
   AudioOutput& audio_;
   AnnouncementSound sound_;
   AlarmWindows alarmWindows_;
@@ -195,6 +198,8 @@ class TMainForm : public QMainWindow, public MainView {
   bool ShutdownPending = false;
   QString windowIconPath_;  // the picture the windows' icon was last drawn from
   int trayTries_ = 0;
+  // Read at start, applied when the window is built.
+  std::optional<WindowPlacement> startPlacement_;
   bool balloonPending_ = false;
   int balloonTries_ = 0;
   bool hotKeyUnboundTold_ = false;

@@ -18,7 +18,7 @@ void TMainForm::BuildHelpMenu() {
   ApplyHelpMenuTexts();
   connect(MChimeronHelp, &QAction::triggered, this, &TMainForm::OpenHelp);
   connect(CheckForUpdates, &QAction::triggered, this,
-          [this] { chimeron::CheckForUpdates(core_.Values.WebSite, shell_); });
+          [this] { helpLinks_.CheckForUpdates(); });
   connect(MAboutProgram, &QAction::triggered, this, &TMainForm::MAboutProgramClick);
 }
 
@@ -30,7 +30,7 @@ void TMainForm::ApplyHelpMenuTexts() {
   MAboutProgram->setText(t.MenuHelpAboutProgram);
 }
 
-void TMainForm::OpenHelp() { chimeron::OpenHelp(core_.Values.HelpFilePath, core_.Values.WebSite, shell_); }
+void TMainForm::OpenHelp() { helpLinks_.OpenHelp(); }
 
 void TMainForm::MAboutProgramClick() {
   TAboutForm form(core_, shell_, this);
