@@ -57,7 +57,7 @@ TEST(BuildCreditLines, NamesEveryShippedThemeAndSound) {
   QStringList titles{QStringLiteral("Blue Arc")};  // built in, without a file
   for (const QString& file : themes.entryList({QStringLiteral("*.CRTheme")}, QDir::Files))
     titles << ProfileFile::Load(themes.filePath(file)).Read(QStringLiteral("Information"), QStringLiteral("Name"), {});
-  if (titles.size() == 1) GTEST_SKIP() << "no theme files shipped";
+  ASSERT_GT(titles.size(), 1) << "no theme files found in " << themes.path().toStdString();
   std::sort(titles.begin(), titles.end());
   const QStringList lines = BuildCreditLines();
   QStringList credited;

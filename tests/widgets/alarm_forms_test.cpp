@@ -172,7 +172,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     CountingScreenSaver screenSaver;
     AlarmWindows windows(core(), *sound_, screenSaver);
     windows.Rehearse(style);
-    QTest::qWait(50);
+    QVERIFY(HandlePendingEvents());
     qApp->removeEventFilter(&seen);
     QCOMPARE(seen.count, 0);
     QVERIFY(audio_->calls.isEmpty());
@@ -188,7 +188,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     form.WhenSounding([&] { sounding = true; });
     form.show();
     form.BtnOk->click();
-    QTest::qWait(50);
+    QVERIFY(HandlePendingEvents());
     QVERIFY(audio_->calls.isEmpty());
     QVERIFY(!sounding);
   }
@@ -203,7 +203,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     CloseAtExposure closer(form);
     form.windowHandle()->installEventFilter(&closer);
     QTRY_VERIFY(form.isHidden());
-    QTest::qWait(50);
+    QVERIFY(HandlePendingEvents());
     QCOMPARE(audio_->calls, QStringList({"close", "prepare " + core().Settings.SoundFile1, "close"}));
   }
 
