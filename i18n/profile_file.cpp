@@ -101,16 +101,6 @@ QString ProfileFile::Read(const QString& section, const QString& key,
   return it == values_.constEnd() ? defaultValue : *it;
 }
 
-bool ProfileFile::Contains(const QString& section, const QString& key) const {
-  return values_.contains(EntryName(section, key));
-}
-
-QStringList ProfileFile::Entries() const {
-  QStringList entries;
-  for (auto it = values_.keyBegin(); it != values_.keyEnd(); ++it) entries.append(QString(*it).replace(u'\n', u'/'));
-  return entries;
-}
-
 QString ProfileFile::EntryName(QStringView section, QStringView key) {
   return Folded(section) + u'\n' + Folded(key);
 }

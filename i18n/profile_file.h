@@ -25,9 +25,6 @@ class ProfileFile {
   static ProfileFile Parse(const QByteArray& bytes, QStringView onlySection = {});
 
   QString Read(const QString& section, const QString& key, const QString& defaultValue) const;
-  bool Contains(const QString& section, const QString& key) const;
-  // Every section and key of the file, case-folded, as "section/key".
-  QStringList Entries() const;
 
  private:
   static QString EntryName(QStringView section, QStringView key);

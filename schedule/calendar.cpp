@@ -13,12 +13,6 @@ TDateTime TruncToMinute(TDateTime t) {
   return EncodeDateTime(p);
 }
 
-TDateTime DateOnly(TDateTime t) {
-  DateTimeParts p = DecodeDateTime(t);
-  p.hour = p.minute = p.second = p.msec = 0;
-  return EncodeDateTime(p);
-}
-
 bool SameMoment(TDateTime a, TDateTime b) {
   return a - b < kOneMillisecond && b - a < kOneMillisecond;
 }
@@ -73,8 +67,6 @@ bool FilterOff(const TAlarmRec& rec) {
 bool IsAllowedDate(const TAlarmRec& rec, TDateTime date) {
   return FilterOff(rec) || IsSet(rec.OnlyOn[std::size_t(IsoWeekday(date) - 1)]);
 }
-
-bool IsAllowedDay(const TAlarmRec& rec) { return IsAllowedDate(rec, rec.AlarmDate); }
 
 std::optional<TDateTime> FirstAllowedFrom(const TAlarmRec& rec, TDateTime t) {
   for (int day = 0; day < 7; ++day) {

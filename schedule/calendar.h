@@ -24,7 +24,6 @@ inline bool HasUsableDates(const TAlarmRec& rec) {
 }
 
 TDateTime TruncToMinute(TDateTime t);
-TDateTime DateOnly(TDateTime t);
 // Two date-times are the same moment when they differ by less than one millisecond.
 bool SameMoment(TDateTime a, TDateTime b);
 // a is before b when b is at least one millisecond later.
@@ -38,8 +37,7 @@ TDateTime AddDays(TDateTime t, double n);
 // One repeat period ('D', 'W', 'M', 'Y') times n (+1 or -1). Months clamp to their last day.
 TDateTime AddPeriod(char repeatKind, TDateTime t, int n);
 
-// Whether the weekday filter allows the weekday of AlarmDate, or of the given date.
-bool IsAllowedDay(const TAlarmRec& rec);
+// Whether the weekday filter allows the weekday of the given date.
 bool IsAllowedDate(const TAlarmRec& rec, TDateTime date);
 
 // The walks over days. Each ends within a week, and the end of the calendar (31 December 9999)

@@ -8,7 +8,6 @@
 #include <QUrlQuery>
 
 #include "app/credit_lines.h"
-#include "app/file_crc32.h"
 #include "app/help_links.h"
 #include "i18n/profile_file.h"
 #include "fakes.h"
@@ -19,29 +18,6 @@ namespace {
 
 using test::RecordingShell;
 using test::WriteFile;
-
-TEST(FileCrc32, MatchesTheStandardValues) {
-  QTemporaryDir dir;
-  QByteArray large;
-  for (int i = 0; i < 70000; ++i) large.append(static_cast<char>(i % 251));  // spans three blocks
-  const struct {
-    QByteArray bytes;
-    std::uint32_t crc;
-  } cases[] = {{"", 0x00000000u}, {"123456789", 0xCBF43926u}, {large, 0x9FE1C7C1u}};
-  for (const auto& c : cases) {
-    const QString path = dir.filePath(QStringLiteral("file"));
-    WriteFile(path, c.bytes);
-    EXPECT_EQ(FileCrc32(path), std::optional<std::uint32_t>(c.crc)) << c.bytes.size() << " bytes";
-  }
-}
-
-TEST(FileCrc32, AFileThatCannotBeReadIsAnError) {
-  QTemporaryDir dir;
-  EXPECT_FALSE(FileCrc32(dir.filePath(QStringLiteral("missing"))).has_value());
-  // A folder in the file's place cannot be read, even by root.
-  QDir(dir.path()).mkdir(QStringLiteral("License.txt"));
-  EXPECT_FALSE(FileCrc32(dir.filePath(QStringLiteral("License.txt"))).has_value());
-}
 
 TEST(BuildCreditLines, HasTheFixedStructure) {
   const QStringList lines = BuildCreditLines();
@@ -81,7 +57,7 @@ TEST(BuildCreditLines, NamesEveryShippedThemeAndSound) {
   QStringList titles{QStringLiteral("Blue Arc")};  // built in, without a file
   for (const QString& file : themes.entryList({QStringLiteral("*.CRTheme")}, QDir::Files))
     titles << ProfileFile::Load(themes.filePath(file)).Read(QStringLiteral("Information"), QStringLiteral("Name"), {});
-  if (titles.size() == 1) GTEST_SKIP() << "no theme files shipped";
+  ASSERT_GT(titles.size(), 1) << "no theme files found in " << themes.path().toStdString();
   std::sort(titles.begin(), titles.end());
   const QStringList lines = BuildCreditLines();
   QStringList credited;

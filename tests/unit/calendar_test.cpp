@@ -16,7 +16,6 @@ TEST(Calendar, MinuteAndDayCuts) {
   const TDateTime t = FromQDateTime(test::At(2026, 7, 14, 13, 47, 59, 999));
   EXPECT_EQ(Format(TruncToMinute(t)), "2026-07-14 13:47");
   EXPECT_TRUE(SameMoment(TruncToMinute(t), Days(2026, 7, 14, 13, 47)));
-  EXPECT_TRUE(SameMoment(DateOnly(t), Days(2026, 7, 14)));
   EXPECT_TRUE(SameMoment(t, t + 0.9 * kOneMillisecond));
   EXPECT_FALSE(SameMoment(t, t + 1.1 * kOneMillisecond));
   EXPECT_TRUE(IsBefore(t, t + 1.1 * kOneMillisecond));
@@ -48,13 +47,13 @@ TEST(Calendar, AddPeriodClampsMonthEndsAndStaysClamped) {
 TEST(Calendar, WeekdayFilter) {
   TAlarmRec rec;
   rec.AlarmDate = Days(2026, 12, 19, 7);  // a Saturday
-  EXPECT_TRUE(IsAllowedDay(rec));          // all '0': no filter
+  EXPECT_TRUE(IsAllowedDate(rec, rec.AlarmDate));  // all '0': no filter
   rec.OnlyOn = {'1', '1', '1', '1', '1', '0', '0'};
-  EXPECT_FALSE(IsAllowedDay(rec));
+  EXPECT_FALSE(IsAllowedDate(rec, rec.AlarmDate));
   EXPECT_TRUE(IsAllowedDate(rec, Days(2026, 12, 21)));   // Monday
   EXPECT_FALSE(IsAllowedDate(rec, Days(2026, 12, 20)));  // Sunday
   rec.OnlyOn = {'x', 'x', 'x', 'x', 'x', 'x', 'x'};      // a foreign file: no weekday allowed
-  EXPECT_TRUE(IsAllowedDay(rec));
+  EXPECT_TRUE(IsAllowedDate(rec, rec.AlarmDate));
 }
 
 TEST(Calendar, FirstAllowedDateTakesTheLowestSetWeekday) {

@@ -190,6 +190,23 @@ QSet<QString> KeysTheCodeReads() {
   return keys;
 }
 
+// The "section/key" names a file holds, case-folded, read line by line apart from the program's reader.
+QSet<QString> KeysInFile(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  QSet<QString> keys;
+  QString section;
+  for (const QByteArray& raw : file.readAll().split('\n')) {
+    const QString line = QString::fromUtf8(raw).trimmed();
+    if (line.startsWith(u'[') && line.endsWith(u']')) {
+      section = line.mid(1, line.size() - 2).trimmed();
+    } else if (const qsizetype equals = line.indexOf(u'='); equals > 0 && !line.startsWith(u';')) {
+      keys.insert(QStringLiteral("%1/%2").arg(section, line.left(equals).trimmed()).toCaseFolded());
+    }
+  }
+  return keys;
+}
+
 TEST(ShippedLanguageFiles, EachHasExactlyTheKeysTheCodeReads) {
   const QString folder = QStringLiteral(CHIMERON_LANGUAGES);
   const QStringList files = QDir(folder).entryList({"*.lng"}, QDir::Files);
@@ -197,8 +214,7 @@ TEST(ShippedLanguageFiles, EachHasExactlyTheKeysTheCodeReads) {
   const QSet<QString> expected = KeysTheCodeReads();
   for (const QString& file : files) {
     const ProfileFile profile = ProfileFile::Load(folder + u'/' + file);
-    const QStringList entries = profile.Entries();
-    const QSet<QString> present(entries.begin(), entries.end());
+    const QSet<QString> present = KeysInFile(folder + u'/' + file);
     EXPECT_EQ(QStringList((expected - present).values()), QStringList()) << "missing in " << file.toStdString();
     EXPECT_EQ(QStringList((present - expected).values()), QStringList()) << "never read, in " << file.toStdString();
     EXPECT_TRUE(IsUsableLanguageFile(profile, kVersion)) << file.toStdString();

@@ -106,7 +106,7 @@ TEST(ProfileReaderLimits, OnlyRegularFilesAreOpened) {
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   QDir(dir.path()).mkdir("folder.lng");
   for (const QString& path : {fifo, dir.filePath("folder.lng"), dir.filePath("missing.lng")}) {
-    EXPECT_FALSE(ProfileFile::Load(path).Contains("Chimeron", "Language")) << path.toStdString();
+    EXPECT_EQ(ProfileFile::Load(path).Read("Chimeron", "Language", "<none>"), "<none>") << path.toStdString();
   }
   QFile file(dir.filePath("ok.lng"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -172,7 +172,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     CountingScreenSaver screenSaver;
     AlarmWindows windows(core(), *sound_, screenSaver);
     windows.Rehearse(style);
-    QTest::qWait(50);
+    QVERIFY(HandlePendingEvents());
     qApp->removeEventFilter(&seen);
     QCOMPARE(seen.count, 0);
     QVERIFY(audio_->calls.isEmpty());
@@ -188,7 +188,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     form.WhenSounding([&] { sounding = true; });
     form.show();
     form.BtnOk->click();
-    QTest::qWait(50);
+    QVERIFY(HandlePendingEvents());
     QVERIFY(audio_->calls.isEmpty());
     QVERIFY(!sounding);
   }
@@ -203,7 +203,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     CloseAtExposure closer(form);
     form.windowHandle()->installEventFilter(&closer);
     QTRY_VERIFY(form.isHidden());
-    QTest::qWait(50);
+    QVERIFY(HandlePendingEvents());
     QCOMPARE(audio_->calls, QStringList({"close", "prepare " + core().Settings.SoundFile1, "close"}));
   }
 
@@ -346,7 +346,13 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     form.installEventFilter(&desktop);
     form.show();
     const QRect area = form.screen()->availableGeometry();
-    QTRY_COMPARE(form.pos(), QPoint(area.right() + 1 - form.width(), area.bottom() + 1 - form.height()));
+    const QPoint corner(area.right() + 1 - form.width(), area.bottom() + 1 - form.height());
+    // The slide runs on the event loop: other work (the clock tick, a QUIT) goes on meanwhile.
+    bool otherWorkRan = false;
+    QTimer::singleShot(0, this, [&] { otherWorkRan = true; });
+    QTRY_VERIFY(otherWorkRan);
+    QVERIFY(form.pos() != corner);
+    QTRY_COMPARE(form.pos(), corner);
   }
 
   void okIsKeptAwayForThreeSecondsOfEachActivation() {
@@ -475,11 +481,11 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     clock().Set(At(2026, 12, 14, 10, 2, 30));
     QTest::mouseClick(form.LTimeUp, Qt::LeftButton);
     QCOMPARE(Format(core().Alarms[0].AfterDate), QStringLiteral("2026-12-14 10:27"));
-    QCOMPARE(form.result(), int(QDialog::Accepted));
     // A second quick click while the window fades changes nothing more.
     clock().Set(At(2026, 12, 14, 10, 3, 30));
     form.CompactClick(Qt::LeftButton);
     QCOMPARE(Format(core().Alarms[0].AfterDate), QStringLiteral("2026-12-14 10:27"));
+    QTRY_COMPARE(form.result(), int(QDialog::Accepted));
   }
 
   void compactBeforeReminder() {

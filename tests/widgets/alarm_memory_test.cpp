@@ -48,9 +48,12 @@ class AlarmMemoryTest : public QObject, protected AlarmWindowFixture {
     std::size_t first = 0;
     std::size_t last = 0;
     QTimer answer;
+    QPointer<QWidget> answered;
     connect(&answer, &QTimer::timeout, this, [&] {
       QWidget* window = QApplication::activeModalWidget();
-      if (!window) return;
+      // A compact window fades out for a moment after its answer.
+      if (!window || window == answered) return;
+      answered = window;
       ++opened;
       // The fake sound output records every call; what it keeps is the test's, not the window's.
       audio_->calls.clear();

@@ -97,11 +97,12 @@ class AlarmPictureTest : public QObject, protected AlarmWindowFixture {
     const QImage big = Pixels(PreviewPictureFile(themes + "pictures/too-big.jpg", 2));
     QCOMPARE(big.size(), kPreviewPictureSize);
     QVERIFY(QColor(big.pixel(25, 80)).red() > 200);
-    for (const char* none : {"", "pictures/text.jpg", "pictures/red.jpeg", "pictures/gone.jpg"}) {
-      const QString path = *none ? themes + none : QString();
-      QCOMPARE(Pixels(PreviewPictureFile(path, 3)), Pixels(PreviewBuiltInPicture(3)));
-    }
-    QCOMPARE(PreviewBuiltInPicture(3).size(), kPreviewPictureSize);
+    // With no path at all the kind's built-in picture is drawn; every unusable file gives the same.
+    const QImage builtIn = Pixels(PreviewPictureFile(QString(), 3));
+    QCOMPARE(builtIn.size(), kPreviewPictureSize);
+    QVERIFY(builtIn != Pixels(PreviewPictureFile(QString(), 2)));
+    for (const char* none : {"pictures/text.jpg", "pictures/red.jpeg", "pictures/gone.jpg"})
+      QCOMPARE(Pixels(PreviewPictureFile(themes + none, 3)), builtIn);
   }
 
   void fileTypeIconsComeFromTheIconTheme() {

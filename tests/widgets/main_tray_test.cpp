@@ -277,11 +277,11 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     form->move(area.left() + 4, area.top() + 40);
     QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(area.left(), area.top() + 40));
     form->move(area.left() + 5, area.top() + 40);
-    QTest::qWait(20);
+    QVERIFY(HandlePendingEvents());
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(area.left() + 5, area.top() + 40));
     form->core().Settings.Stick = false;
     form->move(area.left() + 3, area.top() + 40);
-    QTest::qWait(20);
+    QVERIFY(HandlePendingEvents());
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(area.left() + 3, area.top() + 40));
   }
 

@@ -46,6 +46,17 @@ class AlarmWindowFixture {
   std::unique_ptr<AnnouncementSound> sound_;
 };
 
+// Returns once every event queued so far has been handled, and the events those handlers queued in
+// turn: the point after which "nothing happened" can be checked without waiting a fixed time.
+inline bool HandlePendingEvents() {
+  for (int round = 0; round < 2; ++round) {
+    bool reached = false;
+    QTimer::singleShot(0, qApp, [&reached] { reached = true; });
+    if (!QTest::qWaitFor([&reached] { return reached; })) return false;
+  }
+  return true;
+}
+
 // Runs the test class in its own HOME and XDG folders, before any Qt object exists.
 template <class Test>
 int RunIsolated(int argc, char** argv) {

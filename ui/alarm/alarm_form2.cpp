@@ -3,11 +3,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QLocale>
-#include <QScopedValueRollback>
+#include <QPainter>
+#include <QPropertyAnimation>
 #include <QScreen>
-#include <QThread>
 #include <QWheelEvent>
 
 #include "alarms/alarm_rec.h"
@@ -28,6 +27,7 @@ namespace {
 constexpr QSize kClientSize(268, 158);
 constexpr int kSlideStep = 20;
 constexpr int kSlidePauseMs = 10;
+constexpr int kFadeMs = 150;
 constexpr int kMaxSnoozeMinutes = 180;
 
 }  // namespace
@@ -156,22 +156,21 @@ QRect TAlarmForm2::CornerPlace() const {
 }
 
 void TAlarmForm2::SlideIn() {
-  // The slide lets events through, among them the activation that asks for a slide again.
-  if (sliding_) return;
-  const QScopedValueRollback guard(sliding_, true);
+  // Activations arrive while the window moves; the running slide already heads for the corner.
+  if (slide_ && slide_->state() == QAbstractAnimation::Running) return;
   const QRect target = CornerPlace();
-  if (pos() != target.topLeft()) {
-    int top = target.bottom() + 1;
-    move(target.left(), top);
-    do {
-      top -= kSlideStep;
-      move(target.left(), top);
-      QCoreApplication::processEvents();
-      QThread::msleep(kSlidePauseMs);
-    } while (target.top() < top - kSlideStep);
-    move(target.topLeft());
+  if (pos() == target.topLeft()) {
+    TimerWindowStayOnTop.start(100);
+    return;
   }
-  TimerWindowStayOnTop.start(100);
+  const QPoint start(target.left(), target.bottom() + 1);
+  const int steps = (start.y() - target.top() + kSlideStep - 1) / kSlideStep;
+  slide_ = new QPropertyAnimation(this, "pos", this);
+  slide_->setStartValue(start);
+  slide_->setEndValue(target.topLeft());
+  slide_->setDuration(steps * kSlidePauseMs);
+  connect(slide_, &QAbstractAnimation::finished, this, [this] { TimerWindowStayOnTop.start(100); });
+  slide_->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void TAlarmForm2::showEvent(QShowEvent* event) {
@@ -223,22 +222,22 @@ void TAlarmForm2::CompactClick(Qt::MouseButton button) {
     return;
   }
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
-  if (CompactNotYetClosed) {
-    CompactNotYetClosed = false;
-    AnswerCompactClick(core_, button == Qt::LeftButton, ShownMinutes());
-    FadeOut();
-  }
-  accept();
+  // Clicks while the window fades out have been answered already.
+  if (!CompactNotYetClosed) return;
+  CompactNotYetClosed = false;
+  AnswerCompactClick(core_, button == Qt::LeftButton, ShownMinutes());
+  FadeOut();
 }
 
 void TAlarmForm2::FadeOut() {
-  // Windows versions 4, 7, 8 and 9 fade; here it is always 9. Without a compositing window
-  // manager the opacity has no effect, and the window simply closes.
-  if (core_.Values.WindowsKind != 4 && core_.Values.WindowsKind < 7) return;
-  for (int alpha = 255; alpha > 0; alpha -= 25) {
-    setWindowOpacity(alpha / 255.0);
-    QCoreApplication::processEvents();
-  }
+  // Without a compositing window manager the opacity has no effect and the window closes
+  // when the fade's time is up.
+  auto* fade = new QPropertyAnimation(this, "windowOpacity", this);
+  fade->setStartValue(1.0);
+  fade->setEndValue(0.0);
+  fade->setDuration(kFadeMs);
+  connect(fade, &QAbstractAnimation::finished, this, &QDialog::accept);
+  fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 bool TAlarmForm2::eventFilter(QObject* watched, QEvent* event) {

@@ -3,8 +3,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "ui/alarm/announcement_dialog.h"
+
+class QPropertyAnimation;
 
 namespace chimeron {
 
@@ -27,7 +30,7 @@ class TAlarmForm2 : public AnnouncementDialog {
 
   void CompactClick(Qt::MouseButton button);
   void TimerAlarmTimer();
-  // Moves the window up into the corner of the work area in 20-pixel steps.
+  // Moves the window up into the corner of the work area, 20 pixels per 10 ms.
   void SlideIn();
 
  protected:
@@ -57,7 +60,7 @@ class TAlarmForm2 : public AnnouncementDialog {
   QLabel* Img;
   QColor frameColor_;
   bool CompactNotYetClosed = true;
-  bool sliding_ = false;
+  QPointer<QPropertyAnimation> slide_;
 };
 
 }  // namespace chimeron

@@ -63,8 +63,6 @@ QPixmap PreviewPictureFile(const QString& path, int kind) {
   return StretchedOrBuiltIn(path, kind, kPreviewPictureSize);
 }
 
-QPixmap PreviewBuiltInPicture(int kind) { return BuiltInPicture(kind, kPreviewPictureSize); }
-
 QPixmap SmallIcon(const QString& name) {
   // Drawn once for the run: an icon made anew for every window leaves a copy in Qt's pixmap cache.
   static const QHash<QString, QImage> icons = [] {

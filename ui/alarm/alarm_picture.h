@@ -29,9 +29,6 @@ QPixmap DrawBuiltInAlarmPicture(int kind);
 // file) the kind's built-in picture.
 QPixmap PreviewPictureFile(const QString& path, int kind);
 
-// The built-in picture of a kind, drawn at the preview's size.
-QPixmap PreviewBuiltInPicture(int kind);
-
 // A 16 x 16 icon of the alarm windows by name: counter_alarm, counter_reminder, next_alarm.
 QPixmap SmallIcon(const QString& name);
 
