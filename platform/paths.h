@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace chimeron {
 
@@ -19,6 +20,9 @@ QString RegistryPath();
 QString AutostartEntryPath();
 // The running program's own file.
 QString ProgramPath();
+// Where KAlarm keeps its active alarms, newest layout first (~/.local/share/kalarm/calendar.ics,
+// then ~/.kde/share/apps/kalarm/calendar.ics).
+QStringList KAlarmCalendarFiles();
 // The user's private runtime folder, for the single-instance lock and socket.
 QString RuntimeDir();
 

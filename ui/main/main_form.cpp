@@ -11,6 +11,7 @@
 #include "alarms/alarms_file.h"
 #include "alarms/atomic_file.h"
 #include "app/apply_language.h"
+#include "app/kalarm_offer.h"
 #include "app/window_placement.h"
 #include "i18n/language_files.h"
 #include "platform/desktop_shell.h"
@@ -124,7 +125,8 @@ void TMainForm::FormCreate() {
   const TSettings defaults =
       DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir),
                       DefaultLanguage(languages, core_.Values.LanguageFiles, LocaleLanguageName()));
-  if (!LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings)) {
+  const bool firstStart = !LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings);
+  if (firstStart) {
     const QString quickHelp = core_.Values.ProgramDir + QStringLiteral("/Quick Help/index.html");
     if (QFileInfo::exists(quickHelp)) shell_.Open(quickHelp);
   }
@@ -152,6 +154,8 @@ void TMainForm::FormCreate() {
   warmUp_.Plan();
   NextAlarmSummary(core_);
   WaitForTray();
+  // Asked once the program runs, in the language just applied; a later start never asks again.
+  if (firstStart) QTimer::singleShot(0, this, [this] { OfferKAlarmImport(core_, KAlarmCalendarFiles()); });
 }
 
 void TMainForm::CheckAndLoadAlarmsFile() {

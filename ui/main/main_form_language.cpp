@@ -41,6 +41,7 @@ void TMainForm::ApplyTexts() {
   PauseItem->setText(t.ListViewPopupMenuStop);
   ResumeItem->setText(t.ListViewPopupMenuNoStop);
   CopyBodyAct->setText(t.ListViewPopupMenuCopyBody);
+  ApplyCalendarTexts();
   ButtonEdit->setText(t.BtnEdit);
   ButtonDelete->setText(t.BtnDelete);
   model_.headerDataChanged(Qt::Horizontal, 0, model_.columnCount() - 1);
