@@ -77,11 +77,13 @@ ICalImportOutcome ImportICalendar(Core& core, const QString& path) {
     return outcome;
   }
   outcome.read = ReadICalendar(file.readAll(), core.clock.now(), core.Alarms);
-  if (!outcome.read.error.isEmpty() || outcome.read.alarms.empty()) return outcome;
+  if (!outcome.read.error.isEmpty()) return outcome;
   // Thousands of additions are one change: a failing log or file is told once.
   core.BeginWriteBatch();
-  outcome.saved = AddRecords(core, outcome.read.alarms);
-  NextAlarmSummary(core);
+  if (!outcome.read.alarms.empty()) {
+    outcome.saved = AddRecords(core, outcome.read.alarms);
+    NextAlarmSummary(core);
+  }
   if (core.Settings.LogEvent3) core.WriteLog(kMarkFile, core.texts.OptionsForm.BtnImport + QStringLiteral(": ") + path);
   core.EndWriteBatch();
   return outcome;

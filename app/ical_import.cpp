@@ -251,7 +251,7 @@ class Occurrences {
     // Straight to a little before now, rather than walking from a start years ago.
     if (rule.count == 0) {
       icaltimetype from = icaltime_from_timet_with_zone(time_t(now.toSecsSinceEpoch() - 2 * 86400), anchor.is_date,
-                                                        anchor.zone ? (icaltimezone*)anchor.zone : icaltimezone_get_utc_timezone());
+                                                        anchor.zone ? const_cast<icaltimezone*>(anchor.zone) : icaltimezone_get_utc_timezone());
       if (!anchor.zone) from.zone = nullptr;
       if (icaltime_compare(from, anchor) > 0) icalrecur_iterator_set_start(iterator_.get(), from);
     }
@@ -350,7 +350,7 @@ class Reader {
     const std::optional<TDateTime> next = occurrences.FirstAfter(nowMinute_);
     if (!next) return Skip(repeat.moreThanDaily ? Skipped::MoreThanDaily : Skipped::Past);
     if (repeat.kind != kRepeatNone && first.zone && !first.is_date &&
-        !KeepsLocalDistance((icaltimezone*)first.zone, ToQDateTime(*next).toSecsSinceEpoch()))
+        !KeepsLocalDistance(const_cast<icaltimezone*>(first.zone), ToQDateTime(*next).toSecsSinceEpoch()))
       why.insert(Simplified::ZoneShift);
     if (times.unknownZone) why.insert(Simplified::UnknownZone);
     if (first.is_date) why.insert(Simplified::AllDay);

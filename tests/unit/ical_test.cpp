@@ -342,6 +342,11 @@ TEST_F(ICalendar, WhatCannotBeMappedComesInSimplerAndIsCounted) {
       {"DTSTART:20260115T070000\nRRULE:FREQ=MONTHLY", "2026-03-15 07:00", kRepeatMonthly},
       {"DTSTART:20200704T070000\nRRULE:FREQ=YEARLY", "2026-07-04 07:00", kRepeatYearly},
       {"DTSTART:20260101T070000\nRRULE:FREQ=HOURLY", nullptr, kRepeatNone},
+      // Rules no day ever meets end without an occurrence rather than walking for ever.
+      {"DTSTART:20260101T070000\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30", nullptr, kRepeatNone},
+      {"DTSTART:20260101T070000\nRRULE:FREQ=YEARLY;BYMONTH=4;BYMONTHDAY=31", nullptr, kRepeatNone},
+      {"DTSTART:20260101T070000\nRRULE:FREQ=WEEKLY;BYDAY=MO;BYMONTH=13", nullptr, kRepeatNone},
+      {"DTSTART:20260101T070000\nRRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30", nullptr, kRepeatNone},
       {"DTSTART:20260101T070000", nullptr, kRepeatNone},
       {"DTSTART;VALUE=DATE:20260401", "2026-04-01 09:00", kRepeatNone},
       {"DTSTART;VALUE=DATE:20200401\nRRULE:FREQ=YEARLY", "2026-04-01 09:00", kRepeatYearly},
