@@ -441,18 +441,26 @@ TEST_F(ICalendar, DamagedCalendarsNeitherCrashNorAddSilently) {
   EXPECT_GT(read, 0);
 }
 
+// kalarm_calendar.ics is the calendar KAlarm 22.12 wrote after "kalarm --time ... --recurrence ..."
+// made these three alarms; kalarm_variants.ics holds the same alarms with a zone of their own,
+// a sound, and a deferral KAlarm keeps as an alarm of its own.
 TEST_F(ICalendar, KAlarmsCalendarBecomesItsThreeAlarms) {
-  clock.Set(At(2026, 12, 16, 12, 0));
-  const ICalImportOutcome outcome = Import(Fixture("kalarm_calendar.ics"));
-  ASSERT_EQ(outcome.read.error, QString());
-  QStringList got;
-  for (const TAlarmRec& rec : core.Alarms)
-    got.append(QStringLiteral("%1 %2 %3 %4 %5")
-                   .arg(Format(rec.AlarmDate), QChar(rec.RepeatKind), QString::fromLatin1(rec.OnlyOn.data(), 7),
-                        IsSet(rec.RemindBefore) ? QString::number(rec.BeforeMinutes) : QStringLiteral("-"), ContentText(rec)));
-  EXPECT_EQ(got, QStringList({"2026-12-17 07:00 D 0000000 - Daily vitamins",
-                              "2026-12-17 08:15 D 1111100 - Leave for work",
-                              "2026-12-24 18:00 0 0000000 15 Christmas Eve dinner"}));
+  for (const char* fixture : {"kalarm_calendar.ics", "kalarm_variants.ics"}) {
+    SCOPED_TRACE(fixture);
+    core.Alarms.clear();
+    clock.Set(At(2026, 12, 16, 12, 0));
+    const ICalImportOutcome outcome = Import(Fixture(fixture));
+    ASSERT_EQ(outcome.read.error, QString());
+    QStringList got;
+    for (const TAlarmRec& rec : core.Alarms)
+      got.append(QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(Format(rec.AlarmDate), QChar(rec.RepeatKind), QString::fromLatin1(rec.OnlyOn.data(), 7),
+                          IsSet(rec.RemindBefore) ? QString::number(rec.BeforeMinutes) : QStringLiteral("-"), ContentText(rec)));
+    EXPECT_EQ(got, QStringList({"2026-12-17 07:00 D 0000000 - Daily vitamins",
+                                "2026-12-17 08:15 D 1111100 - Leave for work",
+                                "2026-12-24 18:00 0 0000000 15 Christmas Eve dinner"}));
+    EXPECT_EQ(outcome.read.simplifiedAlarms, 0);
+  }
 }
 
 TEST_F(ICalendar, TheFirstStartOffersKAlarmsAlarmsOnlyWhenThereAreAny) {
