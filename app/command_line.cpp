@@ -182,7 +182,7 @@ QString UsageText() {
       "  --version           print the version\n"
       "\n"
       "Exit status: 0 done, 1 the alarms file could not be written, 2 bad input or no running copy\n"
-      "answered within 5 seconds.\n");
+      "answered within 5 seconds (2 minutes for --export-ics and --import-ics).\n");
 }
 
 }  // namespace chimeron

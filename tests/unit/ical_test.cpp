@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <ctime>
 #include <random>
 
+#include "app/command_line.h"
 #include "app/editor_commands.h"
 #include "app/ical_commands.h"
 #include "app/ical_export.h"
 #include "app/ical_repeat.h"
 #include "app/kalarm_offer.h"
+#include "app/terminal_commands.h"
 #include "fakes.h"
 #include "schedule/calendar.h"
 #include "schedule/occurrences.h"
@@ -479,6 +482,37 @@ TEST_F(ICalendar, TheFirstStartOffersKAlarmsAlarmsOnlyWhenThereAreAny) {
   OfferKAlarmImport(core, {Fixture("kalarm_calendar.ics")});
   EXPECT_EQ(core.Alarms.size(), 3u);
   EXPECT_EQ(messages.log.last(), QStringLiteral("notice: Information: Alarms added: 3."));
+}
+
+TEST(CalendarCommandLine, TakesExactlyOneFileAndSendsItsFullName) {
+  const CommandLine import = ParseCommandLine({"--import-ics", "calendar.ics"});
+  EXPECT_EQ(import.kind, CommandKind::ImportIcs);
+  EXPECT_EQ(import.error, QString());
+  EXPECT_EQ(TerminalRequest(import), "IMPORT-ICS " + QDir::current().absoluteFilePath("calendar.ics").toUtf8());
+  EXPECT_EQ(TerminalRequest(ParseCommandLine({"--export-ics", "/tmp/a.ics"})), QByteArray("EXPORT-ICS /tmp/a.ics"));
+  EXPECT_EQ(ParseCommandLine({"--import-ics"}).error, QStringLiteral("--import-ics needs the name of a calendar file"));
+  EXPECT_EQ(ParseCommandLine({"--export-ics", ""}).error, QStringLiteral("--export-ics needs the name of a calendar file"));
+  EXPECT_EQ(ParseCommandLine({"--export-ics", "a.ics", "b.ics"}).error,
+            QStringLiteral("--export-ics takes no argument \"b.ics\""));
+}
+
+TEST_F(ICalendar, TheRunningCopyAnswersInEnglishAndWaitsForAnOpenAlarmWindow) {
+  core.texts.Messages.TextICalAdded = QStringLiteral("Dodane alarmy: %1.");
+  WriteFile(Path("one.ics"), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20260310T090000\nSUMMARY:x\nEND:VEVENT\nEND:VCALENDAR\n");
+  core.Announcement.AnnouncementBusy = true;
+  TerminalAnswer answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("one.ics").toUtf8());
+  EXPECT_EQ(answer.status, kExitBadInput);
+  EXPECT_TRUE(core.Alarms.empty());
+  core.Announcement.AnnouncementBusy = false;
+  answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("one.ics").toUtf8());
+  EXPECT_EQ(answer.status, kExitDone);
+  EXPECT_EQ(answer.out, QStringLiteral("Alarms added: 1.\n"));
+  answer = AnswerTerminalRequest(core, "EXPORT-ICS " + Path("no/such/folder/out.ics").toUtf8());
+  EXPECT_EQ(answer.status, kExitNotWritten);
+  EXPECT_TRUE(answer.err.contains(QStringLiteral("could not be written")));
+  answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("missing.ics").toUtf8());
+  EXPECT_EQ(answer.status, kExitBadInput);
+  EXPECT_EQ(core.Alarms.size(), 1u);
 }
 
 }  // namespace
