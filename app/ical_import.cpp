@@ -222,11 +222,25 @@ bool IsPaused(icalcomponent* c) {
   return value && qstricmp(value, "DISABLED") == 0;
 }
 
+// libical drops a property whose value it cannot read and says so in an X-LIC-ERROR. Unknown
+// properties and parameters are ignored, as RFC 5545 asks; a lost time, rule or trigger is not.
+bool LostWhatIsNeeded(icalcomponent* c) {
+  static const char* const kNeeded[] = {"DTSTART", "DUE", "DTEND", "DURATION", "RRULE", "EXDATE",
+                                        "RDATE", "TRIGGER", "RECURRENCE-ID", "STATUS"};
+  for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY); p;
+       p = icalcomponent_get_next_property(c, ICAL_XLICERROR_PROPERTY)) {
+    const QByteArray error(icalproperty_get_xlicerror(p));
+    for (const char* name : kNeeded)
+      if (error.contains(" in " + QByteArray(name) + " property")) return true;
+  }
+  return false;
+}
+
 bool HasParseError(icalcomponent* c) {
-  if (icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY)) return true;
-  for (icalcomponent* a = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT); a;
-       a = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT))
-    if (icalcomponent_get_first_property(a, ICAL_XLICERROR_PROPERTY)) return true;
+  if (LostWhatIsNeeded(c)) return true;
+  for (icalcomponent* a = icalcomponent_get_first_component(c, ICAL_VALARM_COMPONENT); a;
+       a = icalcomponent_get_next_component(c, ICAL_VALARM_COMPONENT))
+    if (LostWhatIsNeeded(a)) return true;
   return false;
 }
 

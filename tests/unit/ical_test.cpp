@@ -280,6 +280,9 @@ TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
       {"Windows-1252 text", head + QByteArray(event).replace("Lunch", "Caf\xE9") + tail, "Caf\xC3\xA9"},
       {"unknown component", head + "BEGIN:X-THING\r\nFOO:bar\r\nEND:X-THING\r\n" + event + tail, "Lunch"},
       {"unknown properties", head + QByteArray(event).replace("SUMMARY", "X-FOO;BAR=1:baz\r\nSUMMARY") + tail, "Lunch"},
+      {"unknown IANA property", head + QByteArray(event).replace("SUMMARY", "FOO;BAR=1:baz\r\nSUMMARY") + tail, "Lunch"},
+      {"unknown parameter", head + QByteArray(event).replace("SUMMARY:", "SUMMARY;X-EXTRA=1:") + tail, "Lunch"},
+      {"bad value of an unused property", head + QByteArray(event).replace("SUMMARY", "PRIORITY:high\r\nSUMMARY") + tail, "Lunch"},
       {"two calendars", head + event + tail + head + tail, "Lunch"},
       {"a VTODO with a due time", head + "BEGIN:VTODO\r\nUID:t\r\nDUE:20260310T090000\r\nSUMMARY:Lunch\r\nEND:VTODO\r\n" + tail, "Lunch"},
       {"empty file", "", nullptr},
@@ -355,6 +358,8 @@ TEST_F(ICalendar, WhatCannotBeMappedComesInSimplerAndIsCounted) {
       {"DTSTART;VALUE=DATE:20200401\nRRULE:FREQ=YEARLY", "2026-04-01 09:00", kRepeatYearly},
       {"DTSTART:20260401T070000\nSTATUS:CANCELLED", nullptr, kRepeatNone},
       {"DURATION:PT1H", nullptr, kRepeatNone},
+      {"DTSTART:2026031", nullptr, kRepeatNone},
+      {"DTSTART:20260310T090000\nRRULE:FREQ=SOMETIMES", nullptr, kRepeatNone},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines);
