@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace chimeron {
@@ -13,6 +14,10 @@ bool LogLimitReached(qint64 sizeBytes, int maxSizeKB);
 // atomically, by one without its oldest line. On failure the log stays as it was; anything but a
 // regular file under the log's name is left alone and the write fails.
 bool AppendLogLine(const QString& path, int maxSizeKB, const QByteArray& line);
+
+// The same as appending the lines one after the other, each trimming the file as it would, in
+// one write: many events at once (an import) cost one append or one replacement.
+bool AppendLogLines(const QString& path, int maxSizeKB, const QList<QByteArray>& lines);
 
 struct LogKinds {
   bool added = true;    // "+"

@@ -1,5 +1,6 @@
 #include "state/core.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "alarms/alarms_file.h"
@@ -78,6 +79,14 @@ void Core::WriteLog(int index, char mark) {
 
 void Core::WriteLog(char mark, const QString& text) {
   AfterLogWrite(AppendLogLine(Values.LogFilePath, Settings.LogFileMaxSize, TextLogLine(clock.now(), mark, text)));
+}
+
+void Core::WriteLog(int first, int count, char mark) {
+  QList<QByteArray> lines;
+  const QDateTime now = clock.now();
+  for (int i = std::max(first, 0); i < first + count && i < int(Alarms.size()); ++i)
+    lines.append(AlarmLogLine(now, mark, Alarms[std::size_t(i)]));
+  AfterLogWrite(AppendLogLines(Values.LogFilePath, Settings.LogFileMaxSize, lines));
 }
 
 void Core::AfterLogWrite(bool written) {

@@ -78,6 +78,8 @@ class Core {
   // An alarm event for Alarms[index], or a text event; failures are reported, never thrown.
   void WriteLog(int index, char mark);
   void WriteLog(char mark, const QString& text);
+  // Alarm events for count records from Alarms[first] on, written at once.
+  void WriteLog(int first, int count, char mark);
 
   bool SaveSettings();
 
