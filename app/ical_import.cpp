@@ -1,6 +1,5 @@
 #include "app/ical_import.h"
 
-#include <QTimeZone>
 #include <algorithm>
 #include <libical/ical.h>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "alarms/single_line.h"
 #include "app/editor_fields.h"
+#include "app/ical_occurrences.h"
 #include "app/ical_repeat.h"
 #include "app/ical_text.h"
 #include "schedule/calendar.h"
@@ -17,19 +17,11 @@ namespace chimeron {
 namespace {
 
 constexpr int kMostMinutes = 180;
-// A rule whose next occurrence takes longer than this to reach is given up as having none:
-// fifty thousand steps of a daily rule are over a hundred years.
-constexpr int kMostSteps = 50000;
 
 struct ComponentDeleter {
   void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
 using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
-
-struct IteratorDeleter {
-  void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
-};
-using Iterator = std::unique_ptr<icalrecur_iterator, IteratorDeleter>;
 
 QByteArray ExtraValue(icalcomponent* component, const char* name) {
   for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
@@ -43,53 +35,6 @@ QString TextOf(icalproperty* property) {
   const char* text = value && icalvalue_isa(value) == ICAL_TEXT_VALUE ? icalvalue_get_text(value) : nullptr;
   return text ? QString::fromUtf8(text).trimmed() : QString();
 }
-
-// The zone of a start or due time: the file's VTIMEZONE or a zone libical knows by that name
-// (resolved by libical already), else a Windows name such as "W. Europe Standard Time".
-icaltimetype WithZone(icaltimetype time, icalproperty* property, bool& unknownZone) {
-  icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-  if (!tzid || time.zone || time.is_date) return time;
-  const QByteArray windowsName = icalparameter_get_tzid(tzid);
-  const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(windowsName);
-  icaltimezone* zone = iana.isEmpty() ? nullptr : icaltimezone_get_builtin_timezone(iana.constData());
-  if (zone) return icaltime_set_timezone(&time, zone);
-  unknownZone = true;
-  return time;
-}
-
-// An occurrence as the alarm clock keeps it: local wall-clock time to the minute. A whole day
-// rings at kAllDayHour; a floating time is local already.
-TDateTime LocalMinute(const icaltimetype& t) {
-  if (t.is_date) return EncodeDateTime({t.year, t.month, t.day, kAllDayHour, 0, 0, 0});
-  if (!t.zone) return EncodeDateTime({t.year, t.month, t.day, t.hour, t.minute, 0, 0});
-  const time_t seconds = icaltime_as_timet_with_zone(t, t.zone);
-  return TruncToMinute(FromQDateTime(QDateTime::fromSecsSinceEpoch(qint64(seconds))));
-}
-
-// Whether the zone stays the same number of hours from local time for a year from the given
-// moment: only then does a repeat at a fixed local time follow the event's own clock.
-bool KeepsLocalDistance(icaltimezone* zone, qint64 from) {
-  int distance = 0;
-  for (int day = 0; day < 366; ++day) {
-    const qint64 seconds = from + day * 86400LL;
-    icaltimetype utc = icaltime_from_timet_with_zone(time_t(seconds), 0, icaltimezone_get_utc_timezone());
-    int daylight = 0;
-    const int d = icaltimezone_get_utc_offset_of_utc_time(zone, &utc, &daylight) -
-                  QDateTime::fromSecsSinceEpoch(seconds).offsetFromUtc();
-    if (day == 0) distance = d;
-    if (d != distance) return false;
-  }
-  return true;
-}
-
-// The moment a time stands for: a floating time or a date is local time.
-qint64 Moment(const icaltimetype& t) {
-  if (t.zone) return qint64(icaltime_as_timet_with_zone(t, t.zone));
-  return QDateTime(QDate(t.year, t.month, t.day), t.is_date ? QTime(0, 0) : QTime(t.hour, t.minute, t.second))
-      .toSecsSinceEpoch();
-}
-
-qint64 SecondsBetween(const icaltimetype& from, const icaltimetype& to) { return Moment(to) - Moment(from); }
 
 // The words of one of KAlarm's properties, such as "REMINDER;DEFERRAL" or "DATE,LATECANCEL;5".
 QList<QByteArray> KAlarmWords(icalcomponent* c, const char* name) {
@@ -243,73 +188,6 @@ bool HasParseError(icalcomponent* c) {
     if (LostWhatIsNeeded(a)) return true;
   return false;
 }
-
-// The occurrences of an event in local time, walked in order.
-class Occurrences {
- public:
-  Occurrences(icalcomponent* c, const icaltimetype& anchor, icalproperty* rrule, bool walkRule, const QDateTime& now)
-      : anchor_(anchor) {
-    for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY))
-      excluded_.insert(LocalMinute(Zoned(icalproperty_get_exdate(p), p)));
-    for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(c, ICAL_RDATE_PROPERTY)) {
-      const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
-      if (!icaltime_is_null_time(rdate.time)) extra_.push_back(LocalMinute(Zoned(rdate.time, p)));
-    }
-    if (!rrule || !walkRule) return;
-    const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
-    iterator_.reset(icalrecur_iterator_new(rule, anchor));
-    if (!iterator_) return;
-    stepsLeft_ = rule.count > 0 ? std::min(rule.count, kMostSteps) : kMostSteps;
-    // Straight to a little before now, rather than walking from a start years ago.
-    if (rule.count == 0) {
-      icaltimetype from = icaltime_from_timet_with_zone(time_t(now.toSecsSinceEpoch() - 2 * 86400), anchor.is_date,
-                                                        anchor.zone ? const_cast<icaltimezone*>(anchor.zone) : icaltimezone_get_utc_timezone());
-      if (!anchor.zone) from.zone = nullptr;
-      if (icaltime_compare(from, anchor) > 0) icalrecur_iterator_set_start(iterator_.get(), from);
-    }
-  }
-
-  // The first occurrence after the given moment, in local time.
-  std::optional<TDateTime> FirstAfter(TDateTime moment) {
-    std::optional<TDateTime> found;
-    if (!iterator_) {
-      const TDateTime start = LocalMinute(anchor_);
-      if (IsAfter(start, moment) && !excluded_.count(start)) found = start;
-    }
-    while (iterator_ && stepsLeft_-- > 0) {
-      const icaltimetype next = icalrecur_iterator_next(iterator_.get());
-      if (icaltime_is_null_time(next)) {
-        iterator_.reset();
-        break;
-      }
-      const TDateTime local = LocalMinute(next);
-      if (IsAfter(local, moment) && !excluded_.count(local)) {
-        found = local;
-        break;
-      }
-    }
-    for (TDateTime t : extra_)
-      if (IsAfter(t, moment) && (!found || IsBefore(t, *found))) found = t;
-    return found;
-  }
-
- private:
-  icaltimetype Zoned(icaltimetype t, icalproperty* p) {
-    bool unknown = false;
-    t = WithZone(t, p, unknown);
-    if (!t.zone && anchor_.zone && icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER) == nullptr && !icaltime_is_utc(t))
-      t.zone = anchor_.zone;
-    return t;
-  }
-
-  icaltimetype anchor_;
-  Iterator iterator_;
-  int stepsLeft_ = 0;
-  std::set<TDateTime> excluded_;
-  std::vector<TDateTime> extra_;
-};
 
 bool SameAlarm(const TAlarmRec& a, const TAlarmRec& b) {
   return SameMoment(a.AlarmDate, b.AlarmDate) && a.RepeatKind == b.RepeatKind && a.Content == b.Content;

@@ -35,8 +35,6 @@ enum class Skipped {
   MoreThanDaily,      // repeats by the second, minute or hour and its start is past
 };
 
-inline constexpr int kAllDayHour = 9;
-
 struct ICalImport {
   QString error;                          // not empty: the file is refused, nothing is to be added
   std::vector<TAlarmRec> alarms;          // to be added, in the file's order
