@@ -137,6 +137,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.kind = CommandKind::Open;
   } else if (command == QLatin1String("--show")) {
     line.kind = CommandKind::Show;
+  } else if (command == QLatin1String("--export-ics") || command == QLatin1String("--import-ics")) {
+    line.kind = command == QLatin1String("--export-ics") ? CommandKind::ExportIcs : CommandKind::ImportIcs;
+    if (rest.isEmpty() || rest[0].isEmpty()) {
+      line.error = QStringLiteral("%1 needs the name of a calendar file").arg(command);
+      return line;
+    }
+    line.file = rest[0];
   } else if (command == QLatin1String("--list")) {
     line.kind = CommandKind::List;
     line.json = !rest.isEmpty() && rest[0] == QLatin1String("--json");
@@ -144,7 +151,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.error = QStringLiteral("unknown option \"%1\"; see chimeron --help").arg(command);
     return line;
   }
-  const qsizetype used = line.json ? 1 : 0;
+  const qsizetype used = (line.json || !line.file.isEmpty()) ? 1 : 0;
   if (rest.size() > used)
     line.error = QStringLiteral("%1 takes no argument \"%2\"").arg(command, rest[used]);
   return line;
@@ -164,6 +171,9 @@ QString UsageText() {
       "      --after N       remind N minutes after (1 to 180)\n"
       "  --list [--json]     print every alarm: date, time, weekday, repeat and text;\n"
       "                      with --json every field of each record\n"
+      "  --export-ics FILE   write every alarm to an iCalendar file (.ics), replacing it\n"
+      "  --import-ics FILE   add the events, tasks and KAlarm alarms of an iCalendar file,\n"
+      "                      each at its next occurrence, and print what was added\n"
       "  --show              show the main window, or hide it when it is shown\n"
       "  --open              show the main window (the desktop launcher's command)\n"
       "  quit                end the running copy; with none running, start Chimeron\n"
@@ -171,7 +181,7 @@ QString UsageText() {
       "  --version           print the version\n"
       "\n"
       "Exit status: 0 done, 1 the alarms file could not be written, 2 bad input or no running copy\n"
-      "answered within 5 seconds.\n");
+      "answered within 5 seconds (2 minutes for --export-ics and --import-ics).\n");
 }
 
 }  // namespace chimeron

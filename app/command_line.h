@@ -13,7 +13,7 @@ bool IsQuitArgument(const QString& argument);
 // "--open", as the desktop launcher passes it: bring the running copy's main window up.
 bool IsOpenArgument(const QString& argument);
 
-enum class CommandKind { Start, Quit, Help, Version, Open, Show, Add, List };
+enum class CommandKind { Start, Quit, Help, Version, Open, Show, Add, List, ExportIcs, ImportIcs };
 
 // What a start was asked to do. Only arguments beginning with "--" are ours (besides the quit
 // words); others are left to the toolkit, as they always were.
@@ -21,6 +21,7 @@ struct CommandLine {
   CommandKind kind = CommandKind::Start;
   QStringList addArguments;  // Add: everything after "--add"
   bool json = false;         // List: "--json" given
+  QString file;              // ExportIcs, ImportIcs: the calendar file, as given
   QString error;             // not empty: the arguments are bad, and this says why
 };
 

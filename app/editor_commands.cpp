@@ -24,12 +24,15 @@ bool ConfirmNoDuplicate(Core& core, const EditorFields& fields) {
   return core.messages.Question(t.TitleConfirmation, t.TextAlarmExist1 + QStringLiteral("\r\n") + t.TextAlarmExist2);
 }
 
-bool AddAlarm(Core& core, const EditorFields& fields) {
+bool AddAlarm(Core& core, const EditorFields& fields) { return AddRecords(core, {RecordFromFields(fields, kFlagOn)}); }
+
+bool AddRecords(Core& core, const std::vector<TAlarmRec>& records) {
   EditorState& editor = core.Editor;
   const bool holding = editor.EditMode && editor.EditIndex >= 0 && editor.EditIndex < int(core.Alarms.size());
   const TAlarmRec held = holding ? core.Alarms[std::size_t(editor.EditIndex)] : TAlarmRec();
-  core.Alarms.push_back(RecordFromFields(fields, kFlagOn));
-  if (core.Settings.LogEvent1) core.WriteLog(int(core.Alarms.size()) - 1, kMarkAdded);
+  const int first = int(core.Alarms.size());
+  core.Alarms.insert(core.Alarms.end(), records.begin(), records.end());
+  if (core.Settings.LogEvent1) core.WriteLog(first, int(records.size()), kMarkAdded);
   SortAlarmList(core.Alarms);
   // Records equal in every field are interchangeable, so the first equal one is the one loaded.
   if (holding)

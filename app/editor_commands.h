@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/editor_fields.h"
 
 namespace chimeron {
@@ -21,6 +23,8 @@ bool AddOrChangeAlarm(Core& core, const EditorFields& fields);
 // Appends a new alarm from the fields, logs it, sorts, saves and redraws; an alarm being changed
 // in the editor stays the one loaded. False when the alarms file could not be written.
 bool AddAlarm(Core& core, const EditorFields& fields);
+// The same for whole records, appended in order (an import).
+bool AddRecords(Core& core, const std::vector<TAlarmRec>& records);
 
 // Enters change mode for the alarm at index; returns its fields for the editor.
 EditorFields BeginChange(Core& core, int index);

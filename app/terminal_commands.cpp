@@ -1,11 +1,13 @@
 #include "app/terminal_commands.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include "alarms/single_line.h"
 #include "app/editor_commands.h"
 #include "app/content_history.h"
+#include "app/ical_commands.h"
 #include "state/core.h"
 #include "schedule/calendar.h"
 
@@ -15,6 +17,8 @@ namespace {
 const QByteArray kAdd = QByteArrayLiteral("ADD ");
 const QByteArray kList = QByteArrayLiteral("LIST");
 const QByteArray kListJson = QByteArrayLiteral("LIST JSON");
+const QByteArray kExportIcs = QByteArrayLiteral("EXPORT-ICS ");
+const QByteArray kImportIcs = QByteArrayLiteral("IMPORT-ICS ");
 
 constexpr const char* kWeekdayNames[7] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 constexpr const char* kWeekdayShort[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
@@ -120,16 +124,44 @@ TerminalAnswer List(const Core& core, bool json, const ClientGone& clientGone) {
   return answer;
 }
 
+TerminalAnswer ExportIcs(Core& core, const QString& path) {
+  const int written = ExportICalendar(core, path);
+  if (written < 0)
+    return {kExitNotWritten, {}, QStringLiteral("chimeron: the calendar file %1 could not be written\n").arg(path)};
+  return {kExitDone, QStringLiteral("%1 alarms written to %2\n").arg(written).arg(path), {}};
+}
+
+TerminalAnswer ImportIcs(Core& core, const QString& path) {
+  // As for --add: the open alarm window addresses the list by index.
+  if (core.Announcement.AnnouncementBusy)
+    return BadInput(QStringLiteral("an alarm window is open; nothing was added. Close it and try again"));
+  const ICalImportOutcome outcome = ImportICalendar(core, path);
+  // A terminal is answered in English, whatever the language of the windows.
+  const QString summary = ImportSummary(MessagesTexts(), path, outcome) + u'\n';
+  if (!outcome.read.error.isEmpty()) return {kExitBadInput, {}, QStringLiteral("chimeron: ") + summary};
+  TerminalAnswer answer{kExitDone, summary, {}};
+  if (!outcome.saved) {
+    answer.status = kExitNotWritten;
+    answer.err = QStringLiteral("chimeron: the alarms file %1 could not be written\n").arg(core.Values.AlarmsFilePath);
+  }
+  return answer;
+}
+
 }  // namespace
 
 QByteArray TerminalRequest(const CommandLine& line) {
   if (line.kind == CommandKind::List) return line.json ? kListJson : kList;
+  // The running copy has a working folder of its own: the name travels in full.
+  if (line.kind == CommandKind::ExportIcs || line.kind == CommandKind::ImportIcs)
+    return (line.kind == CommandKind::ExportIcs ? kExportIcs : kImportIcs) + QFileInfo(line.file).absoluteFilePath().toUtf8();
   if (line.kind != CommandKind::Add) return {};
   return kAdd + QJsonDocument(QJsonArray::fromStringList(line.addArguments)).toJson(QJsonDocument::Compact);
 }
 
 TerminalAnswer AnswerTerminalRequest(Core& core, const QByteArray& request, const ClientGone& clientGone) {
   if (request.startsWith(kAdd)) return Add(core, request.mid(kAdd.size()));
+  if (request.startsWith(kExportIcs)) return ExportIcs(core, QString::fromUtf8(request.mid(kExportIcs.size())));
+  if (request.startsWith(kImportIcs)) return ImportIcs(core, QString::fromUtf8(request.mid(kImportIcs.size())));
   if (request == kList) return List(core, false, clientGone);
   if (request == kListJson) return List(core, true, clientGone);
   return BadInput(QStringLiteral("the running copy does not know this request"));

@@ -41,6 +41,30 @@ struct MessagesTexts {
       QStringLiteral("The desktop has no program to open this page. Open it in your web browser:");
   QString TextAlarmGone = QStringLiteral("The alarm being changed no longer exists. Nothing has been written.");
   QString TextAutostartError = QStringLiteral("The entry that starts Chimeron at login could not be changed:");
+  QString TextICalExport = QStringLiteral("%1 alarms have been written to the calendar file %2.");
+  QString TextICalExportError = QStringLiteral("The calendar file %1 could not be written.");
+  QString TextICalRefused = QStringLiteral("The file %1 cannot be imported: %2. No alarm has been added.");
+  QString TextICalAdded = QStringLiteral("Alarms added: %1.");
+  QString TextICalSimplified = QStringLiteral("Added in a simpler form: %1.");
+  QString TextICalSkipped = QStringLiteral("Not added: %1.");
+  QString TextICalWhyRepeatRule = QStringLiteral("the repeat rule has no equal in Chimeron, so only the next occurrence was added");
+  QString TextICalWhyMonthEnd = QStringLiteral("a day after the 28th moves to the last day of a shorter month and stays there");
+  QString TextICalWhyZoneShift = QStringLiteral("the event's time zone changes its clocks on other dates than yours; the alarm keeps your local time");
+  QString TextICalWhyUnknownZone = QStringLiteral("an unknown time zone was read as local time");
+  QString TextICalWhyReminderCut = QStringLiteral("a reminder further than 180 minutes away was set to 180 minutes");
+  QString TextICalWhyExtraReminders = QStringLiteral("only one reminder before and one after were kept");
+  QString TextICalWhyTextCut = QStringLiteral("the text was cut to 255 bytes");
+  QString TextICalWhyAllDay = QStringLiteral("an all-day event rings at 09:00");
+  QString TextICalSkipPast = QStringLiteral("no occurrence lies in the future");
+  QString TextICalSkipNoTime = QStringLiteral("no start or due time");
+  QString TextICalSkipNoText = QStringLiteral("no text");
+  QString TextICalSkipCancelled = QStringLiteral("cancelled or completed");
+  QString TextICalSkipDuplicate = QStringLiteral("already in the list");
+  QString TextICalSkipNotMessage = QStringLiteral("a KAlarm alarm that runs a command, plays a sound or sends e-mail");
+  QString TextICalSkipChanged = QStringLiteral("a changed single occurrence of a repeating event");
+  QString TextICalSkipUnreadable = QStringLiteral("its date or repeat rule could not be read");
+  QString TextICalSkipTooOften = QStringLiteral("repeats more often than once a day and its start is past");
+  QString TextKAlarmOffer = QStringLiteral("Chimeron found a KAlarm calendar (%1). Do you want to add its alarms to Chimeron?");
 };
 
 // Section [MainForm].
@@ -87,6 +111,9 @@ struct MainFormTexts {
   QString ListViewPopupMenuStop = QStringLiteral("Pause");
   QString ListViewPopupMenuNoStop = QStringLiteral("Resume");
   QString ListViewPopupMenuCopyBody = QStringLiteral("Copy Content");
+  QString ListViewPopupMenuExportICal = QStringLiteral("Export to Calendar File...");
+  QString ListViewPopupMenuImportICal = QStringLiteral("Import from Calendar File...");
+  QString DialogICalFilter = QStringLiteral("Calendar files");
   QString GroupAlarm = QStringLiteral("Date, Time and Content");
   QString GroupRepeat = QStringLiteral("Repeat");
   QString GroupRemaind = QStringLiteral("Remind me");

@@ -12,6 +12,11 @@ QString UserDataDir() {
 
 QString DocumentsDir() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
+QStringList KAlarmCalendarFiles() {
+  return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kalarm/calendar.ics"),
+          QDir::homePath() + QStringLiteral("/.kde/share/apps/kalarm/calendar.ics")};
+}
+
 QString ProgramDir() {
   const QString exeDir = QCoreApplication::applicationDirPath();
   if (QDir(exeDir).exists(QStringLiteral("Languages"))) return exeDir;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace chimeron {
 
@@ -19,5 +20,8 @@ QString RegistryPath();
 QString AutostartEntryPath();
 // The running program's own file.
 QString ProgramPath();
+// Where KAlarm keeps its active alarms, newest layout first (~/.local/share/kalarm/calendar.ics,
+// then ~/.kde/share/apps/kalarm/calendar.ics).
+QStringList KAlarmCalendarFiles();
 
 }  // namespace chimeron

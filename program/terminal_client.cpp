@@ -12,6 +12,9 @@ namespace {
 // A copy just started loads its settings and alarms before it answers; one that takes longer
 // than this is taken for hung.
 constexpr int kAnswerWaitMs = 5000;
+// Reading or writing a calendar file of many megabytes, and logging each alarm it adds, takes
+// the running copy seconds of its own.
+constexpr int kCalendarWaitMs = 120000;
 
 void Print(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toUtf8();
@@ -38,8 +41,11 @@ int RunTerminalCommand(const CommandLine& line) {
   }
   if (!SingleInstance::CopyRunning() && !SingleInstance::StartCopy())
     return Fail(QStringLiteral("Chimeron could not be started"));
-  const std::optional<QByteArray> bytes = SingleInstance::Ask(TerminalRequest(line), kAnswerWaitMs);
-  if (!bytes) return Fail(QStringLiteral("no running copy of Chimeron answered within 5 seconds"));
+  const bool calendar = line.kind == CommandKind::ExportIcs || line.kind == CommandKind::ImportIcs;
+  const int waitMs = calendar ? kCalendarWaitMs : kAnswerWaitMs;
+  const std::optional<QByteArray> bytes = SingleInstance::Ask(TerminalRequest(line), waitMs);
+  if (!bytes)
+    return Fail(QStringLiteral("no running copy of Chimeron answered within %1 seconds").arg(waitMs / 1000));
   const std::optional<TerminalAnswer> answer = DecodeAnswer(*bytes);
   if (!answer) return Fail(QStringLiteral("the running copy of Chimeron did not understand the command"));
   Print(stdout, answer->out);

@@ -1,5 +1,6 @@
 #include "state/core.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "alarms/alarms_file.h"
@@ -98,14 +99,24 @@ void Core::SortSaveRefill() {
 
 void Core::WriteLog(int index, char mark) {
   if (index < 0 || index >= int(Alarms.size())) return;
-  QueueLogLine(AlarmLogLine(clock.now(), mark, Alarms[std::size_t(index)]));
+  QueueLogLines({AlarmLogLine(clock.now(), mark, Alarms[std::size_t(index)])});
 }
 
-void Core::WriteLog(char mark, const QString& text) { QueueLogLine(TextLogLine(clock.now(), mark, text)); }
+void Core::WriteLog(char mark, const QString& text) { QueueLogLines({TextLogLine(clock.now(), mark, text)}); }
 
-void Core::QueueLogLine(const QByteArray& line) {
-  waitingLogLines_.append(line);
-  waitingLogBytes_ += line.size() + 2;
+void Core::WriteLog(int first, int count, char mark) {
+  QList<QByteArray> lines;
+  const QDateTime now = clock.now();
+  for (int i = std::max(first, 0); i < first + count && i < int(Alarms.size()); ++i)
+    lines.append(AlarmLogLine(now, mark, Alarms[std::size_t(i)]));
+  QueueLogLines(lines);
+}
+
+void Core::QueueLogLines(const QList<QByteArray>& lines) {
+  for (const QByteArray& line : lines) {
+    waitingLogLines_.append(line);
+    waitingLogBytes_ += line.size() + 2;
+  }
   // Waiting lines (a catch-up of thousands of alarms, a failure that lasts) are bounded by what
   // the log itself may hold: the oldest would be dropped from a log at its limit all the same.
   const qsizetype limit = qsizetype(Settings.LogFileMaxSize) * 1024;

@@ -85,6 +85,8 @@ class Core {
   // reported, never thrown.
   void WriteLog(int index, char mark);
   void WriteLog(char mark, const QString& text);
+  // Alarm events for count records from Alarms[first] on, written together.
+  void WriteLog(int first, int count, char mark);
   // Writes the log lines that are waiting; false when that failed.
   bool WriteWaitingLogLines();
 
@@ -108,7 +110,7 @@ class Core {
  private:
   bool WriteAlarms(const AlarmList& list);
   void ReportWriteError();
-  void QueueLogLine(const QByteArray& line);
+  void QueueLogLines(const QList<QByteArray>& lines);
   void WrittenAll();
 
   bool inWriteBatch_ = false;

@@ -60,7 +60,8 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     QCOMPARE(Captions(tray.PopupMenu.actions()),
              QStringList({"Show", "Close", "-", "Options", "Lock", "-", "Finish"}));
     QCOMPARE(Captions(form->MProgram->actions()),
-             QStringList({"Options", "Lock [Ctrl+B]", "-", "Close [Ctrl+F12]", "Finish [F10]"}));
+             QStringList({"Options", "Lock [Ctrl+B]", "-", "Export to Calendar File...", "Import from Calendar File...",
+                          "-", "Close [Ctrl+F12]", "Finish [F10]"}));
     QCOMPARE(form->MProgram->title(), QStringLiteral("Program"));
     QSystemTrayIcon* icon = tray.findChild<QSystemTrayIcon*>();
     QVERIFY(icon);

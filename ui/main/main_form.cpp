@@ -12,6 +12,7 @@
 #include "alarms/alarms_file.h"
 #include "alarms/atomic_file.h"
 #include "app/apply_language.h"
+#include "app/kalarm_offer.h"
 #include "app/window_placement.h"
 #include "i18n/language_files.h"
 #include "platform/desktop_shell.h"
@@ -126,7 +127,8 @@ void TMainForm::FormCreate() {
   const TSettings defaults =
       DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir),
                       DefaultLanguage(languages, core_.Values.LanguageFiles, LocaleLanguageName()));
-  if (!LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings)) helpLinks_.OpenQuickHelp();
+  const bool firstStart = !LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings);
+  if (firstStart) helpLinks_.OpenQuickHelp();
   tray_.OfferShow(true);
   UpdateTrayIcon();
   // The icon shows before the balloon: a hidden icon drops its messages.
@@ -157,6 +159,8 @@ void TMainForm::FormCreate() {
   warmUp_.Plan();
   NextAlarmSummary(core_);
   WaitForTray();
+  // Asked once the program runs, in the language just applied; a later start never asks again.
+  if (firstStart) QTimer::singleShot(0, this, [this] { OfferKAlarmImport(core_, KAlarmCalendarFiles()); });
 }
 
 void TMainForm::CheckAndLoadAlarmsFile() {

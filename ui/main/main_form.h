@@ -99,6 +99,9 @@ class TMainForm : public QMainWindow, public MainView {
   void AddOrChangeAlarm();
   void DeleteWithQuestion(bool withoutQuestion);
   void UpdateActions();
+  // Every alarm to an iCalendar file, and the events of one added as alarms.
+  void ExportCalendarFile();
+  void ImportCalendarFile();
 
   // Null until BuildWidgets.
   AlarmListView* ListView = nullptr;
@@ -111,6 +114,8 @@ class TMainForm : public QMainWindow, public MainView {
   QAction* CopyBodyAct = nullptr;
   QAction* PauseItem = nullptr;
   QAction* ResumeItem = nullptr;
+  QAction* ExportICalAct = nullptr;
+  QAction* ImportICalAct = nullptr;
   QMenu* PopupMenuLV = nullptr;
   QMenu* MProgram = nullptr;
   QAction* OptionsAct = nullptr;
@@ -166,6 +171,8 @@ class TMainForm : public QMainWindow, public MainView {
   void ApplyHelpMenuTexts();
   void BuildClientArea();
   void BuildListCommands();
+  void BuildCalendarCommands();
+  void ApplyCalendarTexts();
   void LayoutMainWindow();
   void SaveWindowPlacement();
   void RestoreWindowPlacement();

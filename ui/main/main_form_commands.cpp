@@ -25,6 +25,7 @@ void TMainForm::BuildListCommands() {
   PopupMenuLV->addActions({SkipAct, PauseItem, ResumeItem});
   PopupMenuLV->addSeparator();
   PopupMenuLV->addAction(CopyBodyAct);
+  BuildCalendarCommands();
 
   connect(EditAct, &QAction::triggered, this, &TMainForm::EditSelectedAlarm);
   connect(ButtonEdit, &QPushButton::clicked, EditAct, &QAction::trigger);

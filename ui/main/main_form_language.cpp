@@ -42,6 +42,7 @@ void TMainForm::ApplyTexts() {
   PauseItem->setText(t.ListViewPopupMenuStop);
   ResumeItem->setText(t.ListViewPopupMenuNoStop);
   CopyBodyAct->setText(t.ListViewPopupMenuCopyBody);
+  ApplyCalendarTexts();
   ButtonEdit->setText(t.BtnEdit);
   ButtonDelete->setText(t.BtnDelete);
   SetAccessibleName(ListView, t.ListViewName);

@@ -1,0 +1,124 @@
+#include "app/ical_commands.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "alarms/atomic_file.h"
+#include "app/editor_commands.h"
+#include "app/ical_export.h"
+#include "log/log_line.h"
+#include "platform/clock.h"
+#include "platform/user_messages.h"
+#include "schedule/calendar.h"
+#include "schedule/next_alarm_summary.h"
+#include "state/core.h"
+
+namespace chimeron {
+namespace {
+
+// A calendar larger than this is not a person's calendar: it is not read into memory at all.
+constexpr qint64 kLargestCalendar = 256LL * 1024 * 1024;
+
+QString SimplifiedText(const MessagesTexts& t, Simplified why) {
+  switch (why) {
+    case Simplified::RepeatRule: return t.TextICalWhyRepeatRule;
+    case Simplified::MonthEnd: return t.TextICalWhyMonthEnd;
+    case Simplified::ZoneShift: return t.TextICalWhyZoneShift;
+    case Simplified::UnknownZone: return t.TextICalWhyUnknownZone;
+    case Simplified::ReminderCut: return t.TextICalWhyReminderCut;
+    case Simplified::ExtraReminders: return t.TextICalWhyExtraReminders;
+    case Simplified::TextCut: return t.TextICalWhyTextCut;
+    case Simplified::AllDay: return t.TextICalWhyAllDay;
+  }
+  return {};
+}
+
+QString SkippedText(const MessagesTexts& t, Skipped why) {
+  switch (why) {
+    case Skipped::Past: return t.TextICalSkipPast;
+    case Skipped::NoTime: return t.TextICalSkipNoTime;
+    case Skipped::NoText: return t.TextICalSkipNoText;
+    case Skipped::CancelledOrDone: return t.TextICalSkipCancelled;
+    case Skipped::Duplicate: return t.TextICalSkipDuplicate;
+    case Skipped::NotAMessage: return t.TextICalSkipNotMessage;
+    case Skipped::ChangedOccurrence: return t.TextICalSkipChanged;
+    case Skipped::Unreadable: return t.TextICalSkipUnreadable;
+    case Skipped::MoreThanDaily: return t.TextICalSkipTooOften;
+  }
+  return {};
+}
+
+template <typename Reason, typename Describe>
+QString Reasons(const std::map<Reason, int>& counts, Describe describe) {
+  QString lines;
+  for (const auto& [reason, count] : counts) lines += QStringLiteral("\n  %1: %2").arg(count).arg(describe(reason));
+  return lines;
+}
+
+}  // namespace
+
+int ExportICalendar(Core& core, const QString& path) {
+  int written = 0;
+  for (const TAlarmRec& rec : core.Alarms) written += HasUsableDates(rec) ? 1 : 0;
+  if (!ReplaceFileContents(path, ICalendarText(core.Alarms, core.clock.now()))) return -1;
+  if (core.Settings.LogEvent3) core.WriteLog(kMarkFile, core.texts.OptionsForm.BtnExport + QStringLiteral(": ") + path);
+  return written;
+}
+
+ICalImportOutcome ImportICalendar(Core& core, const QString& path) {
+  ICalImportOutcome outcome;
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    outcome.read.error = QStringLiteral("the file cannot be opened");
+    return outcome;
+  }
+  if (file.size() > kLargestCalendar) {
+    outcome.read.error = QStringLiteral("the file is larger than %1 MB").arg(kLargestCalendar / (1024 * 1024));
+    return outcome;
+  }
+  outcome.read = ReadICalendar(file.readAll(), core.clock.now(), core.Alarms);
+  if (!outcome.read.error.isEmpty()) return outcome;
+  // Thousands of additions are one change: a failing log or file is told once.
+  core.BeginWriteBatch();
+  if (!outcome.read.alarms.empty()) {
+    outcome.saved = AddRecords(core, outcome.read.alarms);
+    NextAlarmSummary(core);
+  }
+  if (core.Settings.LogEvent3) core.WriteLog(kMarkFile, core.texts.OptionsForm.BtnImport + QStringLiteral(": ") + path);
+  core.EndWriteBatch();
+  return outcome;
+}
+
+QString ImportSummary(const MessagesTexts& t, const QString& path, const ICalImportOutcome& outcome) {
+  const ICalImport& read = outcome.read;
+  if (!read.error.isEmpty()) return t.TextICalRefused.arg(path, read.error);
+  int skipped = 0;
+  for (const auto& [reason, count] : read.skipped) skipped += count;
+  QString text = t.TextICalAdded.arg(read.alarms.size());
+  if (read.simplifiedAlarms > 0)
+    text += u'\n' + t.TextICalSimplified.arg(read.simplifiedAlarms) +
+            Reasons(read.simplified, [&t](Simplified why) { return SimplifiedText(t, why); });
+  if (skipped > 0)
+    text += u'\n' + t.TextICalSkipped.arg(skipped) + Reasons(read.skipped, [&t](Skipped why) { return SkippedText(t, why); });
+  return text;
+}
+
+void ExportICalendarAndTell(Core& core, const QString& path) {
+  const MessagesTexts& t = core.texts.Messages;
+  const int written = ExportICalendar(core, path);
+  if (written < 0)
+    core.messages.Error(t.TextICalExportError.arg(path));
+  else
+    core.messages.Notice(t.TitleInformation, t.TextICalExport.arg(written).arg(path));
+}
+
+void ImportICalendarAndTell(Core& core, const QString& path) {
+  const ICalImportOutcome outcome = ImportICalendar(core, path);
+  const QString summary = ImportSummary(core.texts.Messages, path, outcome);
+  if (!outcome.read.error.isEmpty())
+    core.messages.Error(summary);
+  else
+    core.messages.Notice(core.texts.Messages.TitleInformation, summary);
+}
+
+}  // namespace chimeron

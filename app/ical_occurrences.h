@@ -1,0 +1,59 @@
+#pragma once
+
+#include <libical/ical.h>
+
+#include <QDateTime>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "alarms/day_count.h"
+
+namespace chimeron {
+
+// Times of calendar events as the alarm clock keeps them, and the walk over their occurrences.
+
+inline constexpr int kAllDayHour = 9;
+
+// The zone of a start, due or exception time: the file's VTIMEZONE or a zone libical knows by
+// that name (resolved by libical already), else a Windows name such as "W. Europe Standard Time".
+// unknownZone is set when none of them names it: the time is then read as local time.
+icaltimetype WithZone(icaltimetype time, icalproperty* property, bool& unknownZone);
+
+// An occurrence in local wall-clock time to the minute. A whole day rings at kAllDayHour; a
+// floating time is local already.
+TDateTime LocalMinute(const icaltimetype& t);
+
+// Whether the zone stays the same number of hours from local time for a year from the given
+// moment (seconds since 1970): only then does a repeat at a fixed local time follow the event's
+// own clock.
+bool KeepsLocalDistance(icaltimezone* zone, qint64 from);
+
+// Seconds between two times of the same event; a floating time or a date is local time.
+qint64 SecondsBetween(const icaltimetype& from, const icaltimetype& to);
+
+// The occurrences of an event in local time, walked in order: its repeat rule (when walkRule)
+// or its start alone, less its exceptions, plus its extra dates.
+class Occurrences {
+ public:
+  Occurrences(icalcomponent* event, const icaltimetype& anchor, icalproperty* rrule, bool walkRule, const QDateTime& now);
+
+  // The first occurrence after the given moment.
+  std::optional<TDateTime> FirstAfter(TDateTime moment);
+
+ private:
+  struct IteratorDeleter {
+    void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
+  };
+
+  icaltimetype Zoned(icaltimetype t, icalproperty* p);
+
+  icaltimetype anchor_;
+  std::unique_ptr<icalrecur_iterator, IteratorDeleter> iterator_;
+  int stepsLeft_ = 0;
+  std::set<TDateTime> excluded_;
+  std::vector<TDateTime> extra_;
+};
+
+}  // namespace chimeron

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# calendar_case.sh <case> <chimeron> <alarm_tool>: alarms carried in and out as iCalendar files,
+# through the running copy and at the first start. The events lie in 2099, so that the real date
+# decides nothing.
+CASE=$1
+CHIMERON=$2
+ALARM_TOOL=$3
+source "$(dirname "$0")/lib.sh"
+export TZ=Europe/Berlin
+start_display
+
+LOG_FILE=$DATA_DIR/Chimeron.log
+OUT=$E2E_ROOT/out
+ERR=$E2E_ROOT/err
+
+run() {
+  set +e
+  "$CHIMERON" "$@" >"$OUT" 2>"$ERR"
+  STATUS=$?
+  set -e
+}
+
+# Two events of another program, one in Berlin time, and a task without any time.
+write_calendar() {
+  printf '%s\r\n' 'BEGIN:VCALENDAR' 'VERSION:2.0' 'PRODID:-//e2e//EN' \
+    'BEGIN:VEVENT' 'UID:e2e-1' 'DTSTART;TZID=Europe/Berlin:20990105T063000' 'RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR' \
+    'SUMMARY:Wake up' 'BEGIN:VALARM' 'ACTION:DISPLAY' 'DESCRIPTION:x' 'TRIGGER:-PT10M' 'END:VALARM' 'END:VEVENT' \
+    'BEGIN:VEVENT' 'UID:e2e-2' 'DTSTART:20991224T180000' 'SUMMARY:Call home' 'END:VEVENT' \
+    'BEGIN:VTODO' 'UID:e2e-3' 'SUMMARY:Someday' 'END:VTODO' 'END:VCALENDAR' >"$1"
+}
+
+case_import_then_export() {
+  local calendar=$E2E_ROOT/in.ics
+  write_calendar "$calendar"
+  # No copy runs: the command starts one, which answers it; a relative name is the terminal's.
+  (cd "$E2E_ROOT" && set +e && "$CHIMERON" --import-ics in.ics >"$OUT" 2>"$ERR"; echo $? >"$E2E_ROOT/status")
+  [ "$(cat "$E2E_ROOT/status")" = 0 ] || fail "--import-ics exited $(cat "$E2E_ROOT/status"): $(cat "$ERR")"
+  wait_for 30 test -s "$LOCK_FILE" || fail "no copy holds the lock"
+  E2E_PIDS+=("$(head -1 "$LOCK_FILE")")
+  [ "$(cat "$OUT")" = "Alarms added: 2.
+Not added: 1.
+  1: no start or due time" ] || fail "--import-ics printed: $(cat "$OUT")"
+  [ "$("$ALARM_TOOL" dump "$ALARMS_FILE")" = "2099-01-05 06:30 D active=1 done=0 Wake up
+2099-12-24 18:00 0 active=1 done=0 Call home" ] || fail "the alarms file holds: $("$ALARM_TOOL" dump "$ALARMS_FILE")"
+  [ "$(grep -c '  +  ' "$LOG_FILE")" = 2 ] || fail "not two + lines: $(cat "$LOG_FILE")"
+
+  # Refused whole: a calendar cut short adds nothing and says why.
+  head -c 200 "$calendar" >"$E2E_ROOT/cut.ics"
+  local before
+  before=$(md5sum "$ALARMS_FILE")
+  run --import-ics "$E2E_ROOT/cut.ics"
+  [ $STATUS -eq 2 ] && grep -q 'cut short' "$ERR" || fail "a cut calendar: $STATUS $(cat "$ERR")"
+  [ "$(md5sum "$ALARMS_FILE")" = "$before" ] || fail "a refused calendar changed the alarms"
+
+  run --export-ics "$E2E_ROOT/out.ics"
+  [ $STATUS -eq 0 ] && [ "$(cat "$OUT")" = "2 alarms written to $E2E_ROOT/out.ics" ] || fail "--export-ics: $STATUS $(cat "$OUT") $(cat "$ERR")"
+  grep -q $'^RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR\r$' "$E2E_ROOT/out.ics" || fail "the export lacks the rule: $(cat "$E2E_ROOT/out.ics")"
+  grep -q $'^DTSTART:20991224T180000\r$' "$E2E_ROOT/out.ics" || fail "the export lacks the floating start"
+  "$CHIMERON" quit
+}
+
+case_first_start_offers_kalarm() {
+  mkdir -p "$XDG_DATA_HOME/kalarm"
+  write_calendar "$XDG_DATA_HOME/kalarm/calendar.ics"
+  start_chimeron
+  wait_for 30 xdotool search --onlyvisible --name '^Confirmation$' >/dev/null || fail "no offer to import KAlarm's alarms"
+  press_return_in "$(xdotool search --onlyvisible --name '^Confirmation$' | head -1)"
+  wait_for 30 test -s "$ALARMS_FILE" || fail "KAlarm's alarms were not added"
+  [ "$("$ALARM_TOOL" dump "$ALARMS_FILE" | wc -l)" = 2 ] || fail "the alarms file holds: $("$ALARM_TOOL" dump "$ALARMS_FILE")"
+  wait_for 30 xdotool search --onlyvisible --name '^Information$' >/dev/null || fail "no summary of the import"
+  press_return_in "$(xdotool search --onlyvisible --name '^Information$' | head -1)"
+  "$CHIMERON" quit
+  wait_for 30 ended "$CHIMERON_PID" || fail "the copy did not quit"
+
+  # Only the first start asks.
+  start_chimeron
+  sleep 2
+  ! xdotool search --onlyvisible --name '^Confirmation$' >/dev/null || fail "a later start asked again"
+  "$CHIMERON" quit
+}
+
+"case_$CASE"
+echo "PASS: $CASE"

@@ -1,0 +1,524 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <ctime>
+#include <random>
+
+#include "app/command_line.h"
+#include "app/editor_commands.h"
+#include "app/ical_commands.h"
+#include "app/ical_export.h"
+#include "app/ical_repeat.h"
+#include "app/kalarm_offer.h"
+#include "app/terminal_commands.h"
+#include "fakes.h"
+#include "schedule/calendar.h"
+#include "schedule/occurrences.h"
+
+namespace chimeron {
+namespace {
+
+using namespace test;
+
+QString Fixture(const char* name) { return QStringLiteral(CHIMERON_TEST_DATA "/ical/") + QLatin1String(name); }
+
+// The local zone for one test: Qt reads TZ at each conversion.
+class LocalZone {
+ public:
+  explicit LocalZone(const char* zone) : old_(qgetenv("TZ")) { Set(zone); }
+  ~LocalZone() { Set(old_.constData()); }
+  LocalZone(const LocalZone&) = delete;
+  LocalZone& operator=(const LocalZone&) = delete;
+
+ private:
+  static void Set(const char* zone) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  QByteArray old_;
+};
+
+EditorFields Fields(const QDateTime& when, const QString& text, char repeat = kRepeatNone) {
+  EditorFields f;
+  f.date = when.date();
+  f.time = when.time();
+  f.content = text;
+  f.repeatKind = repeat;
+  return f;
+}
+
+std::array<bool, 7> Days(std::initializer_list<int> isoDays) {
+  std::array<bool, 7> days{};
+  for (int d : isoDays) days[std::size_t(d - 1)] = true;
+  return days;
+}
+
+// Alarms of every kind the record can hold. The clock stands at 2 March 2026, 08:00.
+std::vector<EditorFields> EveryKind() {
+  std::vector<EditorFields> all;
+  EditorFields once = Fields(At(2026, 3, 10, 7, 45), QStringLiteral("Dentist"));
+  once.remindBefore = true;
+  once.beforeMinutes = 30;
+  all.push_back(once);
+  EditorFields weekdays = Fields(At(2026, 3, 3, 6, 30), QStringLiteral("Wake up"), kRepeatDaily);
+  weekdays.onlyOn = Days({1, 2, 3, 4, 5});
+  all.push_back(weekdays);
+  EditorFields weekly = Fields(At(2026, 3, 4, 18, 0), QStringLiteral("Choir\nbring the scores"), kRepeatWeekly);
+  weekly.onlyOn = Days({3, 5});
+  weekly.remindAfter = true;
+  weekly.afterMinutes = 10;
+  all.push_back(weekly);
+  EditorFields monthEnd = Fields(At(2026, 3, 31, 9, 0), QStringLiteral("Pay the rent"), kRepeatMonthly);
+  monthEnd.remindBefore = true;
+  monthEnd.beforeMinutes = 180;
+  all.push_back(monthEnd);
+  all.push_back(Fields(At(2026, 4, 15, 12, 0), QStringLiteral("Mid-month"), kRepeatMonthly));
+  all.push_back(Fields(At(2028, 2, 29, 8, 0), QStringLiteral("Leap day; \"quoted\", commas, back\\slash"), kRepeatYearly));
+  all.push_back(Fields(At(2026, 12, 24, 18, 0), QString::fromUtf8("Wigilia — święta"), kRepeatYearly));
+  return all;
+}
+
+class ICalendar : public ::testing::Test, public CoreFixture {
+ protected:
+  QString Path(const char* name) const { return dir_.path() + QLatin1Char('/') + QLatin1String(name); }
+
+  void AddEveryKind() {
+    for (const EditorFields& f : EveryKind()) AddAlarm(core, f);
+    // One of them paused.
+    core.Alarms[1].Active = kFlagOff;
+  }
+
+  ICalImportOutcome Import(const QString& path) { return ImportICalendar(core, path); }
+};
+
+void ExpectSameAlarms(const AlarmList& got, const AlarmList& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(ContentText(want[i]).toStdString());
+    const EditorFields g = FieldsFromRecord(got[i]);
+    const EditorFields w = FieldsFromRecord(want[i]);
+    EXPECT_EQ(Format(got[i].AlarmDate), Format(want[i].AlarmDate));
+    EXPECT_EQ(g.content, w.content);
+    EXPECT_EQ(g.repeatKind, w.repeatKind);
+    EXPECT_EQ(g.onlyOn, w.onlyOn);
+    EXPECT_EQ(g.remindBefore, w.remindBefore);
+    EXPECT_EQ(g.beforeMinutes, w.beforeMinutes);
+    EXPECT_EQ(g.remindAfter, w.remindAfter);
+    EXPECT_EQ(g.afterMinutes, w.afterMinutes);
+    EXPECT_EQ(got[i].Active, want[i].Active);
+  }
+}
+
+TEST_F(ICalendar, ExportThenImportIntoAnEmptyListGivesBackTheSameAlarms) {
+  AddEveryKind();
+  ASSERT_EQ(ExportICalendar(core, Path("alarms.ics")), int(core.Alarms.size()));
+
+  CoreFixture empty;
+  empty.clock.Set(clock.now());
+  const ICalImportOutcome outcome = ImportICalendar(empty.core, Path("alarms.ics"));
+  EXPECT_EQ(outcome.read.error, QString());
+  ExpectSameAlarms(empty.core.Alarms, core.Alarms);
+  EXPECT_EQ(empty.FileAlarms(), empty.core.Alarms);
+  EXPECT_EQ(outcome.read.simplifiedAlarms, 0);
+  EXPECT_TRUE(outcome.read.skipped.empty());
+  EXPECT_EQ(ImportSummary(MessagesTexts(), Path("alarms.ics"), outcome), QStringLiteral("Alarms added: 7."));
+  // Each alarm is logged as an addition, then the import itself.
+  const QStringList lines = empty.LogLines();
+  ASSERT_EQ(lines.size(), 8);
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(lines[i].startsWith(QStringLiteral("+  "))) << lines[i].toStdString();
+  EXPECT_EQ(lines[7], QStringLiteral("!  Import: ") + Path("alarms.ics"));
+}
+
+TEST_F(ICalendar, ImportingTheSameFileTwiceAddsNothingTheSecondTime) {
+  AddEveryKind();
+  ExportICalendar(core, Path("alarms.ics"));
+  const AlarmList before = core.Alarms;
+  const ICalImportOutcome outcome = Import(Path("alarms.ics"));
+  EXPECT_EQ(core.Alarms, before);
+  EXPECT_EQ(outcome.read.skipped.at(Skipped::Duplicate), 7);
+  EXPECT_EQ(ImportSummary(MessagesTexts(), QString(), outcome),
+            QStringLiteral("Alarms added: 0.\nNot added: 7.\n  7: already in the list"));
+}
+
+TEST_F(ICalendar, TheUidOfAnAlarmStaysWhenItMovesOn) {
+  AddEveryKind();
+  std::vector<QByteArray> before;
+  std::vector<int> days;
+  for (const TAlarmRec& rec : core.Alarms) {
+    before.push_back(AlarmUid(rec, 0));
+    days.push_back(DecodeDateTime(rec.AlarmDate).day);
+  }
+  for (int i = 0; i < int(core.Alarms.size()); ++i)
+    if (IsRepeating(core.Alarms[std::size_t(i)].RepeatKind)) AdvanceOccurrence(core, i);
+  for (std::size_t i = 0; i < core.Alarms.size(); ++i) {
+    // Only a day past the 28th changes the UID, when a shorter month clamps it.
+    const bool clamped = core.Alarms[i].RepeatKind != kRepeatWeekly && core.Alarms[i].RepeatKind != kRepeatDaily &&
+                         DecodeDateTime(core.Alarms[i].AlarmDate).day != days[i];
+    EXPECT_EQ(AlarmUid(core.Alarms[i], 0) == before[i], !clamped) << i;
+  }
+  // Two equal alarms still get UIDs of their own.
+  AddAlarm(core, EveryKind().front());
+  const auto dentist = std::find_if(core.Alarms.begin(), core.Alarms.end(),
+                                    [](const TAlarmRec& rec) { return ContentText(rec) == QLatin1String("Dentist"); });
+  const QByteArray text = ICalendarText(core.Alarms, clock.now());
+  EXPECT_TRUE(text.contains("UID:" + AlarmUid(*dentist, 0) + "\r\n"));
+  EXPECT_TRUE(text.contains("UID:" + AlarmUid(*dentist, 1) + "\r\n"));
+}
+
+TEST_F(ICalendar, TheExportSaysWhatTheRulesCannot) {
+  AddEveryKind();
+  const QString text = QString::fromUtf8(ICalendarText(core.Alarms, clock.now()));
+  const QStringList lines = text.split(QStringLiteral("\r\n"));
+  EXPECT_TRUE(lines.contains(QStringLiteral("DTSTART:20260310T074500"))) << "floating local time";
+  EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=WEEKLY")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("X-CHIMERON-ONLY-ON:WE,FR")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=MONTHLY;BYMONTHDAY=15")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("X-CHIMERON-PAUSED:TRUE")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("TRIGGER:-PT30M")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("TRIGGER:PT10M")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("DESCRIPTION:Choir\\nbring the scores")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("SUMMARY:Choir bring the scores")));
+  EXPECT_TRUE(text.contains(QStringLiteral("COMMENT:Chimeron moves this alarm to the last day of a shorter month")));
+  EXPECT_FALSE(text.contains(QStringLiteral("STATUS:")));
+}
+
+// Python's icalendar package, as another program would read the file.
+TEST_F(ICalendar, PythonIcalendarReadsTheExport) {
+  // Debian's own Python, which python3-icalendar is installed for.
+  const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+  QProcess check;
+  check.start(python, {QStringLiteral("-c"), QStringLiteral("import icalendar")});
+  if (!check.waitForFinished(30000) || check.exitCode() != 0) GTEST_SKIP() << "python3-icalendar is not installed";
+  AddEveryKind();
+  ExportICalendar(core, Path("alarms.ics"));
+  const char* script = R"(
+import sys, icalendar
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+for e in cal.walk('VEVENT'):
+    rule = e.get('RRULE')
+    rule = ';'.join(sorted(rule.to_ical().decode().split(';'))) if rule else '-'
+    before = sorted(-int(a['TRIGGER'].dt.total_seconds()) // 60 for a in e.walk('VALARM') if a['TRIGGER'].dt.total_seconds() < 0)
+    print('|'.join([str(e['SUMMARY']), e['DTSTART'].dt.strftime('%Y-%m-%d %H:%M'), str(e['DTSTART'].dt.tzinfo), rule, ','.join(map(str, before))]))
+)";
+  QProcess reader;
+  reader.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), Path("alarms.ics")});
+  ASSERT_TRUE(reader.waitForFinished(60000));
+  ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+  const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).trimmed().split(u'\n');
+  QStringList want;
+  for (const TAlarmRec& rec : core.Alarms) {
+    const EditorFields f = FieldsFromRecord(rec);
+    QStringList rule = QString::fromUtf8(RepeatRule(rec).rrule).split(u';', Qt::SkipEmptyParts);
+    rule.sort();
+    want.append(QStringList{ContentText(rec).replace(u'\n', u' '), Format(rec.AlarmDate), QStringLiteral("None"),
+                            rule.isEmpty() ? QStringLiteral("-") : rule.join(u';'),
+                            f.remindBefore ? QString::number(f.beforeMinutes) : QString()}
+                    .join(u'|'));
+  }
+  EXPECT_EQ(lines, want);
+}
+
+TEST_F(ICalendar, AThunderbirdCalendarInBerlinTimeComesInAtLocalTimes) {
+  const LocalZone newYork("America/New_York");
+  clock.Set(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+  const ICalImportOutcome outcome = Import(Fixture("thunderbird_berlin.ics"));
+  ASSERT_EQ(outcome.read.error, QString());
+  ASSERT_EQ(core.Alarms.size(), 3u);
+  // Stand-up 09:30 in Berlin is 03:30 in New York; the next is Tuesday's, Monday's being past.
+  EXPECT_EQ(Format(core.Alarms[0].AlarmDate), QStringLiteral("2026-03-03 03:30"));
+  EXPECT_EQ(core.Alarms[0].RepeatKind, kRepeatDaily);
+  EXPECT_EQ(QByteArray(core.Alarms[0].OnlyOn.data(), 7), QByteArray("1111100"));
+  EXPECT_EQ(ContentText(core.Alarms[0]), QStringLiteral("Stand-up with the Berlin team\nRoom 4.12, second floor"));
+  // 09:00 in Berlin on 10 March is 04:00 in New York, where summer time began two days before.
+  EXPECT_EQ(Format(core.Alarms[1].AlarmDate), QStringLiteral("2026-03-10 04:00"));
+  EXPECT_EQ(ContentText(core.Alarms[1]), QStringLiteral("Dentist"));
+  EXPECT_TRUE(IsSet(core.Alarms[1].RemindBefore));
+  EXPECT_EQ(core.Alarms[1].BeforeMinutes, 30);
+  EXPECT_EQ(Format(core.Alarms[2].AlarmDate), QStringLiteral("2026-07-04 13:00"));
+  // The two zones change their clocks three weeks apart: the stand-up moves by an hour then.
+  EXPECT_EQ(outcome.read.simplified, (std::map<Simplified, int>{{Simplified::ZoneShift, 1}}));
+}
+
+TEST_F(ICalendar, ZonesWithoutTheirVTimezoneAreFoundByName) {
+  const LocalZone newYork("America/New_York");
+  clock.Set(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+  WriteFile(Path("zones.ics"), "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:x\n"
+                               "BEGIN:VEVENT\nUID:1\nDTSTART;TZID=Europe/Berlin:20260310T090000\nSUMMARY:IANA\nEND:VEVENT\n"
+                               "BEGIN:VEVENT\nUID:2\nDTSTART;TZID=W. Europe Standard Time:20260311T090000\nSUMMARY:Windows\nEND:VEVENT\n"
+                               "BEGIN:VEVENT\nUID:3\nDTSTART:20260312T140000Z\nSUMMARY:UTC\nEND:VEVENT\n"
+                               "BEGIN:VEVENT\nUID:4\nDTSTART;TZID=Mars/Olympus:20260313T090000\nSUMMARY:Unknown\nEND:VEVENT\n"
+                               "END:VCALENDAR\n");
+  const ICalImportOutcome outcome = Import(Path("zones.ics"));
+  ASSERT_EQ(outcome.read.error, QString());
+  QStringList got;
+  for (const TAlarmRec& rec : core.Alarms) got.append(Format(rec.AlarmDate) + u' ' + ContentText(rec));
+  EXPECT_EQ(got, QStringList({"2026-03-10 04:00 IANA", "2026-03-11 04:00 Windows", "2026-03-12 10:00 UTC",
+                              "2026-03-13 09:00 Unknown"}));
+  EXPECT_EQ(outcome.read.simplified, (std::map<Simplified, int>{{Simplified::UnknownZone, 1}}));
+}
+
+// Calendars that are odd but sound come in; broken ones are refused whole.
+TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
+  const QByteArray event = "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260310T090000\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n";
+  const QByteArray head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n";
+  const QByteArray tail = "END:VCALENDAR\r\n";
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* added;  // the one alarm's text, or empty when the file is refused
+  } cases[] = {
+      {"CRLF", head + event + tail, "Lunch"},
+      {"LF only", QByteArray(head + event + tail).replace("\r\n", "\n"), "Lunch"},
+      {"byte order mark", "\xEF\xBB\xBF" + head + event + tail, "Lunch"},
+      {"folded summary", head + QByteArray(event).replace("SUMMARY:Lunch", "SUMMARY:Lun\r\n ch") + tail, "Lunch"},
+      {"Windows-1252 text", head + QByteArray(event).replace("Lunch", "Caf\xE9") + tail, "Caf\xC3\xA9"},
+      {"unknown component", head + "BEGIN:X-THING\r\nFOO:bar\r\nEND:X-THING\r\n" + event + tail, "Lunch"},
+      {"unknown properties", head + QByteArray(event).replace("SUMMARY", "X-FOO;BAR=1:baz\r\nSUMMARY") + tail, "Lunch"},
+      {"unknown IANA property", head + QByteArray(event).replace("SUMMARY", "FOO;BAR=1:baz\r\nSUMMARY") + tail, "Lunch"},
+      {"unknown parameter", head + QByteArray(event).replace("SUMMARY:", "SUMMARY;X-EXTRA=1:") + tail, "Lunch"},
+      {"bad value of an unused property", head + QByteArray(event).replace("SUMMARY", "PRIORITY:high\r\nSUMMARY") + tail, "Lunch"},
+      {"two calendars", head + event + tail + head + tail, "Lunch"},
+      {"a VTODO with a due time", head + "BEGIN:VTODO\r\nUID:t\r\nDUE:20260310T090000\r\nSUMMARY:Lunch\r\nEND:VTODO\r\n" + tail, "Lunch"},
+      {"empty file", "", nullptr},
+      {"only blank lines", "\r\n\r\n", nullptr},
+      {"not a calendar", "<html><body>404</body></html>", nullptr},
+      {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11), nullptr},
+      {"cut short", head + event, nullptr},
+      {"cut inside an event", head + event.left(40), nullptr},
+      {"END of another component", head + QByteArray(event).replace("END:VEVENT", "END:VTODO") + tail, nullptr},
+      {"a line that is no property", head + QByteArray(event).replace("SUMMARY:Lunch", "SUMMARY Lunch") + tail, nullptr},
+      {"text after the calendar", head + event + tail + "garbage\r\n", nullptr},
+      {"no BEGIN:VCALENDAR", event, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ICalImport read = ReadICalendar(c.bytes, clock.now(), {});
+    if (!c.added) {
+      EXPECT_FALSE(read.error.isEmpty());
+      EXPECT_TRUE(read.alarms.empty());
+      continue;
+    }
+    EXPECT_EQ(read.error, QString());
+    ASSERT_EQ(read.alarms.size(), 1u);
+    EXPECT_EQ(ContentText(read.alarms[0]), QString::fromUtf8(c.added));
+    EXPECT_EQ(Format(read.alarms[0].AlarmDate), QStringLiteral("2026-03-10 09:00"));
+  }
+}
+
+TEST_F(ICalendar, ARefusedFileAddsNothingAndSaysWhy) {
+  AddEveryKind();
+  const AlarmList before = core.Alarms;
+  const QStringList logBefore = LogLines();
+  WriteFile(Path("broken.ics"), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20260310T090000\nSUMMARY:x\nEND:VCALENDAR\n");
+  ImportICalendarAndTell(core, Path("broken.ics"));
+  EXPECT_EQ(core.Alarms, before);
+  EXPECT_EQ(LogLines(), logBefore);
+  EXPECT_EQ(messages.log, QStringList({"error: The file " + Path("broken.ics") +
+                                       " cannot be imported: line 5: END:VCALENDAR where END:VEVENT was due. "
+                                       "No alarm has been added."}));
+  messages.log.clear();
+  ImportICalendarAndTell(core, Path("missing.ics"));
+  EXPECT_EQ(core.Alarms, before);
+  EXPECT_EQ(messages.log.size(), 1);
+  EXPECT_TRUE(messages.log[0].startsWith("error: "));
+}
+
+// Rules the alarm clock has no equal for come in as their next occurrence, and the summary says so.
+TEST_F(ICalendar, WhatCannotBeMappedComesInSimplerAndIsCounted) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const struct {
+    const char* lines;  // of one VEVENT besides UID and SUMMARY
+    const char* date;   // the alarm's date, or empty when it is not added
+    char kind;
+  } cases[] = {
+      {"DTSTART:20260101T070000\nRRULE:FREQ=DAILY", "2026-03-03 07:00", kRepeatDaily},
+      {"DTSTART:20260102T070000\nRRULE:FREQ=DAILY;INTERVAL=2", "2026-03-03 07:00", kRepeatNone},
+      {"DTSTART:20260101T070000\nRRULE:FREQ=DAILY;COUNT=5", nullptr, kRepeatNone},
+      {"DTSTART:20260101T070000\nRRULE:FREQ=DAILY;UNTIL=20261231T000000", "2026-03-03 07:00", kRepeatNone},
+      {"DTSTART:20260101T070000\nRRULE:FREQ=DAILY\nEXDATE:20260303T070000", "2026-03-04 07:00", kRepeatNone},
+      {"DTSTART:20260105T070000\nRRULE:FREQ=WEEKLY", "2026-03-09 07:00", kRepeatWeekly},
+      {"DTSTART:20260105T070000\nRRULE:FREQ=WEEKLY;BYDAY=TH", "2026-03-05 07:00", kRepeatWeekly},
+      {"DTSTART:20260101T070000\nRRULE:FREQ=MONTHLY;BYDAY=2TU", "2026-03-10 07:00", kRepeatNone},
+      {"DTSTART:20260115T070000\nRRULE:FREQ=MONTHLY", "2026-03-15 07:00", kRepeatMonthly},
+      {"DTSTART:20200704T070000\nRRULE:FREQ=YEARLY", "2026-07-04 07:00", kRepeatYearly},
+      {"DTSTART:20260101T070000\nRRULE:FREQ=HOURLY", nullptr, kRepeatNone},
+      // Rules no day ever meets end without an occurrence rather than walking for ever.
+      {"DTSTART:20260101T070000\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30", nullptr, kRepeatNone},
+      {"DTSTART:20260101T070000\nRRULE:FREQ=YEARLY;BYMONTH=4;BYMONTHDAY=31", nullptr, kRepeatNone},
+      {"DTSTART:20260101T070000\nRRULE:FREQ=WEEKLY;BYDAY=MO;BYMONTH=13", nullptr, kRepeatNone},
+      {"DTSTART:20260101T070000\nRRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30", nullptr, kRepeatNone},
+      {"DTSTART:20260101T070000", nullptr, kRepeatNone},
+      {"DTSTART;VALUE=DATE:20260401", "2026-04-01 09:00", kRepeatNone},
+      {"DTSTART;VALUE=DATE:20200401\nRRULE:FREQ=YEARLY", "2026-04-01 09:00", kRepeatYearly},
+      {"DTSTART:20260401T070000\nSTATUS:CANCELLED", nullptr, kRepeatNone},
+      {"DURATION:PT1H", nullptr, kRepeatNone},
+      {"DTSTART:2026031", nullptr, kRepeatNone},
+      {"DTSTART:20260310T090000\nRRULE:FREQ=SOMETIMES", nullptr, kRepeatNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\n" + QByteArray(c.lines) +
+                            "\nEND:VEVENT\nEND:VCALENDAR\n";
+    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    ASSERT_EQ(read.error, QString());
+    if (!c.date) {
+      EXPECT_TRUE(read.alarms.empty());
+      EXPECT_EQ(read.skipped.size(), 1u);
+      continue;
+    }
+    ASSERT_EQ(read.alarms.size(), 1u);
+    EXPECT_EQ(Format(read.alarms[0].AlarmDate), QLatin1String(c.date));
+    EXPECT_EQ(read.alarms[0].RepeatKind, c.kind);
+    const bool ruleSimplified = read.simplified.count(Simplified::RepeatRule) > 0;
+    EXPECT_EQ(ruleSimplified, c.kind == kRepeatNone && QByteArray(c.lines).contains("RRULE"));
+  }
+}
+
+TEST_F(ICalendar, RemindersComeFromNegativeTriggers) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const QByteArray file =
+      "BEGIN:VCALENDAR\nVERSION:2.0\n"
+      "BEGIN:VEVENT\nUID:1\nSUMMARY:one\nDTSTART:20260310T090000\n"
+      "BEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:x\nTRIGGER:-PT15M\nEND:VALARM\nEND:VEVENT\n"
+      "BEGIN:VEVENT\nUID:2\nSUMMARY:two\nDTSTART:20260311T090000\nDTEND:20260311T100000\n"
+      "BEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:x\nTRIGGER;RELATED=END:-PT75M\nEND:VALARM\n"
+      "BEGIN:VALARM\nACTION:AUDIO\nTRIGGER;VALUE=DATE-TIME:20260311T075000Z\nEND:VALARM\nEND:VEVENT\n"
+      "BEGIN:VEVENT\nUID:3\nSUMMARY:three\nDTSTART:20260312T090000\n"
+      "BEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:x\nTRIGGER:-P1D\nEND:VALARM\nEND:VEVENT\n"
+      "END:VCALENDAR\n";
+  const ICalImport read = ReadICalendar(file, clock.now(), {});
+  ASSERT_EQ(read.alarms.size(), 3u);
+  EXPECT_EQ(read.alarms[0].BeforeMinutes, 15);
+  // 75 minutes before the end is 15 before the start; 07:50 UTC is 08:50 in Berlin, 10 before.
+  EXPECT_EQ(read.alarms[1].BeforeMinutes, 15);
+  EXPECT_EQ(read.alarms[2].BeforeMinutes, 180);
+  for (const TAlarmRec& rec : read.alarms) EXPECT_TRUE(IsSet(rec.RemindBefore));
+  EXPECT_EQ(read.simplified, (std::map<Simplified, int>{{Simplified::ExtraReminders, 1}, {Simplified::ReminderCut, 1}}));
+}
+
+// A few hundred damaged copies of real calendars: none may crash or hang the reader, and every
+// alarm that comes in is a whole one, counted in the summary.
+TEST_F(ICalendar, DamagedCalendarsNeitherCrashNorAddSilently) {
+  AddEveryKind();
+  const QByteArray ours = ICalendarText(core.Alarms, clock.now());
+  const QByteArray thunderbird = ReadFile(Fixture("thunderbird_berlin.ics"));
+  const QByteArray kalarm = ReadFile(Fixture("kalarm_calendar.ics"));
+  std::mt19937 random(20261216);
+  const auto pick = [&random](int n) { return int(random() % unsigned(std::max(n, 1))); };
+  int refused = 0;
+  int read = 0;
+  for (int round = 0; round < 400; ++round) {
+    QByteArray bytes = std::array<QByteArray, 3>{ours, thunderbird, kalarm}[std::size_t(round % 3)];
+    for (int change = 1 + pick(4); change > 0; --change) {
+      const int at = pick(int(bytes.size()));
+      switch (pick(6)) {
+        case 0: bytes[at] = char(pick(256)); break;
+        case 1: bytes.remove(at, 1 + pick(40)); break;
+        case 2: bytes.insert(at, bytes.mid(pick(int(bytes.size())), 1 + pick(60))); break;
+        case 3: bytes.truncate(at); break;
+        case 4: bytes.insert(at, ";:,\\\r\n "[pick(8)]); break;
+        default: bytes.insert(at, QByteArray::number(pick(100000))); break;
+      }
+    }
+    const ICalImport result = ReadICalendar(bytes, clock.now(), {});
+    if (!result.error.isEmpty()) {
+      ++refused;
+      EXPECT_TRUE(result.alarms.empty());
+      continue;
+    }
+    ++read;
+    for (const TAlarmRec& rec : result.alarms) {
+      EXPECT_TRUE(HasUsableDates(rec));
+      EXPECT_TRUE(IsAfter(rec.AlarmDate, FromQDateTime(clock.now())));
+      EXPECT_FALSE(rec.Content.isEmpty());
+      EXPECT_LE(rec.Content.size(), kMaxContentBytes);
+    }
+    int simplified = 0;
+    for (const auto& [why, count] : result.simplified) simplified = std::max(simplified, count);
+    EXPECT_LE(result.simplifiedAlarms, int(result.alarms.size()));
+    EXPECT_LE(simplified, result.simplifiedAlarms);
+  }
+  // Both ways were taken.
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(read, 0);
+}
+
+// kalarm_calendar.ics is the calendar KAlarm 22.12 wrote after "kalarm --time ... --recurrence ..."
+// made these three alarms; kalarm_variants.ics holds the same alarms with a zone of their own,
+// a sound, and a deferral KAlarm keeps as an alarm of its own.
+TEST_F(ICalendar, KAlarmsCalendarBecomesItsThreeAlarms) {
+  for (const char* fixture : {"kalarm_calendar.ics", "kalarm_variants.ics"}) {
+    SCOPED_TRACE(fixture);
+    core.Alarms.clear();
+    clock.Set(At(2026, 12, 16, 12, 0));
+    const ICalImportOutcome outcome = Import(Fixture(fixture));
+    ASSERT_EQ(outcome.read.error, QString());
+    QStringList got;
+    for (const TAlarmRec& rec : core.Alarms)
+      got.append(QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(Format(rec.AlarmDate), QChar(rec.RepeatKind), QString::fromLatin1(rec.OnlyOn.data(), 7),
+                          IsSet(rec.RemindBefore) ? QString::number(rec.BeforeMinutes) : QStringLiteral("-"), ContentText(rec)));
+    EXPECT_EQ(got, QStringList({"2026-12-17 07:00 D 0000000 - Daily vitamins",
+                                "2026-12-17 08:15 D 1111100 - Leave for work",
+                                "2026-12-24 18:00 0 0000000 15 Christmas Eve dinner"}));
+    EXPECT_EQ(outcome.read.simplifiedAlarms, 0);
+  }
+}
+
+TEST_F(ICalendar, TheFirstStartOffersKAlarmsAlarmsOnlyWhenThereAreAny) {
+  clock.Set(At(2026, 12, 16, 12, 0));
+  OfferKAlarmImport(core, {Path("nowhere/calendar.ics")});
+  EXPECT_TRUE(messages.log.isEmpty());
+  EXPECT_TRUE(core.Alarms.empty());
+
+  messages.answer = false;
+  OfferKAlarmImport(core, {Path("nowhere/calendar.ics"), Fixture("kalarm_calendar.ics")});
+  ASSERT_EQ(messages.log.size(), 1);
+  EXPECT_TRUE(messages.log[0].startsWith("question: Chimeron found a KAlarm calendar (" + Fixture("kalarm_calendar.ics")));
+  EXPECT_TRUE(core.Alarms.empty());
+
+  messages.answer = true;
+  OfferKAlarmImport(core, {Fixture("kalarm_calendar.ics")});
+  EXPECT_EQ(core.Alarms.size(), 3u);
+  EXPECT_EQ(messages.log.last(), QStringLiteral("notice: Information: Alarms added: 3."));
+}
+
+TEST(CalendarCommandLine, TakesExactlyOneFileAndSendsItsFullName) {
+  const CommandLine import = ParseCommandLine({"--import-ics", "calendar.ics"});
+  EXPECT_EQ(import.kind, CommandKind::ImportIcs);
+  EXPECT_EQ(import.error, QString());
+  EXPECT_EQ(TerminalRequest(import), "IMPORT-ICS " + QDir::current().absoluteFilePath("calendar.ics").toUtf8());
+  EXPECT_EQ(TerminalRequest(ParseCommandLine({"--export-ics", "/tmp/a.ics"})), QByteArray("EXPORT-ICS /tmp/a.ics"));
+  EXPECT_EQ(ParseCommandLine({"--import-ics"}).error, QStringLiteral("--import-ics needs the name of a calendar file"));
+  EXPECT_EQ(ParseCommandLine({"--export-ics", ""}).error, QStringLiteral("--export-ics needs the name of a calendar file"));
+  EXPECT_EQ(ParseCommandLine({"--export-ics", "a.ics", "b.ics"}).error,
+            QStringLiteral("--export-ics takes no argument \"b.ics\""));
+}
+
+TEST_F(ICalendar, TheRunningCopyAnswersInEnglishAndWaitsForAnOpenAlarmWindow) {
+  core.texts.Messages.TextICalAdded = QStringLiteral("Dodane alarmy: %1.");
+  WriteFile(Path("one.ics"), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20260310T090000\nSUMMARY:x\nEND:VEVENT\nEND:VCALENDAR\n");
+  core.Announcement.AnnouncementBusy = true;
+  TerminalAnswer answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("one.ics").toUtf8());
+  EXPECT_EQ(answer.status, kExitBadInput);
+  EXPECT_TRUE(core.Alarms.empty());
+  core.Announcement.AnnouncementBusy = false;
+  answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("one.ics").toUtf8());
+  EXPECT_EQ(answer.status, kExitDone);
+  EXPECT_EQ(answer.out, QStringLiteral("Alarms added: 1.\n"));
+  answer = AnswerTerminalRequest(core, "EXPORT-ICS " + Path("no/such/folder/out.ics").toUtf8());
+  EXPECT_EQ(answer.status, kExitNotWritten);
+  EXPECT_TRUE(answer.err.contains(QStringLiteral("could not be written")));
+  answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("missing.ics").toUtf8());
+  EXPECT_EQ(answer.status, kExitBadInput);
+  EXPECT_EQ(core.Alarms.size(), 1u);
+}
+
+}  // namespace
+}  // namespace chimeron
