@@ -44,9 +44,9 @@ chimeron_item() {
 item_call() { gdbus call --session --dest "$ITEM_NAME" --object-path "$ITEM_PATH" --method "$@"; }
 item_property() { item_call org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem "$1"; }
 menu_call() { gdbus call --session --dest "$ITEM_NAME" --object-path "$MENU_PATH" --method "$@"; }
-# The id of the dbusmenu item with the label.
-menu_id() { menu_call com.canonical.dbusmenu.GetLayout -- 0 -1 '[]' | grep -o "<([0-9]*, {[^}]*'label': <'$1'>" | grep -o '[0-9]*' | head -1; }
-menu_item_visible() { menu_call com.canonical.dbusmenu.GetLayout -- 0 -1 '[]' | grep -o "'label': <'$1'>, 'visible': <[a-z]*>" | grep -q true; }
+# The id of the dbusmenu item with the label (its mnemonic, if any, marked with "_").
+menu_id() { menu_call com.canonical.dbusmenu.GetLayout -- 0 -1 '[]' | grep -o "<([0-9]*, {[^}]*'label': <'_\?$1'>" | grep -o '[0-9]*' | head -1; }
+menu_item_visible() { menu_call com.canonical.dbusmenu.GetLayout -- 0 -1 '[]' | grep -o "'label': <'_\?$1'>, 'visible': <[a-z]*>" | grep -q true; }
 
 main_shown() { xdotool search --onlyvisible --name '^Chimeron$' >/dev/null 2>&1; }
 main_hidden() { ! main_shown; }
@@ -82,7 +82,7 @@ case_status_notifier_tray() {
   local layout
   layout=$(menu_call com.canonical.dbusmenu.GetLayout -- 0 -1 '[]')
   for label in Show Close Options Lock Finish; do
-    echo "$layout" | grep -q "'label': <'$label'>" || fail "the menu has no $label: $layout"
+    echo "$layout" | grep -q "'label': <'_\?$label'>" || fail "the menu has no $label: $layout"
   done
   menu_item_visible Show || fail "Show is not offered while the window is hidden: $layout"
   menu_call com.canonical.dbusmenu.Event "$(menu_id Show)" clicked '<0>' 0 >/dev/null

@@ -279,7 +279,10 @@ case_foreign_lock_and_socket() {
   local squat=$E2E_ROOT/squat
   mkdir "$squat"
   chown nobody "$squat"
-  setpriv --reuid="$nobody" --regid="$(id -g nobody)" --clear-groups /usr/bin/python3 -c '
+  # squat <name>: another user's process listens behind the socket's name, and the lock file
+  # names that process.
+  squat() {
+    setpriv --reuid="$nobody" --regid="$(id -g nobody)" --clear-groups /usr/bin/python3 -c '
 import socket, sys
 server = socket.socket(socket.AF_UNIX)
 server.bind(sys.argv[1])
@@ -290,21 +293,34 @@ while True:
         heard.write(client.recv(65536))
     client.sendall(b"{\"status\":0,\"out\":\"forged\\n\",\"err\":\"\"}")
     client.close()
-' "$squat/socket" "$squat/heard" &
-  local squatter=$!
-  E2E_PIDS+=("$squatter")
-  wait_for 30 test -S "$squat/socket" || fail "the squatter did not listen"
-  # Renamed, a socket still reaches its server.
-  mv "$squat/socket" "$SOCKET"
-  printf '%s\nchimeron\n%s\n' "$squatter" "$(hostname)" >"$LOCK_FILE"
-  chown nobody "$LOCK_FILE"
+' "$squat/$1" "$squat/heard" &
+    local squatter=$!
+    E2E_PIDS+=("$squatter")
+    wait_for 30 test -S "$squat/$1" || fail "the squatter did not listen"
+    # Renamed, a socket still reaches its server.
+    mv "$squat/$1" "$SOCKET"
+    printf '%s\nchimeron\n%s\n' "$squatter" "$(hostname)" >"$LOCK_FILE"
+    chown nobody "$LOCK_FILE"
+  }
+  own_socket() { [ "$(stat -c %u "$SOCKET" 2>/dev/null)" = "$(id -u)" ]; }
 
-  # A socket file of the user's own behind which another user's process listens.
-  timeout 30 "$CHIMERON" QUIT || fail "a QUIT did not end at once"
+  # A socket file of the user's own behind which another user's process listens. The QUIT is
+  # not sent there; finding no copy of the user's own to end, it starts one, as a plain start does.
+  squat first
+  "$CHIMERON" QUIT >"$E2E_ROOT/quit_start.log" 2>&1 &
+  local started=$!
+  E2E_PIDS+=("$started")
+  wait_for 30 options_saved || fail "the QUIT did not start the program"
+  wait_for 30 own_socket || fail "the started program does not listen"
   [ ! -s "$squat/heard" ] || fail "the QUIT was sent to another user's process"
+  timeout 30 "$CHIMERON" QUIT || fail "the second QUIT did not end at once"
+  wait_for 30 ended "$started" || fail "the second QUIT did not end the program"
 
+  # Lock file and socket both belong to another user.
+  squat second
   chown nobody "$SOCKET"
   start_chimeron
+  wait_for 30 own_socket || fail "the program does not listen on a socket of its own"
   grep -q "lock file .* belongs to another user" "$E2E_ROOT/chimeron.log" || fail "the lock file was not refused aloud"
   grep -q "socket .* belongs to another user" "$E2E_ROOT/chimeron.log" || fail "the socket was not refused aloud"
   [ "$(stat -c %u "$LOCK_FILE")" = "$(id -u)" ] || fail "the lock file is not the user's own"
