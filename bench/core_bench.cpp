@@ -20,36 +20,15 @@
 #include "schedule/next_alarm_summary.h"
 #include "state/core.h"
 #include "state/main_view.h"
+#include "quiet_core.h"
 
 using namespace chimeron;
+using bench::FixedClock;
+using bench::NoView;
+using bench::SilentMessages;
 
 namespace {
 
-class FixedClock final : public Clock {
- public:
-  QDateTime now() const override { return QDateTime(QDate(2026, 12, 14), QTime(12, 0, 30)); }
-};
-class SilentMessages final : public UserMessages {
- public:
-  void Error(const QString&) override {}
-  void Notice(const QString&, const QString&) override {}
-  bool Question(const QString&, const QString&) override { return true; }
-  bool Confirm(const QString&, const QString&) override { return true; }
-};
-class NoView final : public MainView {
- public:
-  void RefillAlarmList() override {}
-  void RefreshStatusBar() override {}
-  void SetTrayHint(const QString&) override {}
-  void SetClockText(const QString&) override {}
-  void LoadContentHistory() override {}
-  void SetContentBoxStyle() override {}
-  void ColourMinuteBoxes() override {}
-  void StopSound() override {}
-  void ShowLogInfo() override {}
-  void ApplyTexts() override {}
-  void TellInPassing(const QString&, const QString&) override {}
-};
 class NoWindows final : public AnnouncementWindows {
  public:
   void ShowModal(int, const std::function<void()>& onScreen) override { onScreen(); }
