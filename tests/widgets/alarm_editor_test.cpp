@@ -249,7 +249,7 @@ class AlarmEditorTest : public QObject {
     QVERIFY(!form->core().Editor.EditMode);
     QVERIFY(form->editor->CBContent->currentText().isEmpty());
     QVERIFY(!form->editor->ButtonAdd->isEnabled());
-    QCOMPARE(form->editor->ButtonAdd->text(), QStringLiteral("Add"));
+    QCOMPARE(form->editor->ButtonAdd->text(), QStringLiteral("&Add"));
   }
 
  private:

@@ -252,8 +252,8 @@ class MainFormTest : public QObject {
     form->EditAct->trigger();
     AlarmEditor& e = *form->editor;
     QCOMPARE(e.CBContent->currentText(), QStringLiteral("two"));
-    QCOMPARE(e.ButtonAdd->text(), QStringLiteral("Change"));
-    QCOMPARE(e.ButtonNew->text(), QStringLiteral("Cancel"));
+    QCOMPARE(e.ButtonAdd->text(), QStringLiteral("Chan&ge"));
+    QCOMPARE(e.ButtonNew->text(), QStringLiteral("&Cancel"));
     QVERIFY(!e.ButtonNow->isHidden());
     QVERIFY(!form->EditAct->isEnabled());
     QVERIFY(!form->DeleteAct->isEnabled());
