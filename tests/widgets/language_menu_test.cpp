@@ -116,7 +116,7 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
 
   std::unique_ptr<TMainForm> MakeForm() {
     const Services services = ServicesWith(*store_);
-    return std::make_unique<TMainForm>(services, 9, programDir_);
+    return std::make_unique<TMainForm>(services, programDir_);
   }
 
   std::unique_ptr<QTemporaryDir> home_;

@@ -235,13 +235,9 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     QCOMPARE(IconImage(restarted->windowIcon()), IconImage(QIcon(":/icons/trayicon3.svg")));
   }
 
-  void appIconsForEveryKind() {
-    QCOMPARE(AppIconPath(2, false), QStringLiteral(":/icons/trayicon0.svg"));
-    QCOMPARE(AppIconPath(4, true), QStringLiteral(":/icons/trayicon1.svg"));
-    QCOMPARE(AppIconPath(9, false), QStringLiteral(":/icons/trayicon2.svg"));
-    QCOMPARE(AppIconPath(1, true), QStringLiteral(":/icons/trayicon3.svg"));
-    for (int i = 0; i < 4; ++i) {
-      const QIcon icon(QStringLiteral(":/icons/trayicon%1.svg").arg(i));
+  void appIconsDrawAtTraySizes() {
+    for (const bool alarmsNo : {false, true}) {
+      const QIcon icon(AppIconPath(alarmsNo));
       for (const int size : {16, 22, 24, 32, 48}) QCOMPARE(icon.pixmap(size, size).size(), QSize(size, size));
     }
   }
@@ -465,7 +461,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
 
   std::unique_ptr<TMainForm> MakeForm() {
     const Services services = ServicesWith(*store_);
-    auto form = std::make_unique<TMainForm>(services, 9, home_->path() + "/program");
+    auto form = std::make_unique<TMainForm>(services, home_->path() + "/program");
     form->tray().AssumeAvailable(true);
     return form;
   }

@@ -572,7 +572,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
  private:
   std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) {
     const Services services = ServicesWith(*store_);
-    auto form = std::make_unique<TMainForm>(services, 9, programDir_);
+    auto form = std::make_unique<TMainForm>(services, programDir_);
     form->UseFileDialogs(dialogs_);
     form->FormCreate();
     form->BuildWidgets();

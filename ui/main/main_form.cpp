@@ -40,7 +40,7 @@ QRect AvailableArea(const QRect& bounds) {
 
 }  // namespace
 
-TMainForm::TMainForm(const Services& services, int windowsKind, const QString& programDir)
+TMainForm::TMainForm(const Services& services, const QString& programDir)
     : core_(services.clock, services.messages, services.registry, *this),
       shell_(services.shell),
       helpLinks_(core_, services.shell),
@@ -51,7 +51,6 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
       scheduler_(core_, tick_, wallClock_),
       warmUp_(core_, services.audio, alarmWindows_),
       model_(core_) {
-  core_.Values.WindowsKind = windowsKind;
   core_.Values.ProgramDir = programDir;
   setWindowTitle(QStringLiteral("Chimeron"));
   resumeWatch_.onResumed = [this] { scheduler_.ClockWasSet(); };
@@ -119,7 +118,6 @@ void TMainForm::FormCreate() {
   // 1. The run-time flags start cleared with the core.
   // 2. The hot key waits for the tray icon (below).
   core_.Values.AppVersion = VersionString(false);
-  // 4. No font fix-up: WindowsKind is never 2, 3 or 4 here.
   core_.Values.DataDir = UserDataDir();
   const std::vector<TLngRec> languages =
       FindLanguageFiles(LanguagesFolder(core_.Values.ProgramDir), core_.Values.AppVersion);

@@ -36,7 +36,7 @@ class TMainForm : public QMainWindow, public MainView {
   Q_OBJECT
 
  public:
-  TMainForm(const Services& services, int windowsKind, const QString& programDir);
+  TMainForm(const Services& services, const QString& programDir);
 
   Core& core() { return core_; }
 

@@ -116,6 +116,6 @@ void TOptionsForm::ButtonSndTest(int r) {
 
 void TOptionsForm::ButtonSndStop() { sound_.StopSound(); }
 
-void TOptionsForm::ButtonSndTest4() { sound_.TestSpeaker(); }
+void TOptionsForm::ButtonSndTest4() { sound_.TestBeep(); }
 
 }  // namespace chimeron
