@@ -164,7 +164,7 @@ class MainFormTest : public QObject {
     e.repeatButtons->button(4)->click();  // yearly
     e.CBD[0]->click();                    // Mondays only
     e.CBRemaind1->click();
-    QVERIFY(e.SE1->isEnabled());
+    QVERIFY(e.SEBefore->isEnabled());
     e.ButtonAdd->click();
     const AlarmList& alarms = form->core().Alarms;
     QCOMPARE(alarms.size(), std::size_t(1));

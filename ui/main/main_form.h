@@ -197,7 +197,7 @@ class TMainForm : public QMainWindow, public MainView {
   AlarmListModel model_;
   StatusBar* statusBar_ = nullptr;
   QWidget* client_ = nullptr;
-  QFrame* Bevel2 = nullptr;
+  QFrame* EditorDivider = nullptr;
   bool widgetsBuilt_ = false;
   QtFileDialogs qtFileDialogs_;
   FileDialogs* fileDialogs_ = &qtFileDialogs_;
