@@ -262,7 +262,7 @@ class MainFormTest : public QObject {
     e.ButtonAdd->click();
     QCOMPARE(ContentText(form->core().Alarms[1]), QStringLiteral("two, changed"));
     QCOMPARE(form->core().Alarms[1].Active, kFlagOff);  // still paused
-    QCOMPARE(e.ButtonAdd->text(), QStringLiteral("Add"));
+    QCOMPARE(e.ButtonAdd->text(), QStringLiteral("&Add"));
     QVERIFY(e.ButtonNow->isHidden());
     QVERIFY(form->PauseItem->isEnabled());
 
@@ -360,13 +360,13 @@ class MainFormTest : public QObject {
 
   void helpMenuHasHelpUpdatesAndAbout() {
     auto form = StartedForm();
-    QCOMPARE(form->MHelp->title(), QStringLiteral("Help"));
-    QCOMPARE(form->MChimeronHelp->text(), QStringLiteral("Chimeron - Help"));
+    QCOMPARE(form->MHelp->title(), QStringLiteral("&Help"));
+    QCOMPARE(form->MChimeronHelp->text(), QStringLiteral("Chimeron - &Help"));
     QCOMPARE(form->MChimeronHelp->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(form->CheckForUpdates->text(), QStringLiteral("Check for Updates..."));
+    QCOMPARE(form->CheckForUpdates->text(), QStringLiteral("Check for &Updates..."));
     // Hidden exactly when the build names no web site.
     QCOMPARE(form->CheckForUpdates->isVisible(), !form->core().Values.WebSite.isEmpty());
-    QCOMPARE(form->MAboutProgram->text(), QStringLiteral("About Program"));
+    QCOMPARE(form->MAboutProgram->text(), QStringLiteral("&About Program"));
   }
 
   void f1OpensTheHelpFileElseTheWebHelpPage() {
