@@ -125,7 +125,7 @@ void AnnouncementSound::TestSoundFile(const QString& file, bool repeat, int leve
   PlayFile({true, file, repeat, level});
 }
 
-void AnnouncementSound::TestSpeaker() {
+void AnnouncementSound::TestBeep() {
   StopSound();
   audio_.Tone(kBeepHz, kBeepMs);
 }

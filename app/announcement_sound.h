@@ -32,9 +32,9 @@ class AnnouncementSound {
   void ResumeWinamp();
   void MediaPlayerNotify(AudioOutput::Notice notice);
   // The options dialog's tries: a sound file at a level 0..100, started again at each end when
-  // repeat is on; the speaker beep.
+  // repeat is on; the beep that stands for the PC speaker, played as a tone on the sound output.
   void TestSoundFile(const QString& file, bool repeat, int level);
-  void TestSpeaker();
+  void TestBeep();
 
   // The volume word of a level 0..100 (a larger stored level counts as 100), the same in both
   // channels.

@@ -6,6 +6,7 @@
 #include "alarms/atomic_file.h"
 #include "app/editor_commands.h"
 #include "app/ical_export.h"
+#include "i18n/captions.h"
 #include "log/log_line.h"
 #include "platform/clock.h"
 #include "platform/user_messages.h"
@@ -61,7 +62,7 @@ int ExportICalendar(Core& core, const QString& path) {
   int written = 0;
   for (const TAlarmRec& rec : core.Alarms) written += HasUsableDates(rec) ? 1 : 0;
   if (!ReplaceFileContents(path, ICalendarText(core.Alarms, core.clock.now()))) return -1;
-  if (core.Settings.LogEvent3) core.WriteLog(kMarkFile, core.texts.OptionsForm.BtnExport + QStringLiteral(": ") + path);
+  if (core.Settings.LogEvent3) core.WriteLog(kMarkFile, PlainCaption(core.texts.OptionsForm.BtnExport) + QStringLiteral(": ") + path);
   return written;
 }
 
@@ -84,7 +85,7 @@ ICalImportOutcome ImportICalendar(Core& core, const QString& path) {
     outcome.saved = AddRecords(core, outcome.read.alarms);
     NextAlarmSummary(core);
   }
-  if (core.Settings.LogEvent3) core.WriteLog(kMarkFile, core.texts.OptionsForm.BtnImport + QStringLiteral(": ") + path);
+  if (core.Settings.LogEvent3) core.WriteLog(kMarkFile, PlainCaption(core.texts.OptionsForm.BtnImport) + QStringLiteral(": ") + path);
   core.EndWriteBatch();
   return outcome;
 }

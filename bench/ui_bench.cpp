@@ -17,7 +17,7 @@ namespace {
 struct Window {
   explicit Window(int alarms) {
     const Services services{clock, messages, *fixture.registry, shell, audio, players, screenSaver};
-    form = std::make_unique<TMainForm>(services, 9, fixture.dir_.path());
+    form = std::make_unique<TMainForm>(services, fixture.dir_.path());
     form->FormCreate();
     Core& core = form->core();
     core.Values.AlarmsFilePath = fixture.AlarmsPath();

@@ -81,7 +81,6 @@ int main(int argc, char* argv[]) {
     default:
       return RunTerminalCommand(command);
   }
-  const int windowsKind = DetermineWindowsKind();
 
   SingleInstance instance;
   if (!instance.Acquire()) {
@@ -116,7 +115,7 @@ int main(int argc, char* argv[]) {
   MprisPlayers players;
   DBusScreenSaver screenSaver;
   const Services services{clock, messages, *store.registry, shell, audio, players, screenSaver};
-  TMainForm form(services, windowsKind, ProgramDir());
+  TMainForm form(services, ProgramDir());
   core = &form.core();
   QObject::connect(&form, &TMainForm::quitRequested, &app, [&instance, &core] { EndAtOnce(instance, core); });
   QObject::connect(&instance, &SingleInstance::quitRequested, &form, &TMainForm::QuitFromSecondStart);

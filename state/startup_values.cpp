@@ -16,8 +16,6 @@ QString VersionString(bool withBuild) {
   return v;
 }
 
-int DetermineWindowsKind() { return 9; }
-
 QString DefaultSoundFile(const QString& programDir) {
   const QString path = programDir + QStringLiteral("/Sounds/Morning Glass.mp3");
   return QFileInfo::exists(path) ? path : QString();

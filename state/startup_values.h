@@ -15,7 +15,6 @@ struct StartupValues {
   QString DataDir;
   QString AlarmsFilePath;
   QString LogFilePath;
-  int WindowsKind = 9;
   QString ProgramDir;  // holds Languages, Themes, Sounds, Help
   QStringList LanguageFiles;  // the usable language files; the setting Language indexes it
   QString HelpFilePath;
@@ -26,9 +25,6 @@ struct StartupValues {
 
 // The version of the program: "major.minor.release", or with the build number appended.
 QString VersionString(bool withBuild);
-
-// WindowsKind for this platform: no Windows version applies, so always 9.
-int DetermineWindowsKind();
 
 // ProgramDir + "/Sounds/Morning Glass.mp3" when that file exists, else empty.
 QString DefaultSoundFile(const QString& programDir);

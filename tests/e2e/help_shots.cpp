@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
   FakePlayers players;
   CountingScreenSaver screenSaver;
   const Services services{clock, messages, *registry, shell, audio, players, screenSaver};
-  TMainForm form(services, 9, QString::fromLocal8Bit(argv[2]));
+  TMainForm form(services, QString::fromLocal8Bit(argv[2]));
   form.FormCreate();
   form.BuildWidgets();
   Core& core = form.core();

@@ -105,7 +105,6 @@ TEST(CommandLine, AddChecksAsTheEditorLimits) {
 TEST(StartupValues, VersionAndPaths) {
   EXPECT_EQ(VersionString(false), "2.0.0");
   EXPECT_EQ(VersionString(true), "2.0.0.0");
-  EXPECT_EQ(DetermineWindowsKind(), 9);
   TSettings s;
   EXPECT_EQ(AlarmsFilePathFor(s, "/d/Chimeron"), "/d/Chimeron/My Alarms.Chimeron");
   s.AlarmsFile = "/elsewhere/x.Chimeron";

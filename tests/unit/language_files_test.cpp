@@ -131,7 +131,7 @@ TEST_F(ApplyLanguageTest, ReadsTheFileWithDefaultsForMissingKeysAndSavesTheChoic
   EXPECT_EQ(t.MainForm.BtnNew, "Nowy");
   EXPECT_EQ(t.AlarmForm.Day, QStringLiteral(u"dzień"));
   EXPECT_EQ(t.OptionsForm.CBGraphic1, "Alarm!");
-  EXPECT_EQ(t.MainForm.BtnAdd, "Add");
+  EXPECT_EQ(t.MainForm.BtnAdd, "&Add");
   EXPECT_EQ(t.OptionsForm.Caption, "Opcje");
   EXPECT_EQ(f.view.textApplications, 1);
   EXPECT_GE(f.view.statusRefreshes, 1);
@@ -144,7 +144,7 @@ TEST_F(ApplyLanguageTest, ReadsTheFileWithDefaultsForMissingKeysAndSavesTheChoic
   test::WriteFile(Folder() + "/Polski.lng", "[Chimeron]\nApplicationVer=1.0\n[OptionsForm]\nCaption=Ustawienia\n");
   ReadOptionsTexts(f.core);
   EXPECT_EQ(t.OptionsForm.Caption, "Ustawienia");
-  EXPECT_EQ(t.OptionsForm.TabSheet1, "Settings");
+  EXPECT_EQ(t.OptionsForm.TabSheet1, "&Settings");
 
   ApplyLanguage(f.core, 0);
   EXPECT_EQ(t.General.BtnOK, "OK");
@@ -177,7 +177,7 @@ TEST(ApplyLanguageWithoutFiles, EveryTextTakesItsEnglishDefault) {
   f.core.texts.MainForm.BtnNew.clear();
   ApplyLanguage(f.core, 3);
   EXPECT_EQ(f.core.Settings.Language, 0);
-  EXPECT_EQ(f.core.texts.MainForm.BtnNew, "New");
+  EXPECT_EQ(f.core.texts.MainForm.BtnNew, "&New");
   EXPECT_EQ(f.view.textApplications, 1);
 }
 
@@ -229,6 +229,17 @@ TEST(ShippedLanguageFiles, EveryTextIsFilledIn) {
       for (const TextKey& k : table)
         EXPECT_FALSE(profile.Read(k.section, k.key, {}).isEmpty()) << file.toStdString() << " " << k.key;
   }
+}
+
+// The compiled-in defaults stand in for English.lng when it is missing or lacks a key, so the two
+// must read the same, mnemonic marks included.
+TEST(ShippedLanguageFiles, EnglishFileEqualsTheCompiledInDefaults) {
+  const ProfileFile english = ProfileFile::Load(QStringLiteral(CHIMERON_LANGUAGES "/English.lng"));
+  Texts defaults;
+  for (const auto& table : {LanguageKeys(), OptionsDialogKeys()})
+    for (const TextKey& k : table)
+      EXPECT_EQ(english.Read(k.section, k.key, QStringLiteral("<missing>")), k.entry(defaults))
+          << k.section << "/" << k.key;
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     const QDir shipped(QStringLiteral(CHIMERON_LANGUAGES));
     for (const QString& file : shipped.entryList({"*.lng"}, QDir::Files))
       QFile::copy(shipped.filePath(file), programDir_ + "/Languages/" + file);
-    form_ = std::make_unique<TMainForm>(ServicesWith(*store_), 9, programDir_);
+    form_ = std::make_unique<TMainForm>(ServicesWith(*store_), programDir_);
     form_->FormCreate();
     form_->BuildWidgets();
     clock_.Set(At(2026, 12, 16, 7, 30));

@@ -155,12 +155,12 @@ class AlarmEditorTest : public QObject {
     auto form = fx_->StartedForm();
     AlarmEditor& e = *form->editor;
     for (const int minutes : {1, 2}) {
-      e.SE1->setValue(minutes);
-      e.SE2->setValue(minutes);
-      for (QLabel* label : {e.Label1, e.Label2})
+      e.SEBefore->setValue(minutes);
+      e.SEAfter->setValue(minutes);
+      for (QLabel* label : {e.LBeforeMinutes, e.LAfterMinutes})
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-      QVERIFY(e.Label1->geometry().right() + 4 < e.CBRemaind2->x());
-      QVERIFY(e.Label2->geometry().right() < e.GBRemaind->width());
+      QVERIFY(e.LBeforeMinutes->geometry().right() + 4 < e.CBRemaind2->x());
+      QVERIFY(e.LAfterMinutes->geometry().right() < e.GBRemaind->width());
     }
   }
 
@@ -176,8 +176,8 @@ class AlarmEditorTest : public QObject {
     WriteSettings(*fx_->store, "2.0.0", s);
     auto form = fx_->StartedForm();
     const QColor plain = QApplication::palette().color(QPalette::Active, QPalette::Base);
-    QCOMPARE(form->editor->SE1->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 248, 198) : plain);
-    QCOMPARE(form->editor->SE2->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 198, 198) : plain);
+    QCOMPARE(form->editor->SEBefore->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 248, 198) : plain);
+    QCOMPARE(form->editor->SEAfter->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 198, 198) : plain);
   }
 
   void menuKeyOpensAtTheRowsFirstColumn() {
@@ -249,7 +249,7 @@ class AlarmEditorTest : public QObject {
     QVERIFY(!form->core().Editor.EditMode);
     QVERIFY(form->editor->CBContent->currentText().isEmpty());
     QVERIFY(!form->editor->ButtonAdd->isEnabled());
-    QCOMPARE(form->editor->ButtonAdd->text(), QStringLiteral("Add"));
+    QCOMPARE(form->editor->ButtonAdd->text(), QStringLiteral("&Add"));
   }
 
  private:

@@ -361,7 +361,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     TAlarmForm form(core(), *sound_);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(form.Label1->text(), QStringLiteral("minute from now on"));
+    QCOMPARE(form.LRemindMinutes->text(), QStringLiteral("minute from now on"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Alarm"));
     QVERIFY(!form.BtnOk->hasFocus());
     QStringList captions;
@@ -372,7 +372,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     QCOMPARE(captions, QStringList({"(( OK ))", "( OK )", "OK"}));
     QVERIFY(form.BtnOk->focusPolicy() & Qt::TabFocus);
     form.SEAlarmPo->setValue(2);
-    QCOMPARE(form.Label1->text(), QStringLiteral("minutes from now on"));
+    QCOMPARE(form.LRemindMinutes->text(), QStringLiteral("minutes from now on"));
   }
 
   void titleCanBeSwitchedOff() {

@@ -118,7 +118,7 @@ class AlarmLooksTest : public QObject, protected AlarmWindowFixture {
       QVERIFY2(w->font() == form.LDate->font(), qPrintable(row));
     QVERIFY2(Points(form.LDate) >= 12 && Points(form.LDate) <= 13, qPrintable(row));
     QVERIFY(!form.LDate->font().bold());
-    for (const QWidget* w : std::initializer_list<const QWidget*>{form.LTimeUp, form.LRepeat, form.CBAlarmPo, form.Label1,
+    for (const QWidget* w : std::initializer_list<const QWidget*>{form.LTimeUp, form.LRepeat, form.CBAlarmPo, form.LRemindMinutes,
                                                                    form.CBDelete, form.BtnOk})
       QVERIFY2(Points(w) == 8, qPrintable(row + ": " + w->metaObject()->className()));
   }

@@ -135,7 +135,7 @@ class AlarmPictureTest : public QObject, protected AlarmWindowFixture {
     core().Announcement.Kind = kind;
     core().Announcement.AnnouncementBusy = true;
     TAlarmForm form(core(), *sound_);
-    return form.Image1->pixmap();
+    return form.ImgPicture->pixmap();
   }
 
 };

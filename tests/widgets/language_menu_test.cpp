@@ -42,7 +42,7 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     QCOMPARE(captions, QStringList({"English", "Deutsch", "Polski"}));
     for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i]->data().toInt(), i);
     QVERIFY(items[0]->isChecked());
-    QCOMPARE(form->MLanguage->title(), QStringLiteral("Language"));
+    QCOMPARE(form->MLanguage->title(), QStringLiteral("&Language"));
   }
 
   void choosingALanguageAppliesItAndStoresIt() {
@@ -103,8 +103,8 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     form->FormCreate();
     form->BuildWidgets();
     QVERIFY(form->MLanguage->actions().isEmpty());
-    QCOMPARE(form->editor->ButtonNew->text(), QStringLiteral("New"));
-    QCOMPARE(form->MLanguage->title(), QStringLiteral("Language"));
+    QCOMPARE(form->editor->ButtonNew->text(), QStringLiteral("&New"));
+    QCOMPARE(form->MLanguage->title(), QStringLiteral("&Language"));
   }
 
  private:
@@ -116,7 +116,7 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
 
   std::unique_ptr<TMainForm> MakeForm() {
     const Services services = ServicesWith(*store_);
-    return std::make_unique<TMainForm>(services, 9, programDir_);
+    return std::make_unique<TMainForm>(services, programDir_);
   }
 
   std::unique_ptr<QTemporaryDir> home_;

@@ -20,7 +20,7 @@ struct MainFormFixture {
   // The offscreen platform has no tray: the form is told there is one, so it stays hidden.
   std::unique_ptr<TMainForm> MakeForm() {
     const Services services{clock, messages, *store, shell, audio, players, screenSaver};
-    auto form = std::make_unique<TMainForm>(services, 9, ProgramDir());
+    auto form = std::make_unique<TMainForm>(services, ProgramDir());
     form->tray().AssumeAvailable(true);
     return form;
   }

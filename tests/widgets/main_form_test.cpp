@@ -164,7 +164,7 @@ class MainFormTest : public QObject {
     e.repeatButtons->button(4)->click();  // yearly
     e.CBD[0]->click();                    // Mondays only
     e.CBRemaind1->click();
-    QVERIFY(e.SE1->isEnabled());
+    QVERIFY(e.SEBefore->isEnabled());
     e.ButtonAdd->click();
     const AlarmList& alarms = form->core().Alarms;
     QCOMPARE(alarms.size(), std::size_t(1));
@@ -252,8 +252,8 @@ class MainFormTest : public QObject {
     form->EditAct->trigger();
     AlarmEditor& e = *form->editor;
     QCOMPARE(e.CBContent->currentText(), QStringLiteral("two"));
-    QCOMPARE(e.ButtonAdd->text(), QStringLiteral("Change"));
-    QCOMPARE(e.ButtonNew->text(), QStringLiteral("Cancel"));
+    QCOMPARE(e.ButtonAdd->text(), QStringLiteral("Chan&ge"));
+    QCOMPARE(e.ButtonNew->text(), QStringLiteral("&Cancel"));
     QVERIFY(!e.ButtonNow->isHidden());
     QVERIFY(!form->EditAct->isEnabled());
     QVERIFY(!form->DeleteAct->isEnabled());
@@ -262,7 +262,7 @@ class MainFormTest : public QObject {
     e.ButtonAdd->click();
     QCOMPARE(ContentText(form->core().Alarms[1]), QStringLiteral("two, changed"));
     QCOMPARE(form->core().Alarms[1].Active, kFlagOff);  // still paused
-    QCOMPARE(e.ButtonAdd->text(), QStringLiteral("Add"));
+    QCOMPARE(e.ButtonAdd->text(), QStringLiteral("&Add"));
     QVERIFY(e.ButtonNow->isHidden());
     QVERIFY(form->PauseItem->isEnabled());
 
@@ -360,13 +360,13 @@ class MainFormTest : public QObject {
 
   void helpMenuHasHelpUpdatesAndAbout() {
     auto form = StartedForm();
-    QCOMPARE(form->MHelp->title(), QStringLiteral("Help"));
-    QCOMPARE(form->MChimeronHelp->text(), QStringLiteral("Chimeron - Help"));
+    QCOMPARE(form->MHelp->title(), QStringLiteral("&Help"));
+    QCOMPARE(form->MChimeronHelp->text(), QStringLiteral("Chimeron - &Help"));
     QCOMPARE(form->MChimeronHelp->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(form->CheckForUpdates->text(), QStringLiteral("Check for Updates..."));
+    QCOMPARE(form->CheckForUpdates->text(), QStringLiteral("Check for &Updates..."));
     // Hidden exactly when the build names no web site.
     QCOMPARE(form->CheckForUpdates->isVisible(), !form->core().Values.WebSite.isEmpty());
-    QCOMPARE(form->MAboutProgram->text(), QStringLiteral("About Program"));
+    QCOMPARE(form->MAboutProgram->text(), QStringLiteral("&About Program"));
   }
 
   void f1OpensTheHelpFileElseTheWebHelpPage() {

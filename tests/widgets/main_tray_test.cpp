@@ -58,11 +58,11 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     auto form = StartedForm();
     MainTray& tray = form->tray();
     QCOMPARE(Captions(tray.PopupMenu.actions()),
-             QStringList({"Show", "Close", "-", "Options", "Lock", "-", "Finish"}));
+             QStringList({"&Show", "&Close", "-", "&Options", "&Lock", "-", "&Finish"}));
     QCOMPARE(Captions(form->MProgram->actions()),
-             QStringList({"Options", "Lock [Ctrl+B]", "-", "Export to Calendar File...", "Import from Calendar File...",
-                          "-", "Close [Ctrl+F12]", "Finish [F10]"}));
-    QCOMPARE(form->MProgram->title(), QStringLiteral("Program"));
+             QStringList({"&Options", "&Lock [Ctrl+B]", "-", "E&xport to Calendar File...", "&Import from Calendar File...",
+                          "-", "&Close [Ctrl+F12]", "&Finish [F10]"}));
+    QCOMPARE(form->MProgram->title(), QStringLiteral("&Program"));
     QSystemTrayIcon* icon = tray.findChild<QSystemTrayIcon*>();
     QVERIFY(icon);
     QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\nNo alarms"));
@@ -135,7 +135,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     QVERIFY(!form->core().Editor.EditMode);
     QCOMPARE(ContentText(form->core().Alarms[0]), QStringLiteral("Water the plants"));
     QCOMPARE(ContentText(FileAlarm(*form)), QStringLiteral("Water the plants"));
-    QCOMPARE(e.ButtonAdd->text(), QStringLiteral("Add"));
+    QCOMPARE(e.ButtonAdd->text(), QStringLiteral("&Add"));
     QVERIFY(e.CBContent->currentText().isEmpty());
     QVERIFY(e.repeatButtons->button(0)->isChecked());
   }
@@ -213,8 +213,8 @@ class MainTrayTest : public QObject, protected FakeDesktop {
       form->TLockUnlock->trigger();
       QVERIFY(form->core().Settings.AlarmsNo);
       QVERIFY(form->core().Settings.PreAlarmsNo);
-      QCOMPARE(form->TLockUnlock->text(), QStringLiteral("Unlock"));
-      QCOMPARE(form->tray().PLock->text(), QStringLiteral("Unlock"));
+      QCOMPARE(form->TLockUnlock->text(), QStringLiteral("&Unlock"));
+      QCOMPARE(form->tray().PLock->text(), QStringLiteral("&Unlock"));
       QCOMPARE(toggled.count(), 1);
       QCOMPARE(IconImage(form->windowIcon()), IconImage(QIcon(":/icons/trayicon3.svg")));
       QCOMPARE(form->tray().findChild<QSystemTrayIcon*>()->toolTip(), QStringLiteral("Chimeron\nLock is activated"));
@@ -223,25 +223,21 @@ class MainTrayTest : public QObject, protected FakeDesktop {
       form->tray().PLock->trigger();
       QVERIFY(!form->core().Settings.AlarmsNo);
       QVERIFY(!form->core().Settings.PreAlarmsNo);
-      QCOMPARE(form->TLockUnlock->text(), QStringLiteral("Lock"));
-      QCOMPARE(form->tray().PLock->text(), QStringLiteral("Lock"));
+      QCOMPARE(form->TLockUnlock->text(), QStringLiteral("&Lock"));
+      QCOMPARE(form->tray().PLock->text(), QStringLiteral("&Lock"));
       QCOMPARE(IconImage(form->windowIcon()), IconImage(QIcon(":/icons/trayicon2.svg")));
       QCOMPARE(Stored(), std::make_pair(false, false));
       form->TLockUnlock->trigger();
     }
     auto restarted = StartedForm();
-    QCOMPARE(restarted->TLockUnlock->text(), QStringLiteral("Unlock"));
-    QCOMPARE(restarted->tray().PLock->text(), QStringLiteral("Unlock"));
+    QCOMPARE(restarted->TLockUnlock->text(), QStringLiteral("&Unlock"));
+    QCOMPARE(restarted->tray().PLock->text(), QStringLiteral("&Unlock"));
     QCOMPARE(IconImage(restarted->windowIcon()), IconImage(QIcon(":/icons/trayicon3.svg")));
   }
 
-  void appIconsForEveryKind() {
-    QCOMPARE(AppIconPath(2, false), QStringLiteral(":/icons/trayicon0.svg"));
-    QCOMPARE(AppIconPath(4, true), QStringLiteral(":/icons/trayicon1.svg"));
-    QCOMPARE(AppIconPath(9, false), QStringLiteral(":/icons/trayicon2.svg"));
-    QCOMPARE(AppIconPath(1, true), QStringLiteral(":/icons/trayicon3.svg"));
-    for (int i = 0; i < 4; ++i) {
-      const QIcon icon(QStringLiteral(":/icons/trayicon%1.svg").arg(i));
+  void appIconsDrawAtTraySizes() {
+    for (const bool alarmsNo : {false, true}) {
+      const QIcon icon(AppIconPath(alarmsNo));
       for (const int size : {16, 22, 24, 32, 48}) QCOMPARE(icon.pixmap(size, size).size(), QSize(size, size));
     }
   }
@@ -402,7 +398,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     QVERIFY(summary != QStringLiteral("No alarms"));
 
     form->tray().PLock->trigger();
-    QCOMPARE(form->tray().PLock->text(), QStringLiteral("Unlock"));
+    QCOMPARE(form->tray().PLock->text(), QStringLiteral("&Unlock"));
     QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\n") + form->core().texts.MainForm.HintBlock);
 
     bool optionsSeen = false;
@@ -418,8 +414,8 @@ class MainTrayTest : public QObject, protected FakeDesktop {
 
     clock_.Set(At(2026, 3, 2, 8, 17));
     form->tray().PShow->trigger();
-    QCOMPARE(form->TLockUnlock->text(), QStringLiteral("Unlock"));
-    QCOMPARE(form->MProgram->title(), QStringLiteral("Program"));
+    QCOMPARE(form->TLockUnlock->text(), QStringLiteral("&Unlock"));
+    QCOMPARE(form->MProgram->title(), QStringLiteral("&Program"));
     QCOMPARE(form->ListView->model()->rowCount(), 1);
     QCOMPARE(form->editor->Fields().time, QTime(8, 17));
     QCOMPARE(form->geometry(), placement.bounds);
@@ -465,7 +461,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
 
   std::unique_ptr<TMainForm> MakeForm() {
     const Services services = ServicesWith(*store_);
-    auto form = std::make_unique<TMainForm>(services, 9, home_->path() + "/program");
+    auto form = std::make_unique<TMainForm>(services, home_->path() + "/program");
     form->tray().AssumeAvailable(true);
     return form;
   }

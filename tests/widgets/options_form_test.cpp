@@ -101,7 +101,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
         row.CBSnd->click();
         row.SBSndSelect->click();
         row.CBSndRepeat->click();
-        row.TB->setValue(40 + 10 * int(k));
+        row.TBVolume->setValue(40 + 10 * int(k));
       }
       d.RBSnd2->click();
       d.CBSndMediaPause->click();
@@ -180,7 +180,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     expected.HistoryValue = 1;
     expected.LogFileMaxSize = 1024;
     RunOptions(*form, [](TOptionsForm& d) {
-      QCOMPARE(d.Rows[0].TB->value(), 100);
+      QCOMPARE(d.Rows[0].TBVolume->value(), 100);
       QVERIFY(!d.Rows[0].ImgSnd->isEnabled());
       d.BtnOK->click();
     });
@@ -199,7 +199,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     auto form = StartedForm();
     const TSettings before = form->core().Settings;
     RunOptions(*form, [&](TOptionsForm& d) {
-      d.Rows[0].TB->setValue(30);
+      d.Rows[0].TBVolume->setValue(30);
       QCOMPARE(audio_.volume, 30u * 655u * 65537u);
       d.CBFiltr->click();
       d.CBHistory->click();
@@ -412,7 +412,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     StoreHistory(*form, {"tea", "call"});
     form->LoadContentHistory();
     RunOptions(*form, [&](TOptionsForm& d) {
-      d.Rows[0].TB->setValue(20);
+      d.Rows[0].TBVolume->setValue(20);
       audio_.calls.clear();
       d.ButtonClearReg->click();
       QVERIFY(audio_.calls.startsWith("close"));  // a sound being tried stops first
@@ -420,7 +420,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       QVERIFY(!d.CBHistory->isChecked());
       QVERIFY(!d.CBLog[1]->isChecked());
       QCOMPARE(d.SELogSize->value(), 64);
-      QCOMPARE(d.Rows[0].TB->value(), 100);
+      QCOMPARE(d.Rows[0].TBVolume->value(), 100);
       d.BtnCancel->click();
     });
     QCOMPARE(s.Language, 0);
@@ -480,7 +480,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       QVERIFY(!row.SBSndSelect->isEnabled());
       QVERIFY(!row.SBSndPlay->isEnabled());
       QVERIFY(!row.SBSndStop->isEnabled());
-      QVERIFY(!row.TB->isEnabled());
+      QVERIFY(!row.TBVolume->isEnabled());
       QVERIFY(row.SBSndDelete->isEnabled());  // the row is ticked and has a file
       QVERIFY(d.SBSndPlay4->isEnabled());
       d.SBSndPlay4->click();
@@ -559,20 +559,20 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
   void okAppliesTheMinuteBoxColours() {
     auto form = StartedForm();
     const QColor window = QPalette().color(QPalette::Base);
-    QCOMPARE(form->editor->SE1->palette().color(QPalette::Base), QColor(255, 248, 198));
+    QCOMPARE(form->editor->SEBefore->palette().color(QPalette::Base), QColor(255, 248, 198));
     RunOptions(*form, [](TOptionsForm& d) {
       d.CBBGColors->click();
       QCOMPARE(d.Shape[0]->palette().color(QPalette::Window), QPalette().color(QPalette::Base));
       d.BtnOK->click();
     });
-    QCOMPARE(form->editor->SE1->palette().color(QPalette::Active, QPalette::Base), window);
-    QCOMPARE(form->editor->SE2->palette().color(QPalette::Active, QPalette::Base), window);
+    QCOMPARE(form->editor->SEBefore->palette().color(QPalette::Active, QPalette::Base), window);
+    QCOMPARE(form->editor->SEAfter->palette().color(QPalette::Active, QPalette::Base), window);
   }
 
  private:
   std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) {
     const Services services = ServicesWith(*store_);
-    auto form = std::make_unique<TMainForm>(services, 9, programDir_);
+    auto form = std::make_unique<TMainForm>(services, programDir_);
     form->UseFileDialogs(dialogs_);
     form->FormCreate();
     form->BuildWidgets();

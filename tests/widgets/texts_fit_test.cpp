@@ -75,8 +75,8 @@ class TextsFitTest : public QObject, protected FakeDesktop {
     for (int language = 0; language < form->core().Values.LanguageFiles.size(); ++language) {
       ApplyLanguage(form->core(), language);
       for (const int minutes : {1, 15}) {
-        form->editor->SE1->setValue(minutes);
-        form->editor->SE2->setValue(minutes);
+        form->editor->SEBefore->setValue(minutes);
+        form->editor->SEAfter->setValue(minutes);
         const QStringList cut = CutOffCaptions(*form);
         QVERIFY2(cut.isEmpty(), qPrintable(form->core().Values.LanguageFiles[language] + ": " + cut.join("; ")));
       }
@@ -149,7 +149,7 @@ class TextsFitTest : public QObject, protected FakeDesktop {
  private:
   std::unique_ptr<TMainForm> MakeForm() {
     const Services services = ServicesWith(*store_);
-    return std::make_unique<TMainForm>(services, 9, programDir_);
+    return std::make_unique<TMainForm>(services, programDir_);
   }
 
   std::unique_ptr<QTemporaryDir> home_;

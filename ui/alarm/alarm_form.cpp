@@ -102,7 +102,7 @@ TAlarmForm::TAlarmForm(Core& core, AnnouncementSound& sound)
 }
 
 void TAlarmForm::BuildControls() {
-  Image1 = Place<QLabel>(this, 0, 0, 80, 255);
+  ImgPicture = Place<QLabel>(this, 0, 0, 80, 255);
   Shape = Place<QFrame>(this, 80, 0, 290, 258);
   FillBackground(Shape, Qt::white);
   LDate = new QLabel(this);
@@ -121,13 +121,13 @@ void TAlarmForm::BuildControls() {
   QPalette black = Line->palette();
   black.setColor(QPalette::WindowText, Qt::black);
   Line->setPalette(black);
-  Image2 = Place<QLabel>(this, 93, 181, 16, 16);
-  Image2->setPixmap(SmallIcon(QStringLiteral("counter_alarm")));
-  Image2b = Place<QLabel>(this, 197, 181, 16, 16);
-  Image2b->setPixmap(SmallIcon(QStringLiteral("counter_reminder")));
+  ImgAlarmCounter = Place<QLabel>(this, 93, 181, 16, 16);
+  ImgAlarmCounter->setPixmap(SmallIcon(QStringLiteral("counter_alarm")));
+  ImgReminderCounter = Place<QLabel>(this, 197, 181, 16, 16);
+  ImgReminderCounter->setPixmap(SmallIcon(QStringLiteral("counter_reminder")));
   LTimeUp = Place<QLabel>(this, 118, 181, 241, 16);
-  Image3 = Place<QLabel>(this, 93, 198, 16, 16);
-  Image3->setPixmap(SmallIcon(QStringLiteral("next_alarm")));
+  ImgNextAlarm = Place<QLabel>(this, 93, 198, 16, 16);
+  ImgNextAlarm->setPixmap(SmallIcon(QStringLiteral("next_alarm")));
   LRepeat = Place<QLabel>(this, 117, 198, 242, 16);
   CBAlarmPo = Place<QCheckBox>(this, 95, 215, 80, 18);
   SEAlarmPo = Place<QSpinBox>(this, 179, 213, 46, 19);
@@ -135,8 +135,8 @@ void TAlarmForm::BuildControls() {
   SEAlarmPo->setValue(15);
   // Arrows only: the minutes cannot be typed.
   if (auto* edit = SEAlarmPo->findChild<QLineEdit*>()) edit->setReadOnly(true);
-  Label1 = Place<QLabel>(this, 223, 216, 136, 16);
-  Label1->setBuddy(SEAlarmPo);
+  LRemindMinutes = Place<QLabel>(this, 223, 216, 136, 16);
+  LRemindMinutes->setBuddy(SEAlarmPo);
   CBDelete = Place<QCheckBox>(this, 95, 232, 258, 18);
   for (QCheckBox* box : {CBAlarmPo, CBDelete}) PaintBehind(box, palette().color(QPalette::Window));
   auto* bevel = Place<QFrame>(this, 0, 255, 369, 2);
@@ -200,33 +200,33 @@ void TAlarmForm::LayOutByKind() {
   LTimeUp->setText(ElapsedText(rec.ShownDate, core_.Now(), kind_ == AnnouncementKind::Before, core_.texts.AlarmForm));
   switch (kind_) {
     case AnnouncementKind::Before:
-      for (QWidget* w : std::initializer_list<QWidget*>{CBAlarmPo, SEAlarmPo, Label1, Image3, LRepeat, Image2}) w->hide();
-      Image2b->move(93, Image2b->y());
-      MoveDown({LTimeUp, Image2b, Line, RichEdit}, 2 * kRowStep);
+      for (QWidget* w : std::initializer_list<QWidget*>{CBAlarmPo, SEAlarmPo, LRemindMinutes, ImgNextAlarm, LRepeat, ImgAlarmCounter}) w->hide();
+      ImgReminderCounter->move(93, ImgReminderCounter->y());
+      MoveDown({LTimeUp, ImgReminderCounter, Line, RichEdit}, 2 * kRowStep);
       return;
     case AnnouncementKind::After:
-      Image2->hide();
-      Image2b->move(93, Image2b->y());
-      MoveDown({LTimeUp, Image2b, Line, RichEdit}, kRowStep);
+      ImgAlarmCounter->hide();
+      ImgReminderCounter->move(93, ImgReminderCounter->y());
+      MoveDown({LTimeUp, ImgReminderCounter, Line, RichEdit}, kRowStep);
       break;
     default:
-      Image2b->hide();
-      MoveDown({Image2, LTimeUp, Line, RichEdit}, kRowStep);
+      ImgReminderCounter->hide();
+      MoveDown({ImgAlarmCounter, LTimeUp, Line, RichEdit}, kRowStep);
       break;
   }
   if (repeating) {
     CBDelete->hide();
-    MoveDown({CBAlarmPo, SEAlarmPo, Label1, Image3, LRepeat}, kRowStep);
+    MoveDown({CBAlarmPo, SEAlarmPo, LRemindMinutes, ImgNextAlarm, LRepeat}, kRowStep);
     SetFittingText(LRepeat, NextAlarmLines(core_));
   } else {
-    Image3->hide();
+    ImgNextAlarm->hide();
     LRepeat->hide();
   }
 }
 
 void TAlarmForm::FormShow() {
   if (core_.Settings.WindowStayOnTop) TimerWindowStayOnTop.start(100);
-  Image1->setPixmap(DrawAlarmPicture(core_.Settings, core_.Values.ProgramDir, KindNumber(kind_)));
+  ImgPicture->setPixmap(DrawAlarmPicture(core_.Settings, core_.Values.ProgramDir, KindNumber(kind_)));
   CBAlarmPo->setText(core_.texts.AlarmForm.RemaindAfter);
   PlaceReminderRow();
   SEAlarmPoChange();
@@ -244,7 +244,7 @@ void TAlarmForm::PlaceReminderRow() {
   CBAlarmPo->adjustSize();
   SEAlarmPo->move(CBAlarmPo->geometry().right() + 1 + 6, SEAlarmPo->y());
   const int left = SEAlarmPo->geometry().right() + 1 + 6;
-  Label1->setGeometry(left, Label1->y(), kTextAreaRight - left, Label1->height());
+  LRemindMinutes->setGeometry(left, LRemindMinutes->y(), kTextAreaRight - left, LRemindMinutes->height());
 }
 
 void TAlarmForm::ApplyColors() {
@@ -320,9 +320,9 @@ void TAlarmForm::SetOkCaption(int brackets) {
 
 void TAlarmForm::SEAlarmPoChange() {
   const AlarmFormTexts& t = core_.texts.AlarmForm;
-  Label1->setText((SEAlarmPo->value() == 1 ? t.RemaindAfter1 : t.RemaindAfter2) + u' ' + t.FromNow);
+  LRemindMinutes->setText((SEAlarmPo->value() == 1 ? t.RemaindAfter1 : t.RemaindAfter2) + u' ' + t.FromNow);
   // "Remind me: minutes from now on", so the box says what its number is for.
-  SetAccessibleName(SEAlarmPo, t.RemaindAfter + QStringLiteral(": ") + Label1->text());
+  SetAccessibleName(SEAlarmPo, t.RemaindAfter + QStringLiteral(": ") + LRemindMinutes->text());
 }
 
 void TAlarmForm::CBAlarmPoClick() {

@@ -20,19 +20,19 @@ class TAlarmForm : public AnnouncementDialog {
   TAlarmForm(Core& core, AnnouncementSound& sound);
 
   // The controls, by their names, for the window's tests.
-  QLabel* Image1;
+  QLabel* ImgPicture;
   QLabel* LDate;
   QLabel* LTime;
   QLabel* LDay;
   QPlainTextEdit* RichEdit;
   QLabel* LTimeUp;
   QLabel* LRepeat;
-  QLabel* Image2;
-  QLabel* Image2b;
-  QLabel* Image3;
+  QLabel* ImgAlarmCounter;
+  QLabel* ImgReminderCounter;
+  QLabel* ImgNextAlarm;
   QCheckBox* CBAlarmPo;
   QSpinBox* SEAlarmPo;
-  QLabel* Label1;
+  QLabel* LRemindMinutes;
   QCheckBox* CBDelete;
   QPushButton* BtnOk;
 

@@ -117,21 +117,21 @@ void AlarmEditor::BuildReminders(QWidget* parent) {
   GBRemaind->resize(308, 52);
   CBRemaind1 = new QCheckBox(GBRemaind);
   CBRemaind1->setGeometry(8, 22, 18, 20);
-  SE1 = MinuteBox(GBRemaind);
-  SE1->setGeometry(26, 20, 44, 24);
-  Label1 = new QLabel(GBRemaind);
-  Label1->setGeometry(73, 22, 84, 20);
+  SEBefore = MinuteBox(GBRemaind);
+  SEBefore->setGeometry(26, 20, 44, 24);
+  LBeforeMinutes = new QLabel(GBRemaind);
+  LBeforeMinutes->setGeometry(73, 22, 84, 20);
   CBRemaind2 = new QCheckBox(GBRemaind);
   CBRemaind2->setGeometry(158, 22, 18, 20);
-  SE2 = MinuteBox(GBRemaind);
-  SE2->setGeometry(176, 20, 44, 24);
-  Label2 = new QLabel(GBRemaind);
-  Label2->setGeometry(223, 22, 82, 20);
+  SEAfter = MinuteBox(GBRemaind);
+  SEAfter->setGeometry(176, 20, 44, 24);
+  LAfterMinutes = new QLabel(GBRemaind);
+  LAfterMinutes->setGeometry(223, 22, 82, 20);
   // The labels after the minute boxes name them for screen readers.
-  Label1->setBuddy(SE1);
-  Label2->setBuddy(SE2);
+  LBeforeMinutes->setBuddy(SEBefore);
+  LAfterMinutes->setBuddy(SEAfter);
   for (QCheckBox* box : {CBRemaind1, CBRemaind2}) connect(box, &QCheckBox::toggled, this, &AlarmEditor::UpdateMinuteBoxes);
-  for (QSpinBox* box : {SE1, SE2}) connect(box, &QSpinBox::valueChanged, this, &AlarmEditor::UpdateMinuteLabels);
+  for (QSpinBox* box : {SEBefore, SEAfter}) connect(box, &QSpinBox::valueChanged, this, &AlarmEditor::UpdateMinuteLabels);
 }
 
 void AlarmEditor::ApplyTexts() {
@@ -175,9 +175,9 @@ EditorFields AlarmEditor::Fields() const {
   f.repeatKind = kRepeatKinds[std::max(0, repeatButtons->checkedId())];
   for (std::size_t k = 0; k < 7; ++k) f.onlyOn[k] = CBD[k]->isChecked();
   f.remindBefore = CBRemaind1->isChecked();
-  f.beforeMinutes = SE1->value();
+  f.beforeMinutes = SEBefore->value();
   f.remindAfter = CBRemaind2->isChecked();
-  f.afterMinutes = SE2->value();
+  f.afterMinutes = SEAfter->value();
   return f;
 }
 
@@ -189,9 +189,9 @@ void AlarmEditor::SetFields(const EditorFields& f) {
     if (kRepeatKinds[k] == f.repeatKind) repeatButtons->button(k)->setChecked(true);
   for (std::size_t k = 0; k < 7; ++k) CBD[k]->setChecked(f.onlyOn[k]);
   CBRemaind1->setChecked(f.remindBefore);
-  SE1->setValue(f.beforeMinutes);
+  SEBefore->setValue(f.beforeMinutes);
   CBRemaind2->setChecked(f.remindAfter);
-  SE2->setValue(f.afterMinutes);
+  SEAfter->setValue(f.afterMinutes);
   UpdateMinuteBoxes();
 }
 
@@ -206,20 +206,20 @@ void AlarmEditor::ClearEditorFields() {
   repeatButtons->button(0)->setChecked(true);
   CBRemaind1->setChecked(false);
   CBRemaind2->setChecked(false);
-  SE1->setValue(15);
-  SE2->setValue(15);
+  SEBefore->setValue(15);
+  SEAfter->setValue(15);
   for (QCheckBox* box : CBD) box->setChecked(false);
   UpdateMinuteBoxes();
 }
 
 void AlarmEditor::UpdateMinuteBoxes() {
-  SE1->setEnabled(CBRemaind1->isChecked());
-  SE2->setEnabled(CBRemaind2->isChecked());
+  SEBefore->setEnabled(CBRemaind1->isChecked());
+  SEAfter->setEnabled(CBRemaind2->isChecked());
 }
 
 void AlarmEditor::UpdateMinuteLabels() {
-  Label1->setText(SE1->value() == 1 ? texts_.RemaindBefore1 : texts_.RemaindBefore2);
-  Label2->setText(SE2->value() == 1 ? texts_.RemaindAfter1 : texts_.RemaindAfter2);
+  LBeforeMinutes->setText(SEBefore->value() == 1 ? texts_.RemaindBefore1 : texts_.RemaindBefore2);
+  LAfterMinutes->setText(SEAfter->value() == 1 ? texts_.RemaindAfter1 : texts_.RemaindAfter2);
   PlaceAfterReminder();
 }
 
@@ -227,13 +227,13 @@ void AlarmEditor::PlaceAfterReminder() {
   // The second reminder starts where the first one's label ends, with a gap, so that a long
   // label never runs into the second check box.
   constexpr int kGap = 8;
-  const int labelWidth = Label1->fontMetrics().horizontalAdvance(Label1->text());
-  Label1->resize(labelWidth + 2, Label1->height());
-  const int left = std::max(kAfterReminderLeft, Label1->geometry().right() + 1 + kGap);
+  const int labelWidth = LBeforeMinutes->fontMetrics().horizontalAdvance(LBeforeMinutes->text());
+  LBeforeMinutes->resize(labelWidth + 2, LBeforeMinutes->height());
+  const int left = std::max(kAfterReminderLeft, LBeforeMinutes->geometry().right() + 1 + kGap);
   CBRemaind2->move(left, CBRemaind2->y());
-  SE2->move(left + 18, SE2->y());
-  const int labelLeft = SE2->geometry().right() + 1 + 3;
-  Label2->setGeometry(labelLeft, Label2->y(), GBRemaind->width() - 3 - labelLeft, Label2->height());
+  SEAfter->move(left + 18, SEAfter->y());
+  const int labelLeft = SEAfter->geometry().right() + 1 + 3;
+  LAfterMinutes->setGeometry(labelLeft, LAfterMinutes->y(), GBRemaind->width() - 3 - labelLeft, LAfterMinutes->height());
 }
 
 void AlarmEditor::SetHistory(const QStringList& texts) {
@@ -249,8 +249,8 @@ void AlarmEditor::SetContentBoxStyle(bool dropDown) {
 }
 
 void AlarmEditor::ColourMinuteBoxes(bool coloured) {
-  PaintBase(SE1, coloured ? std::optional(kBeforeBox) : std::nullopt);
-  PaintBase(SE2, coloured ? std::optional(kAfterBox) : std::nullopt);
+  PaintBase(SEBefore, coloured ? std::optional(kBeforeBox) : std::nullopt);
+  PaintBase(SEAfter, coloured ? std::optional(kAfterBox) : std::nullopt);
 }
 
 bool AlarmEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -54,11 +54,11 @@ class AlarmEditor : public QObject {
   QComboBox* CBContent;
   QGroupBox* GBRemaind;
   QCheckBox* CBRemaind1;
-  QSpinBox* SE1;
-  QLabel* Label1;
+  QSpinBox* SEBefore;
+  QLabel* LBeforeMinutes;
   QCheckBox* CBRemaind2;
-  QSpinBox* SE2;
-  QLabel* Label2;
+  QSpinBox* SEAfter;
+  QLabel* LAfterMinutes;
   QPushButton* ButtonNow;
   QPushButton* ButtonNew;
   QPushButton* ButtonAdd;

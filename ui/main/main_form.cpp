@@ -40,7 +40,7 @@ QRect AvailableArea(const QRect& bounds) {
 
 }  // namespace
 
-TMainForm::TMainForm(const Services& services, int windowsKind, const QString& programDir)
+TMainForm::TMainForm(const Services& services, const QString& programDir)
     : core_(services.clock, services.messages, services.registry, *this),
       shell_(services.shell),
       helpLinks_(core_, services.shell),
@@ -51,7 +51,6 @@ TMainForm::TMainForm(const Services& services, int windowsKind, const QString& p
       scheduler_(core_, tick_, wallClock_),
       warmUp_(core_, services.audio, alarmWindows_),
       model_(core_) {
-  core_.Values.WindowsKind = windowsKind;
   core_.Values.ProgramDir = programDir;
   setWindowTitle(QStringLiteral("Chimeron"));
   resumeWatch_.onResumed = [this] { scheduler_.ClockWasSet(); };
@@ -96,8 +95,8 @@ void TMainForm::BuildMenu() {
 void TMainForm::changeEvent(QEvent* event) {
   // Each activation: both minute boxes back to 15, the list redrawn.
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    editor->SE1->setValue(15);
-    editor->SE2->setValue(15);
+    editor->SEBefore->setValue(15);
+    editor->SEAfter->setValue(15);
     RefillAlarmList();
     UpdateAppIcon();
   }
@@ -116,10 +115,7 @@ void TMainForm::hideEvent(QHideEvent* event) {
 }
 
 void TMainForm::FormCreate() {
-  // 1. The run-time flags start cleared with the core.
-  // 2. The hot key waits for the tray icon (below).
   core_.Values.AppVersion = VersionString(false);
-  // 4. No font fix-up: WindowsKind is never 2, 3 or 4 here.
   core_.Values.DataDir = UserDataDir();
   const std::vector<TLngRec> languages =
       FindLanguageFiles(LanguagesFolder(core_.Values.ProgramDir), core_.Values.AppVersion);
@@ -134,8 +130,8 @@ void TMainForm::FormCreate() {
   // The icon shows before the balloon: a hidden icon drops its messages.
   tray_.Show();
   // The texts, the tray menu's among them, are read once the icon is up: nothing can ask for
-  // them before the event loop runs. 7, 8, 10 and the Language menu of 9 wait for the window's
-  // widgets (BuildWidgets).
+  // them before the event loop runs. The window's texts, its Language menu, the minute boxes and
+  // the content history wait for its widgets (BuildWidgets).
   ApplyLanguage(core_, core_.Settings.Language);
   // Drawing the windows' icon need not hold up the tray icon.
   UpdateWindowIcon();

@@ -36,7 +36,7 @@ class TMainForm : public QMainWindow, public MainView {
   Q_OBJECT
 
  public:
-  TMainForm(const Services& services, int windowsKind, const QString& programDir);
+  TMainForm(const Services& services, const QString& programDir);
 
   Core& core() { return core_; }
 
@@ -197,7 +197,7 @@ class TMainForm : public QMainWindow, public MainView {
   AlarmListModel model_;
   StatusBar* statusBar_ = nullptr;
   QWidget* client_ = nullptr;
-  QFrame* Bevel2 = nullptr;
+  QFrame* EditorDivider = nullptr;
   bool widgetsBuilt_ = false;
   QtFileDialogs qtFileDialogs_;
   FileDialogs* fileDialogs_ = &qtFileDialogs_;

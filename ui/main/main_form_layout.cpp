@@ -18,9 +18,9 @@ void TMainForm::BuildClientArea() {
   ButtonEdit = new QPushButton(t.BtnEdit, client_);
   ButtonDelete = new QPushButton(t.BtnDelete, client_);
   for (QPushButton* b : {ButtonEdit, ButtonDelete}) b->resize(83, 25);
-  Bevel2 = new QFrame(client_);
-  Bevel2->setFrameShape(QFrame::HLine);
-  Bevel2->setFrameShadow(QFrame::Sunken);
+  EditorDivider = new QFrame(client_);
+  EditorDivider->setFrameShape(QFrame::HLine);
+  EditorDivider->setFrameShadow(QFrame::Sunken);
   editor = new AlarmEditor(core_.clock, core_.texts.MainForm, client_);
   statusBar_ = new StatusBar(core_, client_);
   connect(editor->ButtonNew, &QPushButton::clicked, this, &TMainForm::ResetEditor);
@@ -35,7 +35,7 @@ void TMainForm::LayoutMainWindow() {
   const int H = client_->height();
   ListView->resize(W - 16, H - 232);
   ListView->FitColumns();
-  Bevel2->setGeometry(0, H - 187, W, 2);
+  EditorDivider->setGeometry(0, H - 187, W, 2);
   ButtonEdit->move(W - 178, H - 217);
   ButtonDelete->move(W - 90, H - 217);
   editor->GBOnlyIn->move(W - 572, H - 184);

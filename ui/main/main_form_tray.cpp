@@ -86,13 +86,12 @@ void TMainForm::UpdateAppIcon() {
 }
 
 void TMainForm::UpdateTrayIcon() {
-  core_.Values.WindowsKind = DetermineWindowsKind();
-  tray_.SetIcon(QIcon(AppIconPath(core_.Values.WindowsKind, core_.Settings.AlarmsNo)));
+  tray_.SetIcon(QIcon(AppIconPath(core_.Settings.AlarmsNo)));
 }
 
 void TMainForm::UpdateWindowIcon() {
   // Drawn again only for another picture: the form asks at every activation of its window.
-  const QString path = AppIconPath(core_.Values.WindowsKind, core_.Settings.AlarmsNo);
+  const QString path = AppIconPath(core_.Settings.AlarmsNo);
   if (path == windowIconPath_) return;
   windowIconPath_ = path;
   const QIcon icon = WindowIcon(path);

@@ -12,9 +12,8 @@
 
 namespace chimeron {
 
-QString AppIconPath(int windowsKind, bool alarmsNo) {
-  const bool flat = windowsKind >= 2 && windowsKind <= 4;
-  return QStringLiteral(":/icons/trayicon%1.svg").arg((flat ? 0 : 2) + (alarmsNo ? 1 : 0));
+QString AppIconPath(bool alarmsNo) {
+  return alarmsNo ? QStringLiteral(":/icons/trayicon3.svg") : QStringLiteral(":/icons/trayicon2.svg");
 }
 
 QIcon WindowIcon(const QString& path) {

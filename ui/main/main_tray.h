@@ -14,9 +14,8 @@ namespace chimeron {
 
 struct MainFormTexts;
 
-// The program's icon for a Windows kind and lock state: a note with a bell badge, or with a
-// prohibition badge while all alarms are off.
-QString AppIconPath(int windowsKind, bool alarmsNo);
+// The program's icon: a note with a bell badge, or with a prohibition badge while all alarms are off.
+QString AppIconPath(bool alarmsNo);
 // The picture at the sizes window managers ask for, drawn once. Given the bare picture, the
 // platform would draw it up to 128 px for every window, the tray icon's own among them, and start
 // drawing threads for it.

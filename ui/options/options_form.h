@@ -56,7 +56,7 @@ class TOptionsForm final : public QDialog {
     QToolButton* SBSndStop;
     QCheckBox* CBSndRepeat;
     QLabel* ImgVL;
-    QSlider* TB;
+    QSlider* TBVolume;
     QLabel* ImgVH;
     QString path;  // also the icon's hint
   };
@@ -86,7 +86,7 @@ class TOptionsForm final : public QDialog {
   QPushButton* BtnCancel;
 
   // Settings.
-  QGroupBox* GB1;
+  QGroupBox* GBAlarms;
   QCheckBox* CBAlarmsNo;
   QCheckBox* CBPreAlarmsNo;
   QCheckBox* CBFiltr;
@@ -113,7 +113,7 @@ class TOptionsForm final : public QDialog {
   QCheckBox* CBTitle;
 
   // Sounds.
-  QGroupBox* GB2;
+  QGroupBox* GBSounds;
   QRadioButton* RBSnd1;
   QRadioButton* RBSnd2;
   std::array<SoundRow, 3> Rows;
@@ -121,7 +121,7 @@ class TOptionsForm final : public QDialog {
   QCheckBox* CBSndMediaPause;
 
   // Files.
-  QGroupBox* GB5;
+  QGroupBox* GBAlarmsFile;
   QLabel* LFile;
   QPushButton* ButtonFileExp;
   QPushButton* ButtonFileImp;
@@ -137,15 +137,15 @@ class TOptionsForm final : public QDialog {
   QPushButton* BtnLogDel;
 
   // Advanced.
-  QGroupBox* GB4;
+  QGroupBox* GBMainWindow;
   QCheckBox* CBShortcut;
   QCheckBox* CBStick;
   QCheckBox* CBFastPaste;
-  QGroupBox* GB3;
+  QGroupBox* GBAutoComplete;
   QCheckBox* CBHistory;
   ArrowSpinBox* SpinEditHistory;
   QPushButton* ButtonClearHist;
-  QGroupBox* GB6;
+  QGroupBox* GBDefaults;
   QLabel* LRestore;
   QPushButton* ButtonClearReg;
 

@@ -45,28 +45,28 @@ QLabel* IconLabel(QStyle::StandardPixmap icon, QWidget* parent) {
 QWidget* TOptionsForm::BuildSettingsPage() {
   auto* page = new QWidget;
   QVBoxLayout* column = Column(page);
-  GB1 = new QGroupBox(page);
-  column->addWidget(GB1);
-  QVBoxLayout* group = Column(GB1);
-  CBAlarmsNo = new QCheckBox(GB1);
-  CBPreAlarmsNo = new QCheckBox(GB1);
+  GBAlarms = new QGroupBox(page);
+  column->addWidget(GBAlarms);
+  QVBoxLayout* group = Column(GBAlarms);
+  CBAlarmsNo = new QCheckBox(GBAlarms);
+  CBPreAlarmsNo = new QCheckBox(GBAlarms);
   group->addWidget(CBAlarmsNo);
   group->addWidget(CBPreAlarmsNo);
   QHBoxLayout* filter = Row(group);
-  CBFiltr = new QCheckBox(GB1);
-  SEFiltr = new ArrowSpinBox(1, 168, 1, 24, GB1);
-  LFiltr2 = new QLabel(GB1);
+  CBFiltr = new QCheckBox(GBAlarms);
+  SEFiltr = new ArrowSpinBox(1, 168, 1, 24, GBAlarms);
+  LFiltr2 = new QLabel(GBAlarms);
   LFiltr2->setBuddy(SEFiltr);
   filter->addWidget(CBFiltr);
   filter->addWidget(SEFiltr);
   filter->addWidget(LFiltr2);
   filter->addStretch();
   QHBoxLayout* repeats = Row(group);
-  LFiltr3 = new QLabel(GB1);
+  LFiltr3 = new QLabel(GBAlarms);
   repeats->addSpacing(20);
   repeats->addWidget(LFiltr3);
   for (QCheckBox*& box : CBFiltrRepeat) {
-    box = new QCheckBox(GB1);
+    box = new QCheckBox(GBAlarms);
     repeats->addWidget(box);
   }
   repeats->addStretch();
@@ -127,14 +127,14 @@ QWidget* TOptionsForm::BuildViewPage() {
 QWidget* TOptionsForm::BuildSoundsPage() {
   auto* page = new QWidget;
   QVBoxLayout* column = Column(page);
-  GB2 = new QGroupBox(page);
-  column->addWidget(GB2);
-  auto* grid = new QGridLayout(GB2);
-  RBSnd1 = new QRadioButton(GB2);
+  GBSounds = new QGroupBox(page);
+  column->addWidget(GBSounds);
+  auto* grid = new QGridLayout(GBSounds);
+  RBSnd1 = new QRadioButton(GBSounds);
   grid->addWidget(RBSnd1, 0, 0, 1, 10);
   for (int r = 0; r < 3; ++r) BuildSoundRow(r, grid);
-  RBSnd2 = new QRadioButton(GB2);
-  SBSndPlay4 = IconButton(QStyle::SP_MediaPlay, GB2);
+  RBSnd2 = new QRadioButton(GBSounds);
+  SBSndPlay4 = IconButton(QStyle::SP_MediaPlay, GBSounds);
   auto* speaker = new QHBoxLayout;
   speaker->addWidget(RBSnd2);
   speaker->addWidget(SBSndPlay4);
@@ -146,7 +146,7 @@ QWidget* TOptionsForm::BuildSoundsPage() {
 }
 
 void TOptionsForm::BuildSoundRow(int r, QGridLayout* grid) {
-  QWidget* owner = GB2;
+  QWidget* owner = GBSounds;
   SoundRow& row = Rows[std::size_t(r)];
   row.CBSnd = new QCheckBox(owner);
   row.ImgSnd = new QLabel(owner);
@@ -157,16 +157,16 @@ void TOptionsForm::BuildSoundRow(int r, QGridLayout* grid) {
   row.SBSndStop = IconButton(QStyle::SP_MediaStop, owner);
   row.CBSndRepeat = new QCheckBox(owner);
   row.ImgVL = IconLabel(QStyle::SP_MediaVolumeMuted, owner);
-  row.TB = new QSlider(Qt::Horizontal, owner);
-  row.TB->setRange(0, 100);
-  row.TB->setValue(100);
-  row.TB->setMinimumWidth(80);
+  row.TBVolume = new QSlider(Qt::Horizontal, owner);
+  row.TBVolume->setRange(0, 100);
+  row.TBVolume->setValue(100);
+  row.TBVolume->setMinimumWidth(80);
   row.ImgVH = IconLabel(QStyle::SP_MediaVolume, owner);
   const int line = r + 1;
   int c = 0;
   for (QWidget* w : std::initializer_list<QWidget*>{row.CBSnd, row.ImgSnd, row.SBSndSelect, row.SBSndDelete,
                                                     row.SBSndPlay, row.SBSndStop, row.CBSndRepeat, row.ImgVL,
-                                                    row.TB, row.ImgVH})
+                                                    row.TBVolume, row.ImgVH})
     grid->addWidget(w, line, c++);
   grid->setColumnStretch(8, 1);
 }
@@ -174,15 +174,15 @@ void TOptionsForm::BuildSoundRow(int r, QGridLayout* grid) {
 QWidget* TOptionsForm::BuildFilesPage() {
   auto* page = new QWidget;
   QVBoxLayout* column = Column(page);
-  GB5 = new QGroupBox(page);
-  column->addWidget(GB5);
-  QVBoxLayout* file = Column(GB5);
-  LFile = new QLabel(GB5);
+  GBAlarmsFile = new QGroupBox(page);
+  column->addWidget(GBAlarmsFile);
+  QVBoxLayout* file = Column(GBAlarmsFile);
+  LFile = new QLabel(GBAlarmsFile);
   LFile->setWordWrap(true);
   file->addWidget(LFile);
   QHBoxLayout* fileButtons = Row(file);
-  ButtonFileExp = new QPushButton(GB5);
-  ButtonFileImp = new QPushButton(GB5);
+  ButtonFileExp = new QPushButton(GBAlarmsFile);
+  ButtonFileImp = new QPushButton(GBAlarmsFile);
   fileButtons->addStretch();
   fileButtons->addWidget(ButtonFileExp);
   fileButtons->addWidget(ButtonFileImp);
@@ -225,34 +225,34 @@ QWidget* TOptionsForm::BuildFilesPage() {
 QWidget* TOptionsForm::BuildAdvancedPage() {
   auto* page = new QWidget;
   QVBoxLayout* column = Column(page);
-  GB4 = new QGroupBox(page);
-  column->addWidget(GB4);
-  QVBoxLayout* main = Column(GB4);
-  CBShortcut = new QCheckBox(GB4);
-  CBStick = new QCheckBox(GB4);
-  CBFastPaste = new QCheckBox(GB4);
+  GBMainWindow = new QGroupBox(page);
+  column->addWidget(GBMainWindow);
+  QVBoxLayout* main = Column(GBMainWindow);
+  CBShortcut = new QCheckBox(GBMainWindow);
+  CBStick = new QCheckBox(GBMainWindow);
+  CBFastPaste = new QCheckBox(GBMainWindow);
   main->addWidget(CBShortcut);
   main->addWidget(CBStick);
   main->addWidget(CBFastPaste);
-  GB3 = new QGroupBox(page);
-  column->addWidget(GB3);
-  QVBoxLayout* history = Column(GB3);
+  GBAutoComplete = new QGroupBox(page);
+  column->addWidget(GBAutoComplete);
+  QVBoxLayout* history = Column(GBAutoComplete);
   QHBoxLayout* historyRow = Row(history);
-  CBHistory = new QCheckBox(GB3);
-  SpinEditHistory = new ArrowSpinBox(1, 100, 1, 50, GB3);
-  ButtonClearHist = new QPushButton(GB3);
+  CBHistory = new QCheckBox(GBAutoComplete);
+  SpinEditHistory = new ArrowSpinBox(1, 100, 1, 50, GBAutoComplete);
+  ButtonClearHist = new QPushButton(GBAutoComplete);
   historyRow->addWidget(CBHistory);
   historyRow->addWidget(SpinEditHistory);
   historyRow->addStretch();
   historyRow->addWidget(ButtonClearHist);
-  GB6 = new QGroupBox(page);
-  column->addWidget(GB6);
-  QVBoxLayout* restore = Column(GB6);
-  LRestore = new QLabel(GB6);
+  GBDefaults = new QGroupBox(page);
+  column->addWidget(GBDefaults);
+  QVBoxLayout* restore = Column(GBDefaults);
+  LRestore = new QLabel(GBDefaults);
   LRestore->setWordWrap(true);
   restore->addWidget(LRestore);
   QHBoxLayout* restoreRow = Row(restore);
-  ButtonClearReg = new QPushButton(GB6);
+  ButtonClearReg = new QPushButton(GBDefaults);
   restoreRow->addStretch();
   restoreRow->addWidget(ButtonClearReg);
   return page;

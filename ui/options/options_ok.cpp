@@ -35,7 +35,7 @@ void TOptionsForm::ButtonOKClick() {
     *files[k] = Rows[k].path;
     *play[k] = Rows[k].CBSnd->isChecked();
     *repeat[k] = Rows[k].CBSndRepeat->isChecked();
-    *volume[k] = Rows[k].TB->value();
+    *volume[k] = Rows[k].TBVolume->value();
   }
   s.WindowStayOnTop = CBStayOnTop->isChecked();
   s.WindowTitle = CBTitle->isChecked();

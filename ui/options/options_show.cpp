@@ -67,7 +67,7 @@ void TOptionsForm::FillSoundsPage() {
   RBSnd2->setChecked(s.Sound == 2);
   for (std::size_t k = 0; k < 3; ++k) {
     Rows[k].CBSndRepeat->setChecked(repeat[k]);
-    Rows[k].TB->setValue(volume[k]);  // the slider clamps a stored level beyond its range
+    Rows[k].TBVolume->setValue(volume[k]);  // the slider clamps a stored level beyond its range
   }
   CBSndMediaPause->setChecked(s.PauseMedia);
   UpdateVolumeEnabling();

@@ -28,7 +28,7 @@ void TOptionsForm::ConnectSoundRows() {
   for (int r = 0; r < 3; ++r) {
     const SoundRow& row = Rows[std::size_t(r)];
     connect(row.CBSnd, &QCheckBox::clicked, this, &TOptionsForm::UpdateVolumeEnabling);
-    connect(row.TB, &QSlider::valueChanged, this, [this, r] { VolumeChange(r); });
+    connect(row.TBVolume, &QSlider::valueChanged, this, [this, r] { VolumeChange(r); });
     connect(row.SBSndSelect, &QPushButton::clicked, this, [this, r] { ButtonSndSelect(r); });
     connect(row.SBSndDelete, &QToolButton::clicked, this, [this, r] { ButtonSndDelete(r); });
     connect(row.SBSndPlay, &QToolButton::clicked, this, [this, r] { ButtonSndTest(r); });
@@ -61,7 +61,7 @@ void TOptionsForm::UpdateActions() {
 }
 
 void TOptionsForm::UpdateVolumeEnabling() {
-  for (SoundRow& row : Rows) row.TB->setEnabled(RBSnd1->isChecked() && row.CBSnd->isChecked());
+  for (SoundRow& row : Rows) row.TBVolume->setEnabled(RBSnd1->isChecked() && row.CBSnd->isChecked());
 }
 
 void TOptionsForm::UpdateSoundIcons() {
@@ -81,7 +81,7 @@ void TOptionsForm::UpdateSoundIcons() {
 
 void TOptionsForm::VolumeChange(int r) {
   if (filling_) return;
-  audio_.SetVolumeWord(AnnouncementSound::VolumeWord(Rows[std::size_t(r)].TB->value()));
+  audio_.SetVolumeWord(AnnouncementSound::VolumeWord(Rows[std::size_t(r)].TBVolume->value()));
 }
 
 void TOptionsForm::ButtonSndSelect(int r) {
@@ -111,11 +111,11 @@ void TOptionsForm::ButtonSndDelete(int r) {
 
 void TOptionsForm::ButtonSndTest(int r) {
   const SoundRow& row = Rows[std::size_t(r)];
-  sound_.TestSoundFile(row.path, row.CBSndRepeat->isChecked(), row.TB->value());
+  sound_.TestSoundFile(row.path, row.CBSndRepeat->isChecked(), row.TBVolume->value());
 }
 
 void TOptionsForm::ButtonSndStop() { sound_.StopSound(); }
 
-void TOptionsForm::ButtonSndTest4() { sound_.TestSpeaker(); }
+void TOptionsForm::ButtonSndTest4() { sound_.TestBeep(); }
 
 }  // namespace chimeron

@@ -18,14 +18,14 @@ void TOptionsForm::ApplyOptionsTexts() {
   setWindowTitle(t.Caption);
   const QString pages[] = {t.TabSheet1, t.TabSheet2, t.TabSheet3, t.TabSheet4, t.TabSheet5};
   for (int k = 0; k < 5; ++k) PageControl->setTabText(k, pages[k]);
-  GB1->setTitle(t.Group1);
+  GBAlarms->setTitle(t.Group1);
   // The groups repeat their page's title, whose Alt+letter belongs to the page tab alone.
   GBGraphic->setTitle(CaptionWithoutMnemonic(t.TabSheet2));
-  GB2->setTitle(CaptionWithoutMnemonic(t.TabSheet3));
-  GB3->setTitle(t.Group3);
-  GB4->setTitle(t.Group4);
-  GB5->setTitle(t.Group5);
-  GB6->setTitle(t.Group6);
+  GBSounds->setTitle(CaptionWithoutMnemonic(t.TabSheet3));
+  GBAutoComplete->setTitle(t.Group3);
+  GBMainWindow->setTitle(t.Group4);
+  GBAlarmsFile->setTitle(t.Group5);
+  GBDefaults->setTitle(t.Group6);
   GBLog->setTitle(t.GBLog);
   CBAlarmsNo->setText(t.CB1);
   CBPreAlarmsNo->setText(t.CB2);
@@ -46,7 +46,7 @@ void TOptionsForm::ApplyOptionsTexts() {
     row.SBSndDelete->setToolTip(t.Hint1);
     row.SBSndPlay->setToolTip(t.Hint2);
     row.SBSndStop->setToolTip(t.Hint3);
-    row.TB->setToolTip(t.BtnVolume);
+    row.TBVolume->setToolTip(t.BtnVolume);
     row.CBSndRepeat->setText(t.CBSndRepeat);
   }
   SBSndPlay4->setToolTip(t.Hint2);
@@ -114,7 +114,7 @@ void TOptionsForm::NameControlsForScreenReaders() {
     SetAccessibleName(row.SBSndPlay, CaptionFor(t.Hint2, *kinds[k]));
     SetAccessibleName(row.SBSndStop, CaptionFor(t.Hint3, *kinds[k]));
     SetAccessibleName(row.CBSndRepeat, CaptionFor(t.CBSndRepeat, *kinds[k]));
-    SetAccessibleName(row.TB, CaptionFor(t.BtnVolume, *kinds[k]));
+    SetAccessibleName(row.TBVolume, CaptionFor(t.BtnVolume, *kinds[k]));
   }
   SetAccessibleName(SBSndPlay4, CaptionFor(t.Hint2, t.RB3));
   SetAccessibleName(RBSnd1, CaptionFor(t.RBGraphic2, t.TabSheet3));
