@@ -41,6 +41,7 @@ class NoView final : public MainView {
   void StopSound() override {}
   void ShowLogInfo() override {}
   void ApplyTexts() override {}
+  void TellInPassing(const QString&, const QString&) override {}
 };
 
 // A calendar of years of meetings as a desktop calendar writes it, to about the given size:

@@ -121,52 +121,6 @@ bool AppendLogLine(const QString& path, int maxSizeKB, const QByteArray& line) {
   return AppendLogLines(path, maxSizeKB, {line});
 }
 
-bool AppendLogLines(const QString& path, int maxSizeKB, const QList<QByteArray>& lines) {
-  if (lines.isEmpty()) return true;
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-  const QFileInfo log(path);
-  if (log.exists() && !log.isFile()) return false;
-  QByteArray bytes;
-  if (log.exists()) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    bytes = file.readAll();
-  }
-  // Walked as single writes would go: appended as they are until the limit is reached, from
-  // then on the whole file is rewritten without its oldest line for each new one.
-  qint64 size = log.exists() ? bytes.size() : -1;
-  QList<QByteArray> appended;
-  QList<QByteArray> rewritten;
-  bool rewriting = false;
-  for (const QByteArray& line : lines) {
-    if (size >= 0 && LogLimitReached(size, maxSizeKB)) {
-      if (!rewriting) {
-        QByteArray whole = bytes;
-        for (const QByteArray& a : appended) {
-          if (!whole.isEmpty() && !whole.endsWith('\n') && !whole.endsWith('\r')) whole += "\r\n";
-          whole += a + "\r\n";
-        }
-        rewritten = SplitLines(whole);
-        rewriting = true;
-        size = 0;
-        for (const QByteArray& kept : rewritten) size += kept.size() + 2;
-      }
-      if (!rewritten.isEmpty()) size -= rewritten.takeFirst().size() + 2;
-      rewritten.append(line);
-      size += line.size() + 2;
-    } else if (rewriting) {
-      rewritten.append(line);
-      size += line.size() + 2;
-    } else {
-      const bool unended = size > 0 && appended.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
-      appended.append(line);
-      size = std::max<qint64>(size, 0) + (unended ? 2 : 0) + line.size() + 2;
-    }
-  }
-  if (rewriting) return WriteLines(path, rewritten);
-  return AppendToEnd(path, appended.join("\r\n"));
-}
-
 bool PurgeLogFile(const QString& path, const LogKinds& kept) {
   if (kept.added && kept.removed && kept.file) return true;
   if (!QFileInfo::exists(path) || QFileInfo(path).size() == 0) return true;

@@ -17,10 +17,6 @@ bool LogLimitReached(qint64 sizeBytes, int maxSizeKB);
 bool AppendLogLines(const QString& path, int maxSizeKB, const QList<QByteArray>& lines);
 bool AppendLogLine(const QString& path, int maxSizeKB, const QByteArray& line);
 
-// The same as appending the lines one after the other, each trimming the file as it would, in
-// one write: many events at once (an import) cost one append or one replacement.
-bool AppendLogLines(const QString& path, int maxSizeKB, const QList<QByteArray>& lines);
-
 struct LogKinds {
   bool added = true;    // "+"
   bool removed = true;  // "-"
