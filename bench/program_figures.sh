@@ -241,12 +241,14 @@ echo "| PSS 30 s after start (MB) | $(column 2 ours) | $(column 2 bare) | $(rati
 echo "| RSS 30 s after start (MB) | $(column 6 ours) | $(column 6 bare) | $(ratio 6 ours bare) |"
 echo "| CPU over $IDLE_SECONDS s idle (ms) | $(column 3 ours) | $(column 3 bare) | - |"
 echo "| voluntary context switches over $IDLE_SECONDS s | $(column 4 ours) | $(column 4 bare) | - |"
-echo "| due minute -> alarm window mapped, PulseAudio (ms) | $(printf '%s\n' "${window_ms[@]}" | stats) | - | - |"
-echo "| due minute -> sound stream opened, PulseAudio (ms) | $(printf '%s\n' "${sound_ms[@]}" | stats) | - | - |"
-echo "| due minute -> sound heard on the sink's monitor (ms) | $(printf '%s\n' "${heard_ms[@]}" | stats) | - | - |"
-echo "| window mapped -> sound stream opened, per alarm (ms) | $(printf '%s\n' "${gap_ms[@]}" | stats) | - | - |"
-echo "| window mapped -> sound heard, per alarm (ms) | $(printf '%s\n' "${heard_gap_ms[@]}" | stats) | - | - |"
-echo "sound stream opened after the window was mapped: $sound_after of $SAMPLES"
+if [ "$SAMPLES" -gt 0 ]; then
+  echo "| due minute -> alarm window mapped, PulseAudio (ms) | $(printf '%s\n' "${window_ms[@]}" | stats) | - | - |"
+  echo "| due minute -> sound stream opened, PulseAudio (ms) | $(printf '%s\n' "${sound_ms[@]}" | stats) | - | - |"
+  echo "| due minute -> sound heard on the sink's monitor (ms) | $(printf '%s\n' "${heard_ms[@]}" | stats) | - | - |"
+  echo "| window mapped -> sound stream opened, per alarm (ms) | $(printf '%s\n' "${gap_ms[@]}" | stats) | - | - |"
+  echo "| window mapped -> sound heard, per alarm (ms) | $(printf '%s\n' "${heard_gap_ms[@]}" | stats) | - | - |"
+  echo "sound stream opened after the window was mapped: $sound_after of $SAMPLES"
+fi
 echo
 echo "| figure | 50,000 alarms | empty list | 50,000 / empty (median of pairs) |"
 echo "|---|---|---|---|"
