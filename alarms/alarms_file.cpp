@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstring>
 
 #include "alarms/alarm_codec.h"
 #include "alarms/atomic_file.h"
@@ -20,13 +22,26 @@ ReadResult ReadAlarmsFile(const QString& path, AlarmList& list) {
   if (!QFileInfo::exists(path)) return ReadResult::Missing;
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return ReadResult::Unreadable;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return ReadResult::Unreadable;
-  if (bytes.isEmpty() || bytes.size() % kAlarmRecSize != 0) return ReadResult::Invalid;
+  // Read a block of whole records at a time: a long list is then held once, as records, and
+  // never also as the file's bytes.
+  constexpr qint64 kBlockBytes = kAlarmRecSize * 256;
+  QByteArray block(kBlockBytes, Qt::Uninitialized);
   AlarmList records;
-  records.reserve(bytes.size() / kAlarmRecSize);
-  for (qsizetype at = 0; at < bytes.size(); at += kAlarmRecSize)
-    records.push_back(DecodeAlarmRec(bytes.constData() + at));
+  records.reserve(std::size_t(std::max<qint64>(file.size(), 0) / kAlarmRecSize));
+  qint64 pending = 0;
+  qint64 total = 0;
+  for (;;) {
+    const qint64 got = file.read(block.data() + pending, kBlockBytes - pending);
+    if (got < 0 || file.error() != QFileDevice::NoError) return ReadResult::Unreadable;
+    if (got == 0) break;
+    total += got;
+    pending += got;
+    const qint64 whole = pending - pending % kAlarmRecSize;
+    for (qint64 at = 0; at < whole; at += kAlarmRecSize) records.push_back(DecodeAlarmRec(block.constData() + at));
+    std::memmove(block.data(), block.constData() + whole, std::size_t(pending - whole));
+    pending -= whole;
+  }
+  if (total == 0 || pending != 0) return ReadResult::Invalid;
   list = std::move(records);
   return ReadResult::Loaded;
 }

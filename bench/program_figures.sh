@@ -4,10 +4,14 @@
 # each under the same Xvfb server and real tray host (trayer):
 #   ready:   from exec to the tray icon mapped inside the tray host;
 #   start-up CPU: CPU time of all threads in the first 5 s, which covers the start until idle;
-#   the same two for the program with a list of 50,000 alarms (no memory or idle figures);
-#   memory:  PSS (smaps_rollup) 30 s after start, the main window never shown;
+#   the same two and the memory for the program with a list of 50,000 alarms (no idle figures);
+#   memory:  PSS and RSS (smaps_rollup) 30 s after start, the main window never shown; from the
+#            first pair, the libraries the program maps that the bare one does not, and the ten
+#            mappings where the program keeps the most private memory beyond the bare one;
 #   idle:    CPU time and voluntary context switches of all threads over the next 60 s, thread
 #            by thread;
+# Every start, measured or not, gets a session bus of its own, as a desktop gives every program,
+# and a second bus standing in for the system bus (the program listens there for resumes).
 #   latency: (the program only) from the start of a due minute to the alarm window mapped, to
 #            its sound stream opened on a PulseAudio null sink (a server of the script's own), and
 #            to its first audible sample on the sink's monitor; and for each alarm, from the window
@@ -15,12 +19,14 @@
 # The two programs take turns, pair by pair; each figure is the median with its range.
 # Needs scripts/setup-bench. Run it on a quiet machine: it takes about 3 minutes per pair plus one
 # minute per latency sample.
-# Usage: bench/program_figures.sh [build dir] [pairs (10)] [latency samples (10)]
-# IDLE_PAIRS=n measures memory and idle use in the first n pairs only (default: all).
+# Usage: bench/program_figures.sh [build dir] [pairs (10)] [latency samples (10; 0 leaves them out)]
+# IDLE_PAIRS=n measures memory and idle use in the first n pairs only (default: all);
+# IDLE_SECONDS=s measures idle use over s seconds (default 60; 0 leaves it out).
 BUILD=$(realpath "${1:-build}")
 PAIRS=${2:-10}
 SAMPLES=${3:-10}
 IDLE_PAIRS=${IDLE_PAIRS:-$PAIRS}
+IDLE_SECONDS=${IDLE_SECONDS:-60}
 SRC=$(realpath "$(dirname "$0")/..")
 CHIMERON=$BUILD/chimeron
 ALARM_TOOL=$BUILD/tests/e2e/alarm_tool
@@ -67,26 +73,56 @@ task_growth() {
        END {printf "%.1f %d", c / 1e6, s}' <(echo "$1") <(echo "$2")
 }
 
+# start_buses / stop_buses: a session bus and a system bus stand-in for one start; each from the
+# session configuration, so that the session's services (the accessibility bus) start on demand
+# as on a desktop.
+BUS_PIDS=()
+# start_bus <name>: BUS_ADDRESS holds its address.
+start_bus() {
+  local out=$E2E_ROOT/bus.$1
+  rm -f "$out.address"
+  dbus-daemon --session --nofork --print-address=3 3>"$out.address" </dev/null >/dev/null 2>&1 &
+  BUS_PIDS+=($!)
+  E2E_PIDS+=($!)
+  wait_for 10 test -s "$out.address" || fail "dbus-daemon did not start"
+  BUS_ADDRESS=$(head -1 "$out.address")
+}
+start_buses() {
+  start_bus session
+  export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS
+  start_bus system
+  export DBUS_SYSTEM_BUS_ADDRESS=$BUS_ADDRESS
+}
+stop_buses() {
+  local pid
+  for pid in "${BUS_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  BUS_PIDS=()
+}
+
 # warm <command...>: a start that is not measured, so that the measured one finds the program's
 # files in the page cache, however long ago the program last ran: the memory manager of a machine
 # like this one pages out what has not been touched for a few seconds, and the program measured
 # second in a pair would otherwise pay for reading its files again.
 warm() {
   local before pid
+  start_buses
   before=$(docked_count)
   "$@" >/dev/null 2>&1 &
   pid=$!
   wait_for 30 docked_more_than "$before" || true
   kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+  stop_buses
 }
 
-# measure <name> <command...>: one start, after a warm one; appends "ready pss cpu switches start-cpu" to
-# $E2E_ROOT/<name>. LIST=<file> starts the program with that alarms file, removed afterwards.
+# measure <name> <command...>: one start, after a warm one; appends "ready pss cpu switches start-cpu
+# rss" to $E2E_ROOT/<name>, and keeps the first smaps with memory figures as $E2E_ROOT/<name>.smaps.
+# LIST=<file> starts the program with that alarms file, removed afterwards.
 measure() {
   local name=$1; shift
-  local before t0 pid ready pss="" cpu="" sw="" startup
+  local before t0 pid ready pss="" rss="" cpu="" sw="" startup
   [ -z "${LIST:-}" ] || cp "$LIST" "$ALARMS_FILE"
   warm "$@"
+  start_buses
   before=$(docked_count)
   t0=$(date +%s.%N)
   "$@" >/dev/null 2>&1 &
@@ -94,6 +130,7 @@ measure() {
   if ! wait_for 30 docked_more_than "$before"; then
     echo "$name: no tray icon within 30 s; this sample is left out" >&2
     kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+    stop_buses
     return
   fi
   ready=$(awk -v a="$t0" -v b="$(grep '^[0-9]' "$WATCH" | sed -n "$((before + 1))p")" 'BEGIN {printf "%.1f", (b - a) * 1000}')
@@ -102,15 +139,20 @@ measure() {
   if [ "$MEASURE_IDLE" = 1 ]; then
     sleep_until "$(awk -v a="$t0" 'BEGIN {printf "%.3f", a + 30}')"
     pss=$(awk '/^Pss:/ {printf "%.1f", $2 / 1024}' "/proc/$pid/smaps_rollup")
-    local tasks0
-    tasks0=$(per_task "$pid")
-    sleep 60
-    read -r cpu sw <<<"$(task_growth "$tasks0" "$(per_task "$pid")")"
+    rss=$(awk '/^Rss:/ {printf "%.1f", $2 / 1024}' "/proc/$pid/smaps_rollup")
+    [ -e "$E2E_ROOT/$name.smaps" ] || cp "/proc/$pid/smaps" "$E2E_ROOT/$name.smaps"
+    if [ "$IDLE_SECONDS" -gt 0 ]; then
+      local tasks0
+      tasks0=$(per_task "$pid")
+      sleep "$IDLE_SECONDS"
+      read -r cpu sw <<<"$(task_growth "$tasks0" "$(per_task "$pid")")"
+    fi
   fi
   kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+  stop_buses
   [ -z "${LIST:-}" ] || { cmp -s "$LIST" "$ALARMS_FILE" || echo "$name: the program changed the list" >&2; rm -f "$ALARMS_FILE"; }
   # Columns stay in place when the idle figures are left out.
-  echo "$ready ${pss:--} ${cpu:--} ${sw:--} $startup" >>"$E2E_ROOT/$name"
+  echo "$ready ${pss:--} ${cpu:--} ${sw:--} $startup ${rss:--}" >>"$E2E_ROOT/$name"
 }
 
 # 50,000 alarms, all in the future and so left as they are, of every repeat kind.
@@ -127,57 +169,61 @@ for pair in $(seq 1 "$PAIRS"); do
   MEASURE_IDLE=$([ "$pair" -le "$IDLE_PAIRS" ] && echo 1 || echo 0)
   if [ $((pair % 2)) = 1 ]; then measure ours "$CHIMERON"; measure bare "$BARE" "$ICON"
   else measure bare "$BARE" "$ICON"; measure ours "$CHIMERON"; fi
-  MEASURE_IDLE=0 LIST=$LONG_LIST measure long "$CHIMERON"
+  IDLE_SECONDS=0 LIST=$LONG_LIST measure long "$CHIMERON"
   echo "pair $pair: ours $(tail -1 "$E2E_ROOT/ours"), bare $(tail -1 "$E2E_ROOT/bare"), 50,000 alarms $(tail -1 "$E2E_ROOT/long")" >&2
 done
 
-# Latency on a real sound server: PulseAudio with a null sink, in this script's runtime folder.
-pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
-  --load="module-null-sink sink_name=bench" --log-target=file:"$E2E_ROOT/pulse.log" >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-wait_for 30 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat "$E2E_ROOT/pulse.log")"
-export SDL_AUDIODRIVER=pulseaudio
-STREAMS=$E2E_ROOT/streams
-# The shell's own clock: a date process for each event would add its start to the figure.
-stdbuf -oL pactl subscribe | while read -r line; do
-  case $line in *"'new' on sink-input"*) echo "$EPOCHREALTIME" ;; esac
-done >"$STREAMS" &
-E2E_PIDS+=($!)
-HEARD=$E2E_ROOT/heard
-parec -d bench.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=2 |
-  "$BUILD/bench/sound_onsets" >"$HEARD" &
-E2E_PIDS+=($!)
-# Planted early in a minute, so that "in m minutes" means the minute starts counted from here.
-wait_for 70 sh -c 'test "$(date +%-S)" -lt 45' || fail "the clock did not come early in a minute"
-for m in $(seq 1 "$SAMPLES"); do "$ALARM_TOOL" plant "$ALARMS_FILE" "$m" 0 "latency $m"; done
-first_minute=$(( ($(date +%s) / 60 + 1) * 60 ))
-"$BUILD/bench/map_watch" Alarm >"$E2E_ROOT/maps" &
-E2E_PIDS+=($!)
-start_chimeron
-maps_seen_more_than() { [ "$(grep -c '^[0-9]' "$E2E_ROOT/maps")" -gt "$1" ]; }
-streams_seen_more_than() { [ "$(grep -c '^[0-9]' "$STREAMS")" -gt "$1" ]; }
-sounds_heard_more_than() { [ "$(grep -c '^[0-9]' "$HEARD")" -gt "$1" ]; }
-ms_between() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", (b - a) * 1000}'; }
+latency() {
+  # Latency on a real sound server: PulseAudio with a null sink, in this script's runtime folder.
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
+    --load="module-null-sink sink_name=bench" --log-target=file:"$E2E_ROOT/pulse.log" >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 30 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat "$E2E_ROOT/pulse.log")"
+  export SDL_AUDIODRIVER=pulseaudio
+  STREAMS=$E2E_ROOT/streams
+  # The shell's own clock: a date process for each event would add its start to the figure.
+  stdbuf -oL pactl subscribe | while read -r line; do
+    case $line in *"'new' on sink-input"*) echo "$EPOCHREALTIME" ;; esac
+  done >"$STREAMS" &
+  E2E_PIDS+=($!)
+  HEARD=$E2E_ROOT/heard
+  parec -d bench.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=2 |
+    "$BUILD/bench/sound_onsets" >"$HEARD" &
+  E2E_PIDS+=($!)
+  # Planted early in a minute, so that "in m minutes" means the minute starts counted from here.
+  wait_for 70 sh -c 'test "$(date +%-S)" -lt 45' || fail "the clock did not come early in a minute"
+  for m in $(seq 1 "$SAMPLES"); do "$ALARM_TOOL" plant "$ALARMS_FILE" "$m" 0 "latency $m"; done
+  first_minute=$(( ($(date +%s) / 60 + 1) * 60 ))
+  "$BUILD/bench/map_watch" Alarm >"$E2E_ROOT/maps" &
+  E2E_PIDS+=($!)
+  start_chimeron
+  maps_seen_more_than() { [ "$(grep -c '^[0-9]' "$E2E_ROOT/maps")" -gt "$1" ]; }
+  streams_seen_more_than() { [ "$(grep -c '^[0-9]' "$STREAMS")" -gt "$1" ]; }
+  sounds_heard_more_than() { [ "$(grep -c '^[0-9]' "$HEARD")" -gt "$1" ]; }
+  ms_between() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", (b - a) * 1000}'; }
+  window_ms=() sound_ms=() heard_ms=() gap_ms=() heard_gap_ms=() sound_after=0
+  for m in $(seq 0 $((SAMPLES - 1))); do
+    due=$((first_minute + 60 * m))
+    wait_for 90 maps_seen_more_than "$m" || fail "no window for sample $m"
+    wait_for 10 streams_seen_more_than "$m" || fail "no sound stream for sample $m"
+    wait_for 10 sounds_heard_more_than "$m" || fail "no sound heard for sample $m"
+    mapped=$(grep '^[0-9]' "$E2E_ROOT/maps" | sed -n "$((m + 1))p")
+    opened=$(grep '^[0-9]' "$STREAMS" | sed -n "$((m + 1))p")
+    heard=$(grep '^[0-9]' "$HEARD" | sed -n "$((m + 1))p")
+    window_ms+=("$(ms_between "$due" "$mapped")")
+    sound_ms+=("$(ms_between "$due" "$opened")")
+    heard_ms+=("$(ms_between "$due" "$heard")")
+    gap_ms+=("$(ms_between "$mapped" "$opened")")
+    heard_gap_ms+=("$(ms_between "$mapped" "$heard")")
+    awk -v a="$opened" -v b="$mapped" 'BEGIN {exit !(a > b)}' && sound_after=$((sound_after + 1))
+    window=$(xdotool search --onlyvisible --name '^Alarm$' | head -1) || true
+    [ -n "$window" ] || fail "window $m was mapped but cannot be found to answer"
+    click_ok_in "$window" || fail "window $m could not be answered"
+    wait_for 30 sh -c "! xdotool search --onlyvisible --name '^Alarm\$' >/dev/null" || fail "window $m did not close"
+  done
+}
 window_ms=() sound_ms=() heard_ms=() gap_ms=() heard_gap_ms=() sound_after=0
-for m in $(seq 0 $((SAMPLES - 1))); do
-  due=$((first_minute + 60 * m))
-  wait_for 90 maps_seen_more_than "$m" || fail "no window for sample $m"
-  wait_for 10 streams_seen_more_than "$m" || fail "no sound stream for sample $m"
-  wait_for 10 sounds_heard_more_than "$m" || fail "no sound heard for sample $m"
-  mapped=$(grep '^[0-9]' "$E2E_ROOT/maps" | sed -n "$((m + 1))p")
-  opened=$(grep '^[0-9]' "$STREAMS" | sed -n "$((m + 1))p")
-  heard=$(grep '^[0-9]' "$HEARD" | sed -n "$((m + 1))p")
-  window_ms+=("$(ms_between "$due" "$mapped")")
-  sound_ms+=("$(ms_between "$due" "$opened")")
-  heard_ms+=("$(ms_between "$due" "$heard")")
-  gap_ms+=("$(ms_between "$mapped" "$opened")")
-  heard_gap_ms+=("$(ms_between "$mapped" "$heard")")
-  awk -v a="$opened" -v b="$mapped" 'BEGIN {exit !(a > b)}' && sound_after=$((sound_after + 1))
-  window=$(xdotool search --onlyvisible --name '^Alarm$' | head -1) || true
-  [ -n "$window" ] || fail "window $m was mapped but cannot be found to answer"
-  click_ok_in "$window" || fail "window $m could not be answered"
-  wait_for 30 sh -c "! xdotool search --onlyvisible --name '^Alarm\$' >/dev/null" || fail "window $m did not close"
-done
+[ "$SAMPLES" -gt 0 ] && latency
 
 values() { awk -v c="$1" '$c != "" && $c != "-" {print $c}' "$E2E_ROOT/$2"; }
 column() { values "$1" "$2" | stats; }
@@ -192,16 +238,41 @@ echo "|---|---|---|---|"
 echo "| exec -> tray icon mapped (ms) | $(column 1 ours) | $(column 1 bare) | $(ratio 1 ours bare) |"
 echo "| start-up CPU, first 5 s (ms) | $(column 5 ours) | $(column 5 bare) | $(ratio 5 ours bare) |"
 echo "| PSS 30 s after start (MB) | $(column 2 ours) | $(column 2 bare) | $(ratio 2 ours bare) |"
-echo "| CPU over 60 s idle (ms) | $(column 3 ours) | $(column 3 bare) | - |"
-echo "| voluntary context switches over 60 s | $(column 4 ours) | $(column 4 bare) | - |"
-echo "| due minute -> alarm window mapped, PulseAudio (ms) | $(printf '%s\n' "${window_ms[@]}" | stats) | - | - |"
-echo "| due minute -> sound stream opened, PulseAudio (ms) | $(printf '%s\n' "${sound_ms[@]}" | stats) | - | - |"
-echo "| due minute -> sound heard on the sink's monitor (ms) | $(printf '%s\n' "${heard_ms[@]}" | stats) | - | - |"
-echo "| window mapped -> sound stream opened, per alarm (ms) | $(printf '%s\n' "${gap_ms[@]}" | stats) | - | - |"
-echo "| window mapped -> sound heard, per alarm (ms) | $(printf '%s\n' "${heard_gap_ms[@]}" | stats) | - | - |"
-echo "sound stream opened after the window was mapped: $sound_after of $SAMPLES"
+echo "| RSS 30 s after start (MB) | $(column 6 ours) | $(column 6 bare) | $(ratio 6 ours bare) |"
+echo "| CPU over $IDLE_SECONDS s idle (ms) | $(column 3 ours) | $(column 3 bare) | - |"
+echo "| voluntary context switches over $IDLE_SECONDS s | $(column 4 ours) | $(column 4 bare) | - |"
+if [ "$SAMPLES" -gt 0 ]; then
+  echo "| due minute -> alarm window mapped, PulseAudio (ms) | $(printf '%s\n' "${window_ms[@]}" | stats) | - | - |"
+  echo "| due minute -> sound stream opened, PulseAudio (ms) | $(printf '%s\n' "${sound_ms[@]}" | stats) | - | - |"
+  echo "| due minute -> sound heard on the sink's monitor (ms) | $(printf '%s\n' "${heard_ms[@]}" | stats) | - | - |"
+  echo "| window mapped -> sound stream opened, per alarm (ms) | $(printf '%s\n' "${gap_ms[@]}" | stats) | - | - |"
+  echo "| window mapped -> sound heard, per alarm (ms) | $(printf '%s\n' "${heard_gap_ms[@]}" | stats) | - | - |"
+  echo "sound stream opened after the window was mapped: $sound_after of $SAMPLES"
+fi
 echo
 echo "| figure | 50,000 alarms | empty list | 50,000 / empty (median of pairs) |"
 echo "|---|---|---|---|"
 echo "| exec -> tray icon mapped (ms) | $(column 1 long) | $(column 1 ours) | $(ratio 1 long ours) |"
 echo "| start-up CPU, first 5 s (ms) | $(column 5 long) | $(column 5 ours) | $(ratio 5 long ours) |"
+echo "| PSS 30 s after start (MB) | $(column 2 long) | $(column 2 ours) | $(ratio 2 long ours) |"
+
+# private_by_mapping <smaps>: "kB name" of private memory (clean and dirty) for each mapped file or
+# kind of anonymous memory, summed over its mappings.
+private_by_mapping() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / {name = (NF >= 6) ? $6 : "[anonymous]"; next}
+       /^Private_(Clean|Dirty):/ {kb[name] += $2}
+       END {for (n in kb) print kb[n], n}' "$1"
+}
+if [ -e "$E2E_ROOT/ours.smaps" ] && [ -e "$E2E_ROOT/bare.smaps" ]; then
+  private_by_mapping "$E2E_ROOT/ours.smaps" | sort -k2 >"$E2E_ROOT/ours.private"
+  private_by_mapping "$E2E_ROOT/bare.smaps" | sort -k2 >"$E2E_ROOT/bare.private"
+  echo
+  echo "Libraries Chimeron maps that the bare program does not (private kB, first pair):"
+  join -1 2 -2 2 -v 1 "$E2E_ROOT/ours.private" "$E2E_ROOT/bare.private" | awk '$1 ~ /\.so/ {print $2, $1}' |
+    sort -rn | awk '{printf "  %6d  %s\n", $1, $2}'
+  echo
+  echo "| mapping (first pair) | private kB, Chimeron | private kB, bare | more in Chimeron |"
+  echo "|---|---|---|---|"
+  join -1 2 -2 2 -a 1 -e 0 -o 0,1.1,2.1 "$E2E_ROOT/ours.private" "$E2E_ROOT/bare.private" |
+    awk '{print $2 - $3, $0}' | sort -rn | head -10 | awk '{printf "| %s | %d | %d | %d |\n", $2, $3, $4, $1}'
+fi

@@ -28,6 +28,8 @@ bool IsUsableLanguageFile(const ProfileFile& file, const QString& appVersion) {
   return HasVersion(file, appVersion) && !LanguageName(file).isEmpty();
 }
 
+ProfileFile LoadLanguageFileHeader(const QString& path) { return ProfileFile::Load(path, kHeaderSection); }
+
 QString LanguageName(const ProfileFile& file) {
   return file.Read(kHeaderSection, QStringLiteral("Language"), QString());
 }
@@ -37,7 +39,7 @@ std::vector<TLngRec> FindLanguageFiles(const QString& folder, const QString& app
   const QDir dir(folder);
   for (const QString& name : FileNamesEndingWith(folder, u".lng")) {
     const QString path = dir.filePath(name);
-    const ProfileFile file = ProfileFile::Load(path, kHeaderSection);
+    const ProfileFile file = LoadLanguageFileHeader(path);
     if (IsUsableLanguageFile(file, appVersion)) found.push_back({LanguageName(file), path});
   }
   return found;

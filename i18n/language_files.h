@@ -20,6 +20,9 @@ QString LanguagesFolder(const QString& programDir);
 bool HasVersion(const ProfileFile& file, const QString& appVersion);
 // A file is usable when its ApplicationVer is appVersion exactly and its Language is not empty.
 bool IsUsableLanguageFile(const ProfileFile& file, const QString& appVersion);
+// The file's header section only, which names its language and version: the texts are read when
+// the language is applied.
+ProfileFile LoadLanguageFileHeader(const QString& path);
 QString LanguageName(const ProfileFile& file);
 
 // The usable "*.lng" files of folder, in the folder's order.

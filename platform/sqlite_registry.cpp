@@ -154,6 +154,9 @@ SqliteRegistry::Opened SqliteRegistry::Open(const QString& path, WaitBreak waitB
   // 80 KB block SQLite would otherwise reserve for each connection up front. Settable only before
   // SQLite's first use; later calls change nothing.
   sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+  // Nor the lookaside of small allocations (about 120 KB per connection): the few statements
+  // this store runs gain nothing from it.
+  sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
   QDir().mkpath(QFileInfo(path).absolutePath());
   bool damaged = false;
   if (auto registry = TryOpen(path, waitBreak, damaged)) return {std::move(registry), {}, false};

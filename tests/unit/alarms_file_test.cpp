@@ -47,6 +47,27 @@ TEST_F(AlarmsFile, TwoAlarmsMake606BytesAndLoadBackInFileOrder) {
   EXPECT_TRUE(messages.log.isEmpty());
 }
 
+// The file is read in blocks of a few hundred records: a list longer than a block loads whole
+// and in order, and a stray byte at the very end still makes the whole file unusable.
+TEST_F(AlarmsFile, ListLongerThanAReadBlockLoadsWholeAndAStrayLastByteSpoilsIt) {
+  AlarmList many;
+  for (int i = 0; i < 1000; ++i)
+    many.push_back(MakeAlarm(At(2026, 5, 4, 9).addSecs(60 * i), kRepeatNone, QStringLiteral("alarm %1").arg(i)));
+  core.Alarms = many;
+  ASSERT_TRUE(core.SaveAlarms());
+  AlarmList loaded;
+  ASSERT_EQ(ReadAlarmsFile(AlarmsPath(), loaded), ReadResult::Loaded);
+  EXPECT_EQ(loaded, many);
+
+  QFile file(AlarmsPath());
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write("x", 1);
+  file.close();
+  AlarmList untouched = {many.front()};
+  EXPECT_EQ(ReadAlarmsFile(AlarmsPath(), untouched), ReadResult::Invalid);
+  EXPECT_EQ(untouched, AlarmList{many.front()});
+}
+
 TEST_F(AlarmsFile, MissingFileLeavesTheListAsItWas) {
   core.LoadAlarms();
   EXPECT_TRUE(core.Alarms.empty());

@@ -15,7 +15,7 @@ void TMainForm::BuildLanguageMenu() {
   const QString folder = LanguagesFolder(core_.Values.ProgramDir);
   for (int i = 0; i < files.size(); ++i) {
     // A file changed since it was listed keeps its number but gets no item.
-    const ProfileFile file = ProfileFile::Load(folder + u'/' + files.at(i));
+    const ProfileFile file = LoadLanguageFileHeader(folder + u'/' + files.at(i));
     if (!IsUsableLanguageFile(file, core_.Values.AppVersion)) continue;
     QAction* item = MLanguage->addAction(QString(LanguageName(file)).replace(u'&', QStringLiteral("&&")));
     item->setData(i);
