@@ -44,12 +44,13 @@ case_help_starts_nothing() {
   [ ! -e "$REGISTRY" ] && [ ! -e "$DATA_DIR" ] || fail "something was written"
 }
 
+# The alarms lie in 2099, so that the real date decides nothing.
 case_add_then_list_json() {
   # No copy runs: the command starts one, which answers it.
-  run --add "2026-12-24 18:00" "Call home" --repeat weekly --only mon,fri --before 10 --after 5
+  run --add "2099-12-24 18:00" "Call home" --repeat weekly --only mon,fri --before 10 --after 5
   [ $STATUS -eq 0 ] || fail "--add exited $STATUS: $(cat "$ERR")"
   adopt_started_copy
-  [ "$(cat "$OUT")" = "2026-12-28 18:00  Mon  weekly   Call home" ] || fail "--add printed: $(cat "$OUT")"
+  [ "$(cat "$OUT")" = "2099-12-28 18:00  Mon  weekly   Call home" ] || fail "--add printed: $(cat "$OUT")"
   [ ! -s "$ERR" ] || fail "--add complained: $(cat "$ERR")"
 
   run --list --json
@@ -58,20 +59,20 @@ case_add_then_list_json() {
   record=$(jq -c '.[0] | [.AlarmDate, .RepeatKind, .OnlyOn, .Content, .Active, .RemindBefore,
                          .BeforeMinutes, .RemindAfter, .AfterMinutes, .AfterDate, .ShownDate,
                          .BeforeDone, .AlarmDone, .AfterDone, .SyncShownDate]' "$OUT")
-  [ "$record" = '["2026-12-28T18:00:00","weekly",["mon","fri"],"Call home",true,true,10,true,5,"2026-12-28T18:05:00","2026-12-28T18:00:00",false,false,false,false]' ] ||
+  [ "$record" = '["2099-12-28T18:00:00","weekly",["mon","fri"],"Call home",true,true,10,true,5,"2099-12-28T18:05:00","2099-12-28T18:00:00",false,false,false,false]' ] ||
     fail "the listed record: $record"
-  [ "$("$ALARM_TOOL" dump "$ALARMS_FILE")" = "2026-12-28 18:00 W active=1 done=0 Call home" ] ||
+  [ "$("$ALARM_TOOL" dump "$ALARMS_FILE")" = "2099-12-28 18:00 W active=1 done=0 Call home" ] ||
     fail "the alarms file holds: $("$ALARM_TOOL" dump "$ALARMS_FILE")"
-  tr -d '\r' <"$LOG_FILE" | grep -q '  +  2026-12-28  18:00  1000100  W  Call home$' || fail "the log lacks the + line: $(cat "$LOG_FILE")"
+  tr -d '\r' <"$LOG_FILE" | grep -q '  +  2099-12-28  18:00  1000100  W  Call home$' || fail "the log lacks the + line: $(cat "$LOG_FILE")"
 
   # The editor's duplicate rule: added all the same, and said so.
-  run --add "2026-12-28 18:00" "Quit"
+  run --add "2099-12-28 18:00" "Quit"
   [ $STATUS -eq 0 ] || fail "the second --add exited $STATUS"
   grep -q 'same date and time' "$ERR" || fail "the duplicate was not mentioned: $(cat "$ERR")"
   running "$CHIMERON_PID" || fail "an alarm text \"Quit\" ended the copy"
   run --list
-  [ "$(cat "$OUT")" = "2026-12-28 18:00  Mon  weekly   Call home
-2026-12-28 18:00  Mon  once     Quit" ] || fail "--list printed: $(cat "$OUT")"
+  [ "$(cat "$OUT")" = "2099-12-28 18:00  Mon  weekly   Call home
+2099-12-28 18:00  Mon  once     Quit" ] || fail "--list printed: $(cat "$OUT")"
   [ "$(grep -c '  +  ' "$LOG_FILE")" = 2 ] || fail "not two + lines: $(cat "$LOG_FILE")"
 
   # Dates run on past 2030, to the end of the calendar.
