@@ -121,14 +121,8 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
 
  private slots:
   void init() {
-    home_ = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home_->path().toUtf8() + "/data");
-    store_ = SqliteRegistry::Open(home_->path() + "/registry.sqlite3").registry;
-    programDir_ = home_->path() + "/program";
-    QDir().mkpath(programDir_ + "/Languages");
-    const QDir shipped(QStringLiteral(CHIMERON_LANGUAGES));
-    for (const QString& file : shipped.entryList({"*.lng"}, QDir::Files))
-      QFile::copy(shipped.filePath(file), programDir_ + "/Languages/" + file);
+    MakeHome();
+    CopyLanguageFiles(QStringLiteral(CHIMERON_LANGUAGES));
     form_ = std::make_unique<TMainForm>(ServicesWith(*store_), programDir_);
     form_->FormCreate();
     form_->BuildWidgets();
@@ -258,9 +252,6 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   }
 
  private:
-  std::unique_ptr<QTemporaryDir> home_;
-  std::unique_ptr<SqliteRegistry> store_;
-  QString programDir_;
   std::unique_ptr<TMainForm> form_;
 };
 

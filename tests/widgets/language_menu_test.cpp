@@ -20,10 +20,7 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
 
  private slots:
   void init() {
-    home_ = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home_->path().toUtf8() + "/data");
-    store_ = SqliteRegistry::Open(home_->path() + "/registry.sqlite3").registry;
-    programDir_ = home_->path() + "/program";
+    MakeHome();
     WriteLanguage("German.lng", "Deutsch", "[MainForm]\nBtnNew=Neu\nBtnAdd=Hinzu\nBtnCancel=Abbruch\nBtnChange=Aendern\n"
                                            "MenuLanguage=Sprache\nListViewDate=Datum\n"
                                            "MenuProgramBlock=Sperren\nMenuProgramUnblock=Entsperren\n");
@@ -118,10 +115,6 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     const Services services = ServicesWith(*store_);
     return std::make_unique<TMainForm>(services, programDir_);
   }
-
-  std::unique_ptr<QTemporaryDir> home_;
-  std::unique_ptr<SqliteRegistry> store_;
-  QString programDir_;
 };
 
 int main(int argc, char** argv) { return RunIsolated<LanguageMenuTest>(argc, argv); }

@@ -47,9 +47,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
 
  private slots:
   void init() {
-    home_ = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home_->path().toUtf8() + "/data");
-    store_ = SqliteRegistry::Open(home_->path() + "/registry.sqlite3").registry;
+    MakeHome();
     clock_.Set(At(2026, 3, 2, 8, 0));
     QGuiApplication::clipboard()->clear();
   }
@@ -461,7 +459,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
 
   std::unique_ptr<TMainForm> MakeForm() {
     const Services services = ServicesWith(*store_);
-    auto form = std::make_unique<TMainForm>(services, home_->path() + "/program");
+    auto form = std::make_unique<TMainForm>(services, programDir_);
     form->tray().AssumeAvailable(true);
     return form;
   }
@@ -483,9 +481,6 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     LoadSettings(*store_, "2.0.0", DefaultSettings(QString(), 0), s);
     return {s.AlarmsNo, s.PreAlarmsNo};
   }
-
-  std::unique_ptr<QTemporaryDir> home_;
-  std::unique_ptr<SqliteRegistry> store_;
 };
 
 int main(int argc, char** argv) { return RunIsolated<MainTrayTest>(argc, argv); }

@@ -48,14 +48,8 @@ class TextsFitTest : public QObject, protected FakeDesktop {
 
  private slots:
   void init() {
-    home_ = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", home_->path().toUtf8() + "/data");
-    store_ = SqliteRegistry::Open(home_->path() + "/registry.sqlite3").registry;
-    programDir_ = home_->path() + "/program";
-    QDir().mkpath(programDir_ + "/Languages");
-    const QDir shipped(QStringLiteral(CHIMERON_LANGUAGES));
-    for (const QString& file : shipped.entryList({"*.lng"}, QDir::Files))
-      QFile::copy(shipped.filePath(file), programDir_ + "/Languages/" + file);
+    MakeHome();
+    CopyLanguageFiles(QStringLiteral(CHIMERON_LANGUAGES));
   }
 
   void mainWindowCaptionsFitInEveryLanguage_data() {
@@ -151,10 +145,6 @@ class TextsFitTest : public QObject, protected FakeDesktop {
     const Services services = ServicesWith(*store_);
     return std::make_unique<TMainForm>(services, programDir_);
   }
-
-  std::unique_ptr<QTemporaryDir> home_;
-  std::unique_ptr<SqliteRegistry> store_;
-  QString programDir_;
 };
 
 int main(int argc, char** argv) { return RunIsolated<TextsFitTest>(argc, argv); }

@@ -2,6 +2,8 @@
 // What the widget test programs share: the fakes behind the forms and an isolated main().
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "app/announcement_sound.h"
 #include "fakes.h"
 #include "platform/services.h"
+#include "platform/sqlite_registry.h"
 #include "test_environment.h"
 
 namespace chimeron::test {
@@ -20,12 +23,32 @@ class FakeDesktop {
     return {clock_, messages_, registry, shell_, audio_, players_, screenSaver_};
   }
 
+  // A throwaway home with its settings store, made anew for each test function; the program's
+  // folder lies in it.
+  void MakeHome() {
+    home_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", home_->path().toUtf8() + "/data");
+    store_ = SqliteRegistry::Open(home_->path() + "/registry.sqlite3").registry;
+    programDir_ = home_->path() + "/program";
+  }
+
+  // The language files of the given folder, copied beside the program.
+  void CopyLanguageFiles(const QString& folder) {
+    QDir().mkpath(programDir_ + "/Languages");
+    const QDir languages(folder);
+    for (const QString& file : languages.entryList({"*.lng"}, QDir::Files))
+      QFile::copy(languages.filePath(file), programDir_ + "/Languages/" + file);
+  }
+
   FakeClock clock_;
   RecordingMessages messages_;
   RecordingShell shell_;
   RecordingAudio audio_;
   FakePlayers players_;
   CountingScreenSaver screenSaver_;
+  std::unique_ptr<QTemporaryDir> home_;
+  std::unique_ptr<SqliteRegistry> store_;
+  QString programDir_;
 };
 
 // A core on a throwaway folder with the sound behind the alarm windows; MakeCore gives every test
