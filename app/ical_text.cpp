@@ -1,21 +1,17 @@
 #include "app/ical_text.h"
 
 #include <QList>
-#include <QStringDecoder>
 #include <vector>
+
+#include "alarms/stored_text.h"
 
 namespace chimeron {
 namespace {
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
 
-QByteArray AsUtf8(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8(bytes);
-  if (!utf8.hasError()) return bytes;
-  QStringDecoder windows1252("windows-1252");
-  return QString(windows1252(bytes)).toUtf8();
-}
+// Calendars written on Windows may hold Windows-1252, read as the alarms file's texts are.
+QByteArray AsUtf8(const QByteArray& bytes) { return DecodeStoredText(bytes).toUtf8(); }
 
 // The name of a BEGIN or END line in upper case, or empty for any other line.
 QByteArray ComponentName(const QByteArray& line, const QByteArray& keyword) {

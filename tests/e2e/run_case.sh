@@ -218,6 +218,18 @@ case_busy_settings_store() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
+# quit_within <ms> <what>: a quitting start ends the running copy, which must not wait for what
+# it was busy with.
+quit_within() {
+  local asked took_ms
+  asked=$(date +%s%N)
+  timeout 30 "$CHIMERON" QUIT || fail "the quitting start did not end with 0"
+  wait_for 30 ended "$CHIMERON_PID" || fail "the program did not quit while busy with $2"
+  took_ms=$((($(date +%s%N) - asked) / 1000000))
+  echo "QUIT took $took_ms ms"
+  [ "$took_ms" -lt "$1" ] || fail "the QUIT waited $took_ms ms for $2"
+}
+
 # Thousands of paused daily alarms a year behind: each tick moves every one of them a day on,
 # logs the moves and saves the list. A QUIT in the middle ends the program between two ticks.
 case_quit_during_catch_up() {
@@ -227,14 +239,8 @@ case_quit_during_catch_up() {
   start_chimeron
   wait_for 60 test -s "$DATA_DIR/Chimeron.log" || fail "the catch-up did not start"
   sleep 3
-  local asked
-  asked=$(date +%s%N)
-  timeout 30 "$CHIMERON" QUIT || fail "the quitting start did not end with 0"
-  wait_for 30 ended "$CHIMERON_PID" || fail "the program did not quit during the catch-up"
-  local took_ms=$((($(date +%s%N) - asked) / 1000000))
-  echo "QUIT took $took_ms ms"
   # Generous: the whole catch-up once held a QUIT for nearly a minute.
-  [ "$took_ms" -lt 10000 ] || fail "the QUIT waited $took_ms ms for the catch-up"
+  quit_within 10000 "the catch-up"
   local dump
   dump=$("$ALARM_TOOL" dump "$ALARMS_FILE") || fail "the alarms file is not valid"
   [ "$(grep -c 'Catch me up$' <<<"$dump")" = 5000 ] || fail "the file does not hold the 5000 alarms"
@@ -375,14 +381,8 @@ case_quit_while_settings_store_held() {
   CHIMERON_PID=$!
   E2E_PIDS+=("$CHIMERON_PID")
   wait_for 30 test -S "$SOCKET" || fail "the program did not start"
-  local asked
-  asked=$(date +%s%N)
-  timeout 30 "$CHIMERON" QUIT || fail "the quitting start did not end with 0"
-  wait_for 30 ended "$CHIMERON_PID" || fail "the program did not quit"
-  local took_ms=$((($(date +%s%N) - asked) / 1000000))
-  echo "QUIT took $took_ms ms"
   # Far below the wait for the store, which alone took 10 s.
-  [ "$took_ms" -lt 6000 ] || fail "the QUIT waited $took_ms ms for the settings store"
+  quit_within 6000 "the settings store"
   wait "$CHIMERON_PID" || fail "the quit copy did not end with 0"
 }
 

@@ -16,6 +16,18 @@ QString AppIconPath(bool alarmsNo) {
   return alarmsNo ? QStringLiteral(":/icons/trayicon3.svg") : QStringLiteral(":/icons/trayicon2.svg");
 }
 
+namespace {
+
+// Qt draws an embedded (XEmbed) icon in a window of its own; a StatusNotifierItem has none.
+const QWidget* IconWindow() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto icon = std::find_if(windows.begin(), windows.end(),
+                                 [](const QWidget* w) { return w->inherits("QSystemTrayIconSys"); });
+  return icon == windows.end() ? nullptr : *icon;
+}
+
+}  // namespace
+
 QIcon WindowIcon(const QString& path) {
   // One reading of the picture for all sizes; an SVG icon would read it again for each.
   QSvgRenderer picture(path);
@@ -54,20 +66,13 @@ void MainTray::Activated(QSystemTrayIcon::ActivationReason reason) {
   if (defaultClick) PopupMenu.defaultAction()->trigger();
 }
 
-bool MainTray::Embedded() {
-  // Qt draws an embedded (XEmbed) icon in a window of its own; a StatusNotifierItem has none.
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  return std::any_of(windows.begin(), windows.end(),
-                     [](const QWidget* w) { return w->inherits("QSystemTrayIconSys"); });
-}
+bool MainTray::Embedded() { return IconWindow() != nullptr; }
 
 void MainTray::AnswerBehindModalWindows() {
   // An alarm window or a dialog blocks the icon's own window, whose clicks Qt then drops.
   blockedClicks_ = WatchBlockedClicks([](std::uintptr_t window) {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [window](const QWidget* w) {
-      return w->inherits("QSystemTrayIconSys") && w->internalWinId() == window;
-    });
+    const QWidget* icon = IconWindow();
+    return icon && icon->internalWinId() == window;
   });
   if (!blockedClicks_) return;
   connect(blockedClicks_.get(), &BlockedClicks::rightPressed, this, [this](const QPoint& at) { PopupMenu.popup(at); });
