@@ -41,30 +41,30 @@ class CalendarMenuTest : public QObject, protected MainFormFixture {
 
  private slots:
   void exportThenImportThroughTheMenus() {
-    auto form = StartedForm({"Water the plants", "Call home"});
+    auto program = StartedProgram({"Water the plants", "Call home"});
     ScriptedFileDialogs dialogs;
-    form->UseFileDialogs(dialogs);
+    program->UseFileDialogs(dialogs);
     const QString chosen = home.path() + QStringLiteral("/alarms");
     dialogs.answers = {chosen, QString(), chosen + QStringLiteral(".ics")};
 
     // The list's menu lists both commands after the others.
-    const QList<QAction*> items = form->PopupMenuLV->actions();
-    QCOMPARE(items.mid(items.size() - 2), (QList<QAction*>{form->ExportICalAct, form->ImportICalAct}));
-    form->ExportICalAct->trigger();
+    const QList<QAction*> items = program->window().PopupMenuLV->actions();
+    QCOMPARE(items.mid(items.size() - 2), (QList<QAction*>{program->window().ExportICalAct, program->window().ImportICalAct}));
+    program->window().ExportICalAct->trigger();
     QVERIFY(QFileInfo::exists(chosen + QStringLiteral(".ics")));
     QCOMPARE(dialogs.asked.front(), (QStringList{"save", "Export to Calendar File", "Calendar files (*.ics)|*.ics", "Chimeron.ics"}));
     QCOMPARE(messages.log, QStringList({"notice: Information: 2 alarms have been written to the calendar file " + chosen + ".ics."}));
 
     // A cancelled dialog does nothing.
     messages.log.clear();
-    form->ImportICalAct->trigger();
+    program->window().ImportICalAct->trigger();
     QVERIFY(messages.log.isEmpty());
 
-    form->core().Alarms.clear();
-    form->ImportICalAct->trigger();
+    program->core().Alarms.clear();
+    program->window().ImportICalAct->trigger();
     QCOMPARE(dialogs.asked.last().first(), QStringLiteral("open"));
     QCOMPARE(messages.log, QStringList({"notice: Information: Alarms added: 2."}));
-    QCOMPARE(form->ListView->model()->rowCount(), 2);
+    QCOMPARE(program->window().ListView->model()->rowCount(), 2);
   }
 };
 

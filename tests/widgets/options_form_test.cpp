@@ -11,9 +11,9 @@
 #include "fakes.h"
 #include "log/log_line.h"
 #include "platform/paths.h"
+#include "program/program.h"
 #include "state/settings.h"
 #include "test_environment.h"
-#include "ui/main/main_form.h"
 #include "ui/options/arrow_spin_box.h"
 #include "ui/options/file_dialogs.h"
 #include "ui/options/options_form.h"
@@ -80,13 +80,13 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
   }
 
   void okWithEveryControlChangedStoresExactlyTheExpectedValues() {
-    auto form = StartedForm();
+    auto program = StartedProgram();
     const QString sound2 = home_->path() + "/two.mp3";
     const QString sound3 = home_->path() + "/three.wav";
     const QString pictures[] = {home_->path() + "/p1.jpg", home_->path() + "/p2.jpg", home_->path() + "/p3.jpg"};
     for (const QString& p : pictures) WritePicture(p);
     dialogs_.answers = {programDir_ + "/Sounds/bell.wav", sound2, sound3, pictures[0], pictures[1], pictures[2]};
-    RunOptions(*form, [&](TOptionsForm& d) {
+    RunOptions(*program, [&](TOptionsForm& d) {
       d.CBAlarmsNo->click();
       d.SEFiltr->stepBy(1);
       for (QCheckBox* box : d.CBFiltrRepeat) box->click();
@@ -157,21 +157,21 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     expected.History = true;
     expected.HistoryValue = 51;
     QCOMPARE(StoredSettings(), Lines(expected));
-    QCOMPARE(form->core().Settings, expected);
+    QCOMPARE(program->core().Settings, expected);
     QCOMPARE(StoredSettings().size(), kSettingsCount);
     QCOMPARE(audio_.volume, 0x12341234u);  // the sliders' volume is put back on close
   }
 
   void okWithNothingTouchedStoresOnlyTheClampedValues() {
-    auto form = StartedForm();
-    TSettings& s = form->core().Settings;
+    auto program = StartedProgram();
+    TSettings& s = program->core().Settings;
     s.SoundVolume1 = 1000;
     s.SoundVolume2 = -5;
     s.FiltrValue = 500;
     s.HistoryValue = 0;
     s.LogFileMaxSize = 4096;
     s.SoundFile1 = home_->path() + "/gone.wav";  // a missing file keeps its path
-    form->core().SaveSettings();
+    program->core().SaveSettings();
     TSettings expected = s;
     expected.SoundVolume1 = 100;
     expected.SoundVolume2 = 0;
@@ -179,7 +179,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     expected.FiltrValue = 168;
     expected.HistoryValue = 1;
     expected.LogFileMaxSize = 1024;
-    RunOptions(*form, [](TOptionsForm& d) {
+    RunOptions(*program, [](TOptionsForm& d) {
       QCOMPARE(d.Rows[0].TBVolume->value(), 100);
       QVERIFY(!d.Rows[0].ImgSnd->isEnabled());
       d.BtnOK->click();
@@ -196,9 +196,9 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void cancelEscapeAndTheCloseBoxDiscardEverything() {
     QFETCH(int, way);
-    auto form = StartedForm();
-    const TSettings before = form->core().Settings;
-    RunOptions(*form, [&](TOptionsForm& d) {
+    auto program = StartedProgram();
+    const TSettings before = program->core().Settings;
+    RunOptions(*program, [&](TOptionsForm& d) {
       d.Rows[0].TBVolume->setValue(30);
       QCOMPARE(audio_.volume, 30u * 655u * 65537u);
       d.CBFiltr->click();
@@ -208,9 +208,9 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       if (way == 2) d.close();
     });
     QCOMPARE(audio_.volume, 0x12341234u);
-    QCOMPARE(form->core().Settings, before);
+    QCOMPARE(program->core().Settings, before);
     QCOMPARE(StoredSettings(), Lines(before));
-    QVERIFY(!form->core().OptionsOpen);
+    QVERIFY(!program->core().OptionsOpen);
   }
 
   // The box shows whether the autostart entry exists; OK writes or removes the entry, Cancel
@@ -218,14 +218,14 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
   void autostartBoxWritesAndRemovesTheEntry() {
     qputenv("XDG_CONFIG_HOME", home_->path().toUtf8() + "/config");
     const QString entry = home_->path() + "/config/autostart/chimeron.desktop";
-    auto form = StartedForm();
-    RunOptions(*form, [](TOptionsForm& d) {
+    auto program = StartedProgram();
+    RunOptions(*program, [](TOptionsForm& d) {
       QVERIFY(!d.CBAutostart->isChecked());
       d.CBAutostart->click();
       d.BtnCancel->click();
     });
     QVERIFY(!QFileInfo::exists(entry));
-    RunOptions(*form, [](TOptionsForm& d) {
+    RunOptions(*program, [](TOptionsForm& d) {
       d.CBAutostart->click();
       d.BtnOK->click();
     });
@@ -235,7 +235,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     QVERIFY(written.contains("\nName=Chimeron\n"));
     QVERIFY(written.contains("\nX-GNOME-Autostart-enabled=true\n"));
     QCOMPARE(StoredSettings().size(), kSettingsCount);
-    RunOptions(*form, [](TOptionsForm& d) {
+    RunOptions(*program, [](TOptionsForm& d) {
       QVERIFY(d.CBAutostart->isChecked());
       d.CBAutostart->click();
       d.BtnOK->click();
@@ -244,7 +244,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     QVERIFY(messages_.log.isEmpty());
     // A folder where the entry should be: the user is told, nothing else breaks.
     QVERIFY(QDir().mkpath(entry));
-    RunOptions(*form, [](TOptionsForm& d) {
+    RunOptions(*program, [](TOptionsForm& d) {
       d.CBAutostart->click();
       d.BtnOK->click();
     });
@@ -253,12 +253,12 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
   }
 
   void expertModeAndDoNotShowClickRules() {
-    auto form = StartedForm();
-    form->core().Settings.WindowStayOnTop = false;
-    form->core().Settings.AlarmsNo = true;
-    form->core().Settings.PreAlarmsNo = true;
-    form->core().Settings.FiltrValue = 1;
-    RunOptions(*form, [](TOptionsForm& d) {
+    auto program = StartedProgram();
+    program->core().Settings.WindowStayOnTop = false;
+    program->core().Settings.AlarmsNo = true;
+    program->core().Settings.PreAlarmsNo = true;
+    program->core().Settings.FiltrValue = 1;
+    RunOptions(*program, [](TOptionsForm& d) {
       // Filled with the rules running: a stored lock disables the reminders box.
       QVERIFY(d.CBPreAlarmsNo->isChecked());
       QVERIFY(!d.CBPreAlarmsNo->isEnabled());
@@ -293,10 +293,10 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
   }
 
   void storedWindowStyleTicksAndDisablesStayOnTopAtShow() {
-    auto form = StartedForm();
-    form->core().Settings.WindowStyle = 2;
-    form->core().Settings.WindowStayOnTop = false;
-    RunOptions(*form, [](TOptionsForm& d) {
+    auto program = StartedProgram();
+    program->core().Settings.WindowStyle = 2;
+    program->core().Settings.WindowStayOnTop = false;
+    RunOptions(*program, [](TOptionsForm& d) {
       QVERIFY(d.CBWindowStyle->isChecked());
       QVERIFY(!d.CBStayOnTop->isEnabled());
       d.BtnCancel->click();
@@ -304,9 +304,9 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
   }
 
   void graphicTwoWithoutFilesOpensWithFromTheme() {
-    auto form = StartedForm();
-    form->core().Settings.Graphic = 2;
-    RunOptions(*form, [](TOptionsForm& d) {
+    auto program = StartedProgram();
+    program->core().Settings.Graphic = 2;
+    RunOptions(*program, [](TOptionsForm& d) {
       QVERIFY(d.RBGraphic1->isChecked());
       QVERIFY(d.CBTheme->isEnabled());
       QVERIFY(!d.CBGraphic->isEnabled());
@@ -316,41 +316,41 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       QVERIFY(!d.ImgGraphic[0]->pixmap().isNull());
       d.BtnOK->click();
     });
-    QCOMPARE(form->core().Settings.Graphic, 1);
+    QCOMPARE(program->core().Settings.Graphic, 1);
   }
 
   void themeOfTheSettingIsSelectedAndChosenPicturesSurviveOk() {
-    auto form = StartedForm();
-    form->core().Settings.Theme = programDir_ + "/Themes/sunrise.CRTheme";
+    auto program = StartedProgram();
+    program->core().Settings.Theme = programDir_ + "/Themes/sunrise.CRTheme";
     const QString picture = home_->path() + "/mine.jpg";
     WritePicture(picture);
     const QString empty = home_->path() + "/empty.jpg";
     WriteFile(empty, "");
     dialogs_.answers = {empty, picture};
-    RunOptions(*form, [&](TOptionsForm& d) {
+    RunOptions(*program, [&](TOptionsForm& d) {
       QCOMPARE(d.CBTheme->currentText(), QStringLiteral("Sunrise"));
       d.RBGraphic2->click();
       d.CBGraphic->setCurrentIndex(1);
       d.BtnChoseGraphic->click();  // an empty file is refused without a word
-      QVERIFY(form->core().PendingGraphic[1].isEmpty());
+      QVERIFY(program->core().PendingGraphic[1].isEmpty());
       d.BtnChoseGraphic->click();
       d.RBSnd2->click();
       d.BtnOK->click();
     });
     QCOMPARE(dialogs_.asked[0][2], programDir_ + "/Themes/");
     QVERIFY(dialogs_.asked[0][3].startsWith("All Picture Files"));
-    QCOMPARE(form->core().Settings.Graphic1, picture);
-    QVERIFY(form->core().Settings.Graphic0.isEmpty());
+    QCOMPARE(program->core().Settings.Graphic1, picture);
+    QVERIFY(program->core().Settings.Graphic0.isEmpty());
     QVERIFY(messages_.log.isEmpty());
   }
 
   void exportWithoutExtensionThenImportReplacesTheList() {
-    auto form = StartedForm({"first", "second"});
-    form->core().SaveAlarms();
+    auto program = StartedProgram({"first", "second"});
+    program->core().SaveAlarms();
     const QString documents = DocumentsDir();
     QDir().mkpath(documents);
     dialogs_.answers = {documents + "/backup", documents + "/backup.Chimeron"};
-    RunOptions(*form, [&](TOptionsForm& d) {
+    RunOptions(*program, [&](TOptionsForm& d) {
       QCOMPARE(d.LLogValue[0]->text(), QStringLiteral("-"));
       QVERIFY(!d.BtnLogDel->isEnabled());
       QVERIFY(d.ButtonFileExp->isEnabled());
@@ -358,8 +358,8 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       QVERIFY(QFileInfo::exists(documents + "/backup.Chimeron"));
       QVERIFY(d.LLogValue[0]->text().endsWith(" KB"));  // the log information follows each write
       QVERIFY(d.BtnLogDel->isEnabled());
-      form->core().Alarms.clear();
-      form->core().SaveAlarms();
+      program->core().Alarms.clear();
+      program->core().SaveAlarms();
       d.ButtonFileImp->click();
       d.BtnCancel->click();
     });
@@ -368,50 +368,50 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
                                              "Alarms (*.Chimeron)|*.Chimeron|All Files (*.*)|*.*", "Alarms"}));
     QCOMPARE(dialogs_.asked[1], QStringList({"open", "Import", documents,
                                              "Alarms (*.Chimeron)|*.Chimeron|All Files (*.*)|*.*"}));
-    QCOMPARE(form->core().Alarms.size(), std::size_t(2));
-    QCOMPARE(form->ListView->model()->rowCount(), 2);
-    QCOMPARE(LogLines(*form), QStringList({"!  Export: " + documents + "/backup.Chimeron",
+    QCOMPARE(program->core().Alarms.size(), std::size_t(2));
+    QCOMPARE(program->window().ListView->model()->rowCount(), 2);
+    QCOMPARE(LogLines(*program), QStringList({"!  Export: " + documents + "/backup.Chimeron",
                                       "!  Import: " + documents + "/backup.Chimeron"}));
   }
 
   void exportIsDisabledWithoutAValidAlarmsFile() {
-    auto form = StartedForm();
-    RunOptions(*form, [](TOptionsForm& d) {
+    auto program = StartedProgram();
+    RunOptions(*program, [](TOptionsForm& d) {
       QVERIFY(!d.ButtonFileExp->isEnabled());
       d.BtnCancel->click();
     });
   }
 
   void logShowAndDelete() {
-    auto form = StartedForm();
-    form->core().WriteLog(kMarkFile, "note");
-    RunOptions(*form, [&](TOptionsForm& d) {
+    auto program = StartedProgram();
+    program->core().WriteLog(kMarkFile, "note");
+    RunOptions(*program, [&](TOptionsForm& d) {
       d.BtnLogShow->click();
       messages_.answer = false;
       d.BtnLogDel->click();
-      QVERIFY(QFileInfo::exists(form->core().Values.LogFilePath));
+      QVERIFY(QFileInfo::exists(program->core().Values.LogFilePath));
       messages_.answer = true;
       d.BtnLogDel->click();
-      QVERIFY(!QFileInfo::exists(form->core().Values.LogFilePath));
+      QVERIFY(!QFileInfo::exists(program->core().Values.LogFilePath));
       QCOMPARE(d.LLogValue[1]->text(), QStringLiteral("-"));
       QVERIFY(!d.BtnLogShow->isEnabled());
       d.BtnCancel->click();
     });
-    QCOMPARE(shell_.opened, QStringList({form->core().Values.LogFilePath}));
+    QCOMPARE(shell_.opened, QStringList({program->core().Values.LogFilePath}));
     QCOMPARE(messages_.log.count("question: Are you sure you want to delete Log file?"), 2);
   }
 
   void restoreKeepsLanguageAndLogSettingsAndShowsTheDefaults() {
-    auto form = StartedForm();
-    TSettings& s = form->core().Settings;
+    auto program = StartedProgram();
+    TSettings& s = program->core().Settings;
     s.LogEvent2 = false;
     s.LogFileMaxSize = 64;
     s.FiltrValue = 5;
     s.History = true;
-    form->core().SaveSettings();
-    StoreHistory(*form, {"tea", "call"});
-    form->LoadContentHistory();
-    RunOptions(*form, [&](TOptionsForm& d) {
+    program->core().SaveSettings();
+    StoreHistory(*program, {"tea", "call"});
+    program->LoadContentHistory();
+    RunOptions(*program, [&](TOptionsForm& d) {
       d.Rows[0].TBVolume->setValue(20);
       audio_.calls.clear();
       d.ButtonClearReg->click();
@@ -427,38 +427,38 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     QVERIFY(!s.LogEvent2);
     QCOMPARE(s.LogFileMaxSize, 64);
     QCOMPARE(s.FiltrValue, 24);
-    QCOMPARE(form->editor->CBContent->count(), 0);
+    QCOMPARE(program->window().editor->CBContent->count(), 0);
     QVERIFY(messages_.log.contains("notice: Information: Default settings have been restored."));
   }
 
   void clearEmptiesTheHistoryAndOkSetsTheBoxStyle() {
-    auto form = StartedForm();
-    form->core().Settings.History = true;
-    StoreHistory(*form, {"tea"});
-    form->LoadContentHistory();
-    QCOMPARE(form->editor->CBContent->count(), 1);
-    RunOptions(*form, [&](TOptionsForm& d) {
+    auto program = StartedProgram();
+    program->core().Settings.History = true;
+    StoreHistory(*program, {"tea"});
+    program->LoadContentHistory();
+    QCOMPARE(program->window().editor->CBContent->count(), 1);
+    RunOptions(*program, [&](TOptionsForm& d) {
       d.ButtonClearHist->click();
-      QCOMPARE(form->editor->CBContent->count(), 0);
+      QCOMPARE(program->window().editor->CBContent->count(), 0);
       d.BtnCancel->click();
     });
-    StoreHistory(*form, {"tea", "bread"});
-    RunOptions(*form, [](TOptionsForm& d) {
+    StoreHistory(*program, {"tea", "bread"});
+    RunOptions(*program, [](TOptionsForm& d) {
       d.CBHistory->click();
       d.BtnOK->click();
     });
-    QCOMPARE(form->editor->CBContent->count(), 0);
-    QVERIFY(form->editor->CBContent->style() != QApplication::style());  // a plain box without a list button
+    QCOMPARE(program->window().editor->CBContent->count(), 0);
+    QVERIFY(program->window().editor->CBContent->style() != QApplication::style());  // a plain box without a list button
   }
 
   void soundRowsFollowTheSourceAndPlayAtTheirVolume() {
-    auto form = StartedForm();
-    TSettings& s = form->core().Settings;
+    auto program = StartedProgram();
+    TSettings& s = program->core().Settings;
     s.SoundPlay1 = true;
     s.SoundFile1 = programDir_ + "/Sounds/bell.wav";
     s.SoundVolume1 = 70;
     s.SoundRepeat1 = true;
-    RunOptions(*form, [&](TOptionsForm& d) {
+    RunOptions(*program, [&](TOptionsForm& d) {
       TOptionsForm::SoundRow& row = d.Rows[0];
       QCOMPARE(row.ImgSnd->toolTip(), s.SoundFile1);
       QVERIFY(row.SBSndPlay->isEnabled());
@@ -485,10 +485,10 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       QVERIFY(d.SBSndPlay4->isEnabled());
       d.SBSndPlay4->click();
       QCOMPARE(audio_.calls.last(), QStringLiteral("tone 300 100"));
-      form->core().Announcement.AnnouncementBusy = true;  // an alarm window uses the player
+      program->core().Announcement.AnnouncementBusy = true;  // an alarm window uses the player
       d.UpdateActions();
       QVERIFY(!d.SBSndPlay4->isEnabled());
-      form->core().Announcement.AnnouncementBusy = false;
+      program->core().Announcement.AnnouncementBusy = false;
 
       row.SBSndDelete->click();
       QVERIFY(!row.CBSnd->isChecked());
@@ -500,9 +500,9 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
   }
 
   void soundSelectStartsInTheSoundsFolder() {
-    auto form = StartedForm();
-    form->core().Settings.SoundPlay2 = true;
-    RunOptions(*form, [](TOptionsForm& d) {
+    auto program = StartedProgram();
+    program->core().Settings.SoundPlay2 = true;
+    RunOptions(*program, [](TOptionsForm& d) {
       d.Rows[1].SBSndSelect->click();  // cancelled: nothing changes
       QVERIFY(d.Rows[1].ImgSnd->isHidden());
       d.BtnCancel->click();
@@ -513,12 +513,12 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void f1OpensTheHelpAndTheFlagFollowsTheDialog() {
     WriteFile(programDir_ + "/Help/English.html", "<html></html>");
-    auto form = StartedForm();
+    auto program = StartedProgram();
     shell_.opened.clear();
-    QVERIFY(!form->core().OptionsOpen);
+    QVERIFY(!program->core().OptionsOpen);
     int helps = 0;
-    RunOptions(*form, [&](TOptionsForm& d) {
-      QVERIFY(form->core().OptionsOpen);
+    RunOptions(*program, [&](TOptionsForm& d) {
+      QVERIFY(program->core().OptionsOpen);
       connect(&d, &TOptionsForm::helpRequested, [&] { ++helps; });
       d.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -528,70 +528,70 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     });
     QCOMPARE(helps, 1);
     QCOMPARE(shell_.opened, QStringList({programDir_ + "/Help/English.html"}));
-    QVERIFY(!form->core().OptionsOpen);
-    QVERIFY(form->optionsForm() == nullptr);
+    QVERIFY(!program->core().OptionsOpen);
+    QVERIFY(program->optionsForm() == nullptr);
   }
 
   void theOptionsCommandOpensTheDialogUnlessAnAlarmWindowIsOpen() {
-    auto form = StartedForm();
-    form->core().Announcement.AnnouncementBusy = true;
-    form->OptionsActExecute();  // no dialog: it would block here
-    QVERIFY(!form->OptionsAct->isEnabled());
-    form->core().Announcement.AnnouncementBusy = false;
+    auto program = StartedProgram();
+    program->core().Announcement.AnnouncementBusy = true;
+    program->OptionsCommand();  // no dialog: it would block here
+    QVERIFY(!program->window().OptionsAct->isEnabled());
+    program->core().Announcement.AnnouncementBusy = false;
     bool opened = false;
-    QTimer::singleShot(0, form.get(), [&] {
-      TOptionsForm* d = form->optionsForm();
+    QTimer::singleShot(0, &program->window(), [&] {
+      TOptionsForm* d = program->optionsForm();
       QVERIFY(d != nullptr);
       opened = true;
-      form->OptionsActUpdate();
-      QVERIFY(!form->OptionsAct->isEnabled());  // one dialog at a time
-      form->ToggleLock();  // the lock, from the tray or the hot key, shows in the open dialog
+      program->UpdateOptionsCommand();
+      QVERIFY(!program->window().OptionsAct->isEnabled());  // one dialog at a time
+      program->ToggleLock();  // the lock, from the tray or the hot key, shows in the open dialog
       QVERIFY(d->CBAlarmsNo->isChecked());
       QVERIFY(d->CBPreAlarmsNo->isChecked());
       QVERIFY(!d->CBPreAlarmsNo->isEnabled());
       d->BtnCancel->click();
     });
-    form->OptionsActExecute();
+    program->OptionsCommand();
     QVERIFY(opened);
-    QVERIFY(form->core().Settings.AlarmsNo);  // the lock is not undone by Cancel
+    QVERIFY(program->core().Settings.AlarmsNo);  // the lock is not undone by Cancel
   }
 
   void okAppliesTheMinuteBoxColours() {
-    auto form = StartedForm();
+    auto program = StartedProgram();
     const QColor window = QPalette().color(QPalette::Base);
-    QCOMPARE(form->editor->SEBefore->palette().color(QPalette::Base), QColor(255, 248, 198));
-    RunOptions(*form, [](TOptionsForm& d) {
+    QCOMPARE(program->window().editor->SEBefore->palette().color(QPalette::Base), QColor(255, 248, 198));
+    RunOptions(*program, [](TOptionsForm& d) {
       d.CBBGColors->click();
       QCOMPARE(d.Shape[0]->palette().color(QPalette::Window), QPalette().color(QPalette::Base));
       d.BtnOK->click();
     });
-    QCOMPARE(form->editor->SEBefore->palette().color(QPalette::Active, QPalette::Base), window);
-    QCOMPARE(form->editor->SEAfter->palette().color(QPalette::Active, QPalette::Base), window);
+    QCOMPARE(program->window().editor->SEBefore->palette().color(QPalette::Active, QPalette::Base), window);
+    QCOMPARE(program->window().editor->SEAfter->palette().color(QPalette::Active, QPalette::Base), window);
   }
 
  private:
-  std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) {
+  std::unique_ptr<Program> StartedProgram(const QStringList& texts = {}) {
     const Services services = ServicesWith(*store_);
-    auto form = std::make_unique<TMainForm>(services, programDir_);
-    form->UseFileDialogs(dialogs_);
-    form->FormCreate();
-    form->BuildWidgets();
+    auto program = std::make_unique<Program>(services, programDir_);
+    program->UseFileDialogs(dialogs_);
+    program->Start();
+    program->window().BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
-      form->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
-    form->RefillAlarmList();
+      program->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
+    program->RefillAlarmList();
     messages_.log.clear();
-    return form;
+    return program;
   }
 
   // Shows the options dialog and runs steps in it; the steps close it.
-  static void RunOptions(TMainForm& form, const std::function<void(TOptionsForm&)>& steps) {
-    QTimer::singleShot(0, &form, [&form, &steps] {
-      TOptionsForm* dialog = form.optionsForm();
+  static void RunOptions(Program& program, const std::function<void(TOptionsForm&)>& steps) {
+    QTimer::singleShot(0, &program, [&program, &steps] {
+      TOptionsForm* dialog = program.optionsForm();
       QVERIFY(dialog != nullptr);
       steps(*dialog);
       if (dialog->isVisible()) dialog->reject();
     });
-    form.ShowOptions();
+    program.ShowOptions();
   }
 
   // The stored "\\Options" values as "name=value" lines, in their stored order.
@@ -613,14 +613,14 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     return ValueLines(*other);
   }
 
-  void StoreHistory(TMainForm& form, const QStringList& texts) {
+  void StoreHistory(Program& program, const QStringList& texts) {
     for (const QString& t : texts) store_->WriteValues(HistoryKey("2.0.0"), {{t, std::int32_t(0)}});
-    Q_UNUSED(form);
+    Q_UNUSED(program);
   }
 
-  static QStringList LogLines(const TMainForm& form) {
+  static QStringList LogLines(Program& program) {
     QStringList lines;
-    const QString text = QString::fromUtf8(ReadFile(const_cast<TMainForm&>(form).core().Values.LogFilePath));
+    const QString text = QString::fromUtf8(ReadFile(const_cast<Program&>(program).core().Values.LogFilePath));
     for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
       lines.append(line.mid(22));
     return lines;

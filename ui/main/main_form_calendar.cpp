@@ -5,6 +5,7 @@
 #include "app/ical_commands.h"
 #include "i18n/captions.h"
 #include "platform/paths.h"
+#include "state/core.h"
 
 namespace chimeron {
 namespace {

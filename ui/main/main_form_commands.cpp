@@ -8,6 +8,7 @@
 #include "app/list_commands.h"
 #include "platform/user_messages.h"
 #include "schedule/occurrences.h"
+#include "state/core.h"
 
 namespace chimeron {
 
