@@ -6,6 +6,7 @@
 
 #include "app/editor_commands.h"
 #include "fakes.h"
+#include "main_window_parts.h"
 #include "program/program.h"
 #include "test_environment.h"
 
@@ -44,7 +45,7 @@ void BM_RefillAlarmList(benchmark::State& state) {
   Window w(int(state.range(0)));
   for (auto _ : state) {
     w.program->RefillAlarmList();
-    w.program->window().ListView->viewport()->repaint();
+    ListOf(w.program->window())->viewport()->repaint();
   }
 }
 BENCHMARK(BM_RefillAlarmList)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -58,7 +59,7 @@ void BM_AddAlarm(benchmark::State& state) {
   fields.content = QStringLiteral("added");
   for (auto _ : state) {
     AddOrChangeAlarm(w.program->core(), fields);
-    w.program->window().ListView->viewport()->repaint();
+    ListOf(w.program->window())->viewport()->repaint();
     state.PauseTiming();
     w.program->core().Alarms.pop_back();
     state.ResumeTiming();
@@ -69,12 +70,12 @@ BENCHMARK(BM_AddAlarm)->Arg(10000)->Unit(benchmark::kMillisecond);
 // One page of scrolling, painted.
 void BM_ScrollPage(benchmark::State& state) {
   Window w(int(state.range(0)));
-  QScrollBar* bar = w.program->window().ListView->verticalScrollBar();
+  QScrollBar* bar = ListOf(w.program->window())->verticalScrollBar();
   int value = 0;
   for (auto _ : state) {
     value = (value + bar->pageStep()) % std::max(1, bar->maximum());
     bar->setValue(value);
-    w.program->window().ListView->viewport()->repaint();
+    ListOf(w.program->window())->viewport()->repaint();
   }
 }
 BENCHMARK(BM_ScrollPage)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "app/apply_language.h"
 #include "fakes.h"
 #include "i18n/captions.h"
+#include "main_window_parts.h"
 #include "program/program.h"
 #include "test_environment.h"
 #include "ui/about/about_form.h"
@@ -159,9 +160,9 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     program_->window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&program_->window()));
     program_->RefillAlarmList();
-    program_->window().ListView->doItemsLayout();
+    ListOf(program_->window())->doItemsLayout();
     const MainFormTexts& t = program_->core().texts.MainForm;
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(program_->window().ListView);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ListOf(program_->window()));
     QCOMPARE(list->text(QAccessible::Name), t.ListViewName);
     QAccessibleTableInterface* table = list->tableInterface();
     QVERIFY(table);
@@ -181,12 +182,12 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     for (const QAction* action : program_->window().menuBar()->actions()) window << action->text();
     // New and Add become Cancel and Change while an alarm is being changed.
     window << ButtonCaptions(program_->window()) << t.BtnCancel << t.BtnChange;
-    QCOMPARE(QKeySequence::mnemonic(program_->window().MProgram->title()), QKeySequence(QStringLiteral("Alt+P")));
+    QCOMPARE(QKeySequence::mnemonic(MenuOf(program_->window(), "MenuProgram")->title()), QKeySequence(QStringLiteral("Alt+P")));
     const QList<QStringList> menus = {
         window,
-        MenuCaptions(*program_->window().MProgram) << t.MenuProgramUnblock,
-        MenuCaptions(*program_->window().MHelp),
-        MenuCaptions(*program_->window().PopupMenuLV),
+        MenuCaptions(*MenuOf(program_->window(), "MenuProgram")) << t.MenuProgramUnblock,
+        MenuCaptions(*MenuOf(program_->window(), "MenuHelp")),
+        MenuCaptions(*MenuOf(program_->window(), "ListViewPopupMenu")),
         MenuCaptions(program_->tray().PopupMenu) << t.TrayPopupMenuUnblock,
     };
     for (const QStringList& captions : menus) {

@@ -8,6 +8,7 @@
 
 #include "app/file_commands.h"
 #include "main_form_fixture.h"
+#include "main_window_parts.h"
 #include "state/settings.h"
 #include "test_environment.h"
 #include "widget_test.h"
@@ -39,7 +40,7 @@ class AlarmEditorTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, after);
     auto program = fx_->StartedProgram();
-    QLineEdit* edit = program->window().editor->CBContent->lineEdit();
+    QLineEdit* edit = EditorOf(program->window()).CBContent->lineEdit();
     edit->setText(before);
     edit->setCursorPosition(cursor);
     for (const QChar c : typed) {
@@ -70,7 +71,7 @@ class AlarmEditorTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QTime, expected);
     auto program = fx_->StartedProgram();
-    QTimeEdit* box = program->window().editor->TimePicker;
+    QTimeEdit* box = EditorOf(program->window()).TimePicker;
     box->setTime(QTime(11, 20));
     box->setFocus();
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
@@ -82,7 +83,7 @@ class AlarmEditorTest : public QObject {
 
   void arrowKeysStillStepTheTime() {
     auto program = fx_->StartedProgram();
-    QTimeEdit* box = program->window().editor->TimePicker;
+    QTimeEdit* box = EditorOf(program->window()).TimePicker;
     box->setTime(QTime(11, 20));
     box->setFocus();
     box->setCurrentSection(QDateTimeEdit::HourSection);
@@ -96,7 +97,7 @@ class AlarmEditorTest : public QObject {
 
   void aLongPasteIsCutWhereItEnds() {
     auto program = fx_->StartedProgram();
-    QLineEdit* edit = program->window().editor->CBContent->lineEdit();
+    QLineEdit* edit = EditorOf(program->window()).CBContent->lineEdit();
     edit->setText(QStringLiteral("[]"));
     edit->setCursorPosition(1);
     QGuiApplication::clipboard()->setText(QString(300, u'é'));
@@ -111,12 +112,12 @@ class AlarmEditorTest : public QObject {
     auto program = fx_->StartedProgram();
     program->window().show();
     QVERIFY(QTest::qWaitForWindowActive(&program->window()));
-    QComboBox* box = program->window().editor->CBContent;
+    QComboBox* box = EditorOf(program->window()).CBContent;
     box->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "FIFTH TEXT");
-    program->window().editor->ButtonAdd->setFocus();  // leaving the box finishes the editing
+    EditorOf(program->window()).ButtonAdd->setFocus();  // leaving the box finishes the editing
     QCOMPARE(box->currentText(), QStringLiteral("FIFTH TEXT"));
-    program->window().editor->ButtonAdd->click();
+    EditorOf(program->window()).ButtonAdd->click();
     QCOMPARE(ContentText(program->core().Alarms.at(0)), QStringLiteral("FIFTH TEXT"));
   }
 
@@ -124,18 +125,18 @@ class AlarmEditorTest : public QObject {
     EnableHistory();
     auto program = fx_->StartedProgram();
     for (const char* text : {"Übung", "übung", "ΣΟΦΙΑ", "σοφια", "Ärger", "ÄRGER", "plain", "PLAIN"}) {
-      program->window().editor->CBContent->setEditText(QString::fromUtf8(text));
-      program->window().editor->ButtonAdd->click();
+      EditorOf(program->window()).CBContent->setEditText(QString::fromUtf8(text));
+      EditorOf(program->window()).ButtonAdd->click();
     }
     QCOMPARE(Names(fx_->store->ReadValues(HistoryKey("2.0.0"))),
              QStringList({"Übung", "ΣΟΦΙΑ", "Ärger", "plain"}));
-    QComboBox* box = program->window().editor->CBContent;
+    QComboBox* box = EditorOf(program->window()).CBContent;
     QCOMPARE(box->count(), 4);
   }
 
   void withoutHistoryTheBoxIsAPlainField() {
     auto program = fx_->StartedProgram();
-    QComboBox* box = program->window().editor->CBContent;
+    QComboBox* box = EditorOf(program->window()).CBContent;
     program->window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
     // The edit reaches the box's right edge: no list button beside it.
@@ -145,7 +146,7 @@ class AlarmEditorTest : public QObject {
 
     EnableHistory();
     auto withHistory = fx_->StartedProgram();
-    QComboBox* dropDown = withHistory->window().editor->CBContent;
+    QComboBox* dropDown = EditorOf(withHistory->window()).CBContent;
     withHistory->window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&withHistory->window()));
     QVERIFY(dropDown->lineEdit()->geometry().right() < dropDown->width() - 12);
@@ -153,7 +154,7 @@ class AlarmEditorTest : public QObject {
 
   void reminderLabelsHaveRoom() {
     auto program = fx_->StartedProgram();
-    AlarmEditor& e = *program->window().editor;
+    AlarmEditor& e = EditorOf(program->window());
     for (const int minutes : {1, 2}) {
       e.SEBefore->setValue(minutes);
       e.SEAfter->setValue(minutes);
@@ -176,13 +177,13 @@ class AlarmEditorTest : public QObject {
     WriteSettings(*fx_->store, "2.0.0", s);
     auto program = fx_->StartedProgram();
     const QColor plain = QApplication::palette().color(QPalette::Active, QPalette::Base);
-    QCOMPARE(program->window().editor->SEBefore->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 248, 198) : plain);
-    QCOMPARE(program->window().editor->SEAfter->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 198, 198) : plain);
+    QCOMPARE(EditorOf(program->window()).SEBefore->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 248, 198) : plain);
+    QCOMPARE(EditorOf(program->window()).SEAfter->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 198, 198) : plain);
   }
 
   void menuKeyOpensAtTheRowsFirstColumn() {
     auto program = fx_->StartedProgram({"one", "two"});
-    AlarmListView* list = program->window().ListView;
+    AlarmListView* list = ListOf(program->window());
     program->window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
     QSignalSpy menu(list, &AlarmListView::menuRequested);
@@ -202,7 +203,7 @@ class AlarmEditorTest : public QObject {
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    AlarmListView* list = program->window().ListView;
+    AlarmListView* list = ListOf(program->window());
     const QRect row = list->visualRect(list->model()->index(1, 3));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
     program->window().activateWindow();
@@ -214,12 +215,12 @@ class AlarmEditorTest : public QObject {
     auto program = fx_->StartedProgram({"one", "two"});
     program->window().show();
     QVERIFY(QTest::qWaitForWindowActive(&program->window()));
-    AlarmListView* list = program->window().ListView;
+    AlarmListView* list = ListOf(program->window());
     list->setFocus(Qt::TabFocusReason);
     QVERIFY(!list->currentIndex().isValid());
 
     MainFormFixture::Select(*program, {1});
-    program->window().EditAct->trigger();  // change mode: the list has the focus and only the edited row stands out
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();  // change mode: the list has the focus and only the edited row stands out
     QVERIFY(list->hasFocus());
     QVERIFY(!list->currentIndex().isValid());
     QVERIFY(list->SelectedRows().empty());
@@ -228,9 +229,9 @@ class AlarmEditorTest : public QObject {
   void aChangeOfAnAlarmThatIsGoneSaysSo() {
     auto program = fx_->StartedProgram({"one", "two"});
     MainFormFixture::Select(*program, {1});
-    program->window().EditAct->trigger();
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
     program->core().Alarms.pop_back();  // the list was replaced while the editor held the alarm
-    program->window().editor->ButtonAdd->click();
+    EditorOf(program->window()).ButtonAdd->click();
     QCOMPARE(program->core().Alarms.size(), std::size_t(1));
     QCOMPARE(fx_->messages.log.size(), 1);
     QVERIFY(fx_->messages.log[0].startsWith("error: The alarm being changed no longer exists."));
@@ -243,13 +244,13 @@ class AlarmEditorTest : public QObject {
     const QString imported = fx_->home.path() + "/imported.Chimeron";
     QVERIFY(QFile::copy(program->core().Values.AlarmsFilePath, imported));
     MainFormFixture::Select(*program, {0});
-    program->window().EditAct->trigger();
-    QCOMPARE(program->window().editor->CBContent->currentText(), QStringLiteral("one"));
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
+    QCOMPARE(EditorOf(program->window()).CBContent->currentText(), QStringLiteral("one"));
     ImportAlarms(program->core(), imported);
     QVERIFY(!program->core().Editor.EditMode);
-    QVERIFY(program->window().editor->CBContent->currentText().isEmpty());
-    QVERIFY(!program->window().editor->ButtonAdd->isEnabled());
-    QCOMPARE(program->window().editor->ButtonAdd->text(), QStringLiteral("&Add"));
+    QVERIFY(EditorOf(program->window()).CBContent->currentText().isEmpty());
+    QVERIFY(!EditorOf(program->window()).ButtonAdd->isEnabled());
+    QCOMPARE(EditorOf(program->window()).ButtonAdd->text(), QStringLiteral("&Add"));
   }
 
  private:

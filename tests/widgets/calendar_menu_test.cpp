@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "main_form_fixture.h"
+#include "main_window_parts.h"
 #include "widget_test.h"
 
 using namespace chimeron;
@@ -48,23 +49,23 @@ class CalendarMenuTest : public QObject, protected MainFormFixture {
     dialogs.answers = {chosen, QString(), chosen + QStringLiteral(".ics")};
 
     // The list's menu lists both commands after the others.
-    const QList<QAction*> items = program->window().PopupMenuLV->actions();
-    QCOMPARE(items.mid(items.size() - 2), (QList<QAction*>{program->window().ExportICalAct, program->window().ImportICalAct}));
-    program->window().ExportICalAct->trigger();
+    const QList<QAction*> items = MenuOf(program->window(), "ListViewPopupMenu")->actions();
+    QCOMPARE(items.mid(items.size() - 2), (QList<QAction*>{ActionOf(program->window(), "ListViewPopupMenuExportICal"), ActionOf(program->window(), "ListViewPopupMenuImportICal")}));
+    ActionOf(program->window(), "ListViewPopupMenuExportICal")->trigger();
     QVERIFY(QFileInfo::exists(chosen + QStringLiteral(".ics")));
     QCOMPARE(dialogs.asked.front(), (QStringList{"save", "Export to Calendar File", "Calendar files (*.ics)|*.ics", "Chimeron.ics"}));
     QCOMPARE(messages.log, QStringList({"notice: Information: 2 alarms have been written to the calendar file " + chosen + ".ics."}));
 
     // A cancelled dialog does nothing.
     messages.log.clear();
-    program->window().ImportICalAct->trigger();
+    ActionOf(program->window(), "ListViewPopupMenuImportICal")->trigger();
     QVERIFY(messages.log.isEmpty());
 
     program->core().Alarms.clear();
-    program->window().ImportICalAct->trigger();
+    ActionOf(program->window(), "ListViewPopupMenuImportICal")->trigger();
     QCOMPARE(dialogs.asked.last().first(), QStringLiteral("open"));
     QCOMPARE(messages.log, QStringList({"notice: Information: Alarms added: 2."}));
-    QCOMPARE(program->window().ListView->model()->rowCount(), 2);
+    QCOMPARE(ListOf(program->window())->model()->rowCount(), 2);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "fakes.h"
+#include "main_window_parts.h"
 #include "platform/desktop_shell.h"
 #include "program/program.h"
 #include "state/settings.h"
@@ -33,25 +34,25 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     auto program = MakeProgram();
     program->Start();
     program->window().BuildWidgets();
-    const QList<QAction*> items = program->window().MLanguage->actions();
+    const QList<QAction*> items = MenuOf(program->window(), "MenuLanguage")->actions();
     QStringList captions;
     for (QAction* item : items) captions.append(item->text());
     QCOMPARE(captions, QStringList({"English", "Deutsch", "Polski"}));
     for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i]->data().toInt(), i);
     QVERIFY(items[0]->isChecked());
-    QCOMPARE(program->window().MLanguage->title(), QStringLiteral("&Language"));
+    QCOMPARE(MenuOf(program->window(), "MenuLanguage")->title(), QStringLiteral("&Language"));
   }
 
   void choosingALanguageAppliesItAndStoresIt() {
     auto program = MakeProgram();
     program->Start();
     program->window().BuildWidgets();
-    program->window().MLanguage->actions()[1]->trigger();
-    QVERIFY(program->window().MLanguage->actions()[1]->isChecked());
-    QVERIFY(!program->window().MLanguage->actions()[0]->isChecked());
-    QCOMPARE(program->window().MLanguage->title(), QStringLiteral("Sprache"));
-    QCOMPARE(program->window().ListView->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Datum"));
-    QCOMPARE(program->window().editor->ButtonNew->text(), QStringLiteral("Neu"));
+    MenuOf(program->window(), "MenuLanguage")->actions()[1]->trigger();
+    QVERIFY(MenuOf(program->window(), "MenuLanguage")->actions()[1]->isChecked());
+    QVERIFY(!MenuOf(program->window(), "MenuLanguage")->actions()[0]->isChecked());
+    QCOMPARE(MenuOf(program->window(), "MenuLanguage")->title(), QStringLiteral("Sprache"));
+    QCOMPARE(ListOf(program->window())->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Datum"));
+    QCOMPARE(EditorOf(program->window()).ButtonNew->text(), QStringLiteral("Neu"));
     TSettings stored;
     QVERIFY(LoadSettings(*store_, "2.0.0", TSettings{}, stored));
     QCOMPARE(stored.Language, 1);
@@ -59,8 +60,8 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     auto second = MakeProgram();
     second->Start();
     second->window().BuildWidgets();
-    QVERIFY(second->window().MLanguage->actions()[1]->isChecked());
-    QCOMPARE(second->window().editor->ButtonAdd->text(), QStringLiteral("Hinzu"));
+    QVERIFY(MenuOf(second->window(), "MenuLanguage")->actions()[1]->isChecked());
+    QCOMPARE(EditorOf(second->window()).ButtonAdd->text(), QStringLiteral("Hinzu"));
   }
 
   void choosingALanguageDuringAChangeKeepsCancelAndChange() {
@@ -69,17 +70,17 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     program->window().BuildWidgets();
     program->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15, 9), kRepeatNone, "one"));
     program->RefillAlarmList();
-    program->window().ListView->selectionModel()->setCurrentIndex(program->window().ListView->model()->index(0, 0),
+    ListOf(program->window())->selectionModel()->setCurrentIndex(ListOf(program->window())->model()->index(0, 0),
                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    program->window().EditAct->trigger();
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
     QVERIFY(program->core().Editor.EditMode);
-    program->window().MLanguage->actions()[1]->trigger();
-    QCOMPARE(program->window().editor->ButtonNew->text(), QStringLiteral("Abbruch"));
-    QCOMPARE(program->window().editor->ButtonAdd->text(), QStringLiteral("Aendern"));
-    program->window().editor->ButtonNew->click();
+    MenuOf(program->window(), "MenuLanguage")->actions()[1]->trigger();
+    QCOMPARE(EditorOf(program->window()).ButtonNew->text(), QStringLiteral("Abbruch"));
+    QCOMPARE(EditorOf(program->window()).ButtonAdd->text(), QStringLiteral("Aendern"));
+    EditorOf(program->window()).ButtonNew->click();
     QVERIFY(!program->core().Editor.EditMode);
-    QCOMPARE(program->window().editor->ButtonNew->text(), QStringLiteral("Neu"));
-    QCOMPARE(program->window().editor->ButtonAdd->text(), QStringLiteral("Hinzu"));
+    QCOMPARE(EditorOf(program->window()).ButtonNew->text(), QStringLiteral("Neu"));
+    QCOMPARE(EditorOf(program->window()).ButtonAdd->text(), QStringLiteral("Hinzu"));
   }
 
   void lockItemTakesTheTextOfTheLockState() {
@@ -87,11 +88,11 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     program->Start();
     program->window().BuildWidgets();
     program->core().Settings.AlarmsNo = true;
-    program->window().MLanguage->actions()[1]->trigger();
-    QCOMPARE(program->window().TLockUnlock->text(), QStringLiteral("Entsperren"));
+    MenuOf(program->window(), "MenuLanguage")->actions()[1]->trigger();
+    QCOMPARE(ActionOf(program->window(), "MenuProgramBlock")->text(), QStringLiteral("Entsperren"));
     program->core().Settings.AlarmsNo = false;
-    program->window().MLanguage->actions()[1]->trigger();
-    QCOMPARE(program->window().TLockUnlock->text(), QStringLiteral("Sperren"));
+    MenuOf(program->window(), "MenuLanguage")->actions()[1]->trigger();
+    QCOMPARE(ActionOf(program->window(), "MenuProgramBlock")->text(), QStringLiteral("Sperren"));
   }
 
   void withoutLanguageFilesEveryTextIsEnglish() {
@@ -99,9 +100,9 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     auto program = MakeProgram();
     program->Start();
     program->window().BuildWidgets();
-    QVERIFY(program->window().MLanguage->actions().isEmpty());
-    QCOMPARE(program->window().editor->ButtonNew->text(), QStringLiteral("&New"));
-    QCOMPARE(program->window().MLanguage->title(), QStringLiteral("&Language"));
+    QVERIFY(MenuOf(program->window(), "MenuLanguage")->actions().isEmpty());
+    QCOMPARE(EditorOf(program->window()).ButtonNew->text(), QStringLiteral("&New"));
+    QCOMPARE(MenuOf(program->window(), "MenuLanguage")->title(), QStringLiteral("&Language"));
   }
 
  private:

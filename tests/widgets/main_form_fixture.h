@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "fakes.h"
+#include "main_window_parts.h"
 #include "platform/sqlite_registry.h"
 #include "program/program.h"
 
@@ -40,11 +41,11 @@ struct MainFormFixture {
   }
 
   static void Select(Program& program, const std::vector<int>& rows) {
-    QItemSelectionModel* selection = program.window().ListView->selectionModel();
+    QItemSelectionModel* selection = ListOf(program.window())->selectionModel();
     selection->clearSelection();
     for (const int row : rows)
-      selection->select(program.window().ListView->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    selection->setCurrentIndex(program.window().ListView->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+      selection->select(ListOf(program.window())->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(ListOf(program.window())->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
   }
 
   QTemporaryDir home;

@@ -16,6 +16,7 @@
 #include "app/window_placement.h"
 #include "fakes.h"
 #include "main_form_fixture.h"
+#include "main_window_parts.h"
 #include "platform/desktop_shell.h"
 #include "program/program.h"
 #include "schedule/calendar.h"
@@ -156,7 +157,7 @@ class MainFormTest : public QObject {
 
   void addAnAlarmThroughTheEditor() {
     auto program = StartedProgram();
-    AlarmEditor& e = *program->window().editor;
+    AlarmEditor& e = EditorOf(program->window());
     QVERIFY(!e.ButtonAdd->isEnabled());
     e.DatePicker->setDate(QDate(2026, 12, 24));
     e.TimePicker->setTime(QTime(18, 30));
@@ -174,14 +175,14 @@ class MainFormTest : public QObject {
     QVERIFY(QFileInfo::exists(program->core().Values.AlarmsFilePath));
     QVERIFY(e.CBContent->currentText().isEmpty());  // the editor is reset
     QVERIFY(e.repeatButtons->button(0)->isChecked());
-    QCOMPARE(program->window().ListView->model()->rowCount(), 1);
+    QCOMPARE(ListOf(program->window())->model()->rowCount(), 1);
   }
 
   // The picker's dates run from 2000 to the end of the calendar; an alarm on its last minute,
   // repeating and with a reminder after, is added like any other.
   void theDatePickerReachesTheEndOfTheCalendar() {
     auto program = StartedProgram();
-    AlarmEditor& e = *program->window().editor;
+    AlarmEditor& e = EditorOf(program->window());
     QCOMPARE(e.DatePicker->minimumDate(), QDate(2000, 1, 1));
     QCOMPARE(e.DatePicker->maximumDate(), QDate(9999, 12, 31));
     e.DatePicker->setDate(QDate(2030, 12, 24));
@@ -199,12 +200,12 @@ class MainFormTest : public QObject {
     // Its reminder after cannot lie past the calendar; the alarm is a usable one.
     QCOMPARE(Format(alarms[0].AfterDate), QStringLiteral("9999-12-31 23:59"));
     QVERIFY(HasUsableDates(alarms[0]));
-    QCOMPARE(program->window().ListView->model()->rowCount(), 1);
+    QCOMPARE(ListOf(program->window())->model()->rowCount(), 1);
   }
 
   void enterMovesFromDateToTimeToTextAndAdds() {
     auto program = StartedProgram();
-    AlarmEditor& e = *program->window().editor;
+    AlarmEditor& e = EditorOf(program->window());
     program->window().show();
     QVERIFY(QTest::qWaitForWindowActive(&program->window()));
     e.DatePicker->setFocus();
@@ -221,25 +222,25 @@ class MainFormTest : public QObject {
 
   void longPasteIsCutAtACharacterBoundary() {
     auto program = StartedProgram();
-    program->window().editor->CBContent->lineEdit()->setText(QString(300, u'é'));
-    QCOMPARE(program->window().editor->CBContent->currentText(), QString(127, u'é'));
+    EditorOf(program->window()).CBContent->lineEdit()->setText(QString(300, u'é'));
+    QCOMPARE(EditorOf(program->window()).CBContent->currentText(), QString(127, u'é'));
   }
 
   void deleteThreeRowsAsksAndLogsTheLastFirst() {
     auto program = StartedProgram({"one", "two", "three", "four"});
     Select(*program, {0, 2, 3});
-    program->window().DeleteAct->trigger();
+    ActionOf(program->window(), "ListViewPopupMenuDelete")->trigger();
     QCOMPARE(fx_->messages.log, QStringList({"question: Are you sure you want to delete marked alarms?"}));
     QCOMPARE(program->core().Alarms.size(), std::size_t(1));
     QCOMPARE(ContentText(program->core().Alarms[0]), QStringLiteral("two"));
-    QVERIFY(program->window().ListView->SelectedRows().empty());
+    QVERIFY(ListOf(program->window())->SelectedRows().empty());
     const QString log = QString::fromUtf8(ReadFile(program->core().Values.LogFilePath));
     QVERIFY(log.indexOf("four") < log.indexOf("three"));
     QVERIFY(log.indexOf("three") < log.indexOf("one"));
 
     fx_->messages.answer = false;
     Select(*program, {0});
-    program->window().DeleteAct->trigger();
+    ActionOf(program->window(), "ListViewPopupMenuDelete")->trigger();
     QCOMPARE(fx_->messages.log.last(), QStringLiteral("question: Are you sure you want to delete marked alarm?"));
     QCOMPARE(program->core().Alarms.size(), std::size_t(1));
   }
@@ -248,26 +249,26 @@ class MainFormTest : public QObject {
     auto program = StartedProgram({"one", "two"});
     program->core().Alarms[1].Active = kFlagOff;
     Select(*program, {1});
-    QVERIFY(program->window().EditAct->isEnabled());
-    program->window().EditAct->trigger();
-    AlarmEditor& e = *program->window().editor;
+    QVERIFY(ActionOf(program->window(), "ListViewPopupMenuEdit")->isEnabled());
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
+    AlarmEditor& e = EditorOf(program->window());
     QCOMPARE(e.CBContent->currentText(), QStringLiteral("two"));
     QCOMPARE(e.ButtonAdd->text(), QStringLiteral("Chan&ge"));
     QCOMPARE(e.ButtonNew->text(), QStringLiteral("&Cancel"));
     QVERIFY(!e.ButtonNow->isHidden());
-    QVERIFY(!program->window().EditAct->isEnabled());
-    QVERIFY(!program->window().DeleteAct->isEnabled());
-    QVERIFY(!program->window().PauseItem->isEnabled());
+    QVERIFY(!ActionOf(program->window(), "ListViewPopupMenuEdit")->isEnabled());
+    QVERIFY(!ActionOf(program->window(), "ListViewPopupMenuDelete")->isEnabled());
+    QVERIFY(!ActionOf(program->window(), "ListViewPopupMenuStop")->isEnabled());
     e.CBContent->setEditText("two, changed");
     e.ButtonAdd->click();
     QCOMPARE(ContentText(program->core().Alarms[1]), QStringLiteral("two, changed"));
     QCOMPARE(program->core().Alarms[1].Active, kFlagOff);  // still paused
     QCOMPARE(e.ButtonAdd->text(), QStringLiteral("&Add"));
     QVERIFY(e.ButtonNow->isHidden());
-    QVERIFY(program->window().PauseItem->isEnabled());
+    QVERIFY(ActionOf(program->window(), "ListViewPopupMenuStop")->isEnabled());
 
     Select(*program, {0});
-    program->window().EditAct->trigger();
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
     e.ButtonNew->click();  // Cancel: nothing written
     QVERIFY(!program->core().Editor.EditMode);
     QCOMPARE(ContentText(program->core().Alarms[0]), QStringLiteral("one"));
@@ -276,7 +277,7 @@ class MainFormTest : public QObject {
   void listKeys() {
     auto program = StartedProgram({"one", "two", "three"});
     program->core().Alarms[2].RepeatKind = kRepeatDaily;
-    AlarmListView* list = program->window().ListView;
+    AlarmListView* list = ListOf(program->window());
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(list->SelectedRows(), std::vector<int>({0, 1, 2}));
     QTest::keyClick(list, Qt::Key_S, Qt::ControlModifier);
@@ -287,7 +288,7 @@ class MainFormTest : public QObject {
     QCOMPARE(Format(program->core().Alarms[2].AlarmDate), QStringLiteral("2026-12-18 09:00"));
 
     Select(*program, {1});
-    program->window().EditAct->trigger();
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
     Select(*program, {0});
     QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);  // nothing while an alarm is being changed
     QCOMPARE(program->core().Alarms.size(), std::size_t(3));
@@ -300,7 +301,7 @@ class MainFormTest : public QObject {
 
   void colorizedListTintsEveryOtherRowFromTheFirst() {
     auto program = StartedProgram({"one", "two", "three"});
-    QAbstractItemModel* model = program->window().ListView->model();
+    QAbstractItemModel* model = ListOf(program->window())->model();
     QVERIFY(!model->data(model->index(0, 3), Qt::BackgroundRole).isValid());
     program->core().Settings.ListColorize = true;
     program->RefillAlarmList();
@@ -313,7 +314,7 @@ class MainFormTest : public QObject {
   void copyContentOfTwoAlarms() {
     auto program = StartedProgram({"first\r\nline", "second"});
     Select(*program, {0, 1});
-    program->window().CopyBodyAct->trigger();
+    ActionOf(program->window(), "ListViewPopupMenuCopyBody")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("first\r\nline\r\nsecond"));
   }
 
@@ -324,7 +325,7 @@ class MainFormTest : public QObject {
     WriteSettings(*fx_->store, "2.0.0", s);
     for (const char* text : {"a", "b", "c", "d", "e"}) fx_->store->WriteValues(HistoryKey("2.0.0"), {{text, 0}});
     auto program = StartedProgram();
-    QComboBox* box = program->window().editor->CBContent;
+    QComboBox* box = EditorOf(program->window()).CBContent;
     QCOMPARE(box->count(), 3);
     QCOMPARE(box->itemText(0), QStringLiteral("c"));
     QCOMPARE(box->itemText(2), QStringLiteral("e"));
@@ -339,10 +340,10 @@ class MainFormTest : public QObject {
     QTRY_VERIFY(client->width() > 800);
     const int W = client->width();
     const int H = client->height();
-    QCOMPARE(program->window().editor->ButtonAdd->pos(), QPoint(W - 91, H - 55));
-    QCOMPARE(program->window().editor->GBOnlyIn->pos(), QPoint(W - 572, H - 184));
-    QCOMPARE(program->window().ButtonDelete->pos(), QPoint(W - 90, H - 217));
-    QCOMPARE(program->window().ListView->size(), QSize(W - 16, H - 232));
+    QCOMPARE(EditorOf(program->window()).ButtonAdd->pos(), QPoint(W - 91, H - 55));
+    QCOMPARE(EditorOf(program->window()).GBOnlyIn->pos(), QPoint(W - 572, H - 184));
+    QCOMPARE(ButtonOf(program->window(), "BtnDelete")->pos(), QPoint(W - 90, H - 217));
+    QCOMPARE(ListOf(program->window())->size(), QSize(W - 16, H - 232));
     program->window().resize(300, 200);
     QTRY_VERIFY(client->width() < 800);
     QCOMPARE(client->size(), QSize(580, 426));
@@ -360,13 +361,13 @@ class MainFormTest : public QObject {
 
   void helpMenuHasHelpUpdatesAndAbout() {
     auto program = StartedProgram();
-    QCOMPARE(program->window().MHelp->title(), QStringLiteral("&Help"));
-    QCOMPARE(program->window().MChimeronHelp->text(), QStringLiteral("Chimeron - &Help"));
-    QCOMPARE(program->window().MChimeronHelp->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(program->window().CheckForUpdates->text(), QStringLiteral("Check for &Updates..."));
+    QCOMPARE(MenuOf(program->window(), "MenuHelp")->title(), QStringLiteral("&Help"));
+    QCOMPARE(ActionOf(program->window(), "MenuHelpChimeronHelp")->text(), QStringLiteral("Chimeron - &Help"));
+    QCOMPARE(ActionOf(program->window(), "MenuHelpChimeronHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(ActionOf(program->window(), "MenuHelpUpdate")->text(), QStringLiteral("Check for &Updates..."));
     // Hidden exactly when the build names no web site.
-    QCOMPARE(program->window().CheckForUpdates->isVisible(), !program->core().Values.WebSite.isEmpty());
-    QCOMPARE(program->window().MAboutProgram->text(), QStringLiteral("&About Program"));
+    QCOMPARE(ActionOf(program->window(), "MenuHelpUpdate")->isVisible(), !program->core().Values.WebSite.isEmpty());
+    QCOMPARE(ActionOf(program->window(), "MenuHelpAboutProgram")->text(), QStringLiteral("&About Program"));
   }
 
   void f1OpensTheHelpFileElseTheWebHelpPage() {
@@ -378,15 +379,15 @@ class MainFormTest : public QObject {
     WriteFile(help, "<html></html>");
     program->core().Values.WebSite = "https://example.org/chimeron";
     fx_->shell.opened.clear();
-    QTest::keyClick(program->window().ListView, Qt::Key_F1);
+    QTest::keyClick(ListOf(program->window()), Qt::Key_F1);
     QCOMPARE(fx_->shell.opened, QStringList{help});
 
     QFile::remove(help);
-    QTest::keyClick(program->window().ListView, Qt::Key_F1);
+    QTest::keyClick(ListOf(program->window()), Qt::Key_F1);
     QCOMPARE(fx_->shell.opened.last(), QStringLiteral("https://example.org/chimeron/help.html"));
 
     program->core().Values.WebSite.clear();  // no web site: the local file only
-    QTest::keyClick(program->window().ListView, Qt::Key_F1);
+    QTest::keyClick(ListOf(program->window()), Qt::Key_F1);
     QCOMPARE(fx_->shell.opened.size(), 2);
   }
 
@@ -419,7 +420,7 @@ class MainFormTest : public QObject {
       caption = about->windowTitle();
       about->BtnOk->click();
     });
-    program->window().MAboutProgram->trigger();
+    ActionOf(program->window(), "MenuHelpAboutProgram")->trigger();
     QCOMPARE(caption, QStringLiteral("About Program"));
     QVERIFY(!QApplication::activeModalWidget());
   }

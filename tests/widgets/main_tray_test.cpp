@@ -14,6 +14,7 @@
 #include "alarms/alarms_file.h"
 #include "app/window_placement.h"
 #include "fakes.h"
+#include "main_window_parts.h"
 #include "program/program.h"
 #include "schedule/next_alarm_summary.h"
 #include "state/settings.h"
@@ -57,10 +58,10 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     MainTray& tray = program->tray();
     QCOMPARE(Captions(tray.PopupMenu.actions()),
              QStringList({"&Show", "&Close", "-", "&Options", "&Lock", "-", "&Finish"}));
-    QCOMPARE(Captions(program->window().MProgram->actions()),
+    QCOMPARE(Captions(MenuOf(program->window(), "MenuProgram")->actions()),
              QStringList({"&Options", "&Lock [Ctrl+B]", "-", "E&xport to Calendar File...", "&Import from Calendar File...",
                           "-", "&Close [Ctrl+F12]", "&Finish [F10]"}));
-    QCOMPARE(program->window().MProgram->title(), QStringLiteral("&Program"));
+    QCOMPARE(MenuOf(program->window(), "MenuProgram")->title(), QStringLiteral("&Program"));
     QSystemTrayIcon* icon = tray.findChild<QSystemTrayIcon*>();
     QVERIFY(icon);
     QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\nNo alarms"));
@@ -73,7 +74,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
       QCOMPARE(tray.PClose->isVisible(), shown);
       QCOMPARE(tray.PopupMenu.defaultAction(), shown ? tray.PClose : tray.PShow);
     }
-    program->window().TClose->trigger();
+    ActionOf(program->window(), "MenuProgramClose")->trigger();
     QVERIFY(!program->window().isVisible());
     tray.PShow->trigger();
     QVERIFY(program->window().isVisible());
@@ -124,8 +125,8 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     auto program = StartedProgram({"Water the plants"});
     program->ToggleMainWindow();
     SelectFirstRow(*program);
-    program->window().EditAct->trigger();
-    AlarmEditor& e = *program->window().editor;
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
+    AlarmEditor& e = EditorOf(program->window());
     e.CBContent->setEditText("Water the plants twice");
     e.repeatButtons->button(2)->setChecked(true);
     program->ToggleMainWindow();
@@ -143,9 +144,9 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     program->ToggleMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
     SelectFirstRow(*program);
-    program->window().EditAct->trigger();
-    for (QWidget* target : {static_cast<QWidget*>(program->window().editor->CBContent->lineEdit()),
-                            static_cast<QWidget*>(program->window().ListView), static_cast<QWidget*>(program->window().editor->TimePicker)}) {
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
+    for (QWidget* target : {static_cast<QWidget*>(EditorOf(program->window()).CBContent->lineEdit()),
+                            static_cast<QWidget*>(ListOf(program->window())), static_cast<QWidget*>(EditorOf(program->window()).TimePicker)}) {
       if (!program->window().isVisible()) program->ToggleMainWindow();
       QTest::keyClick(target, Qt::Key_Escape);
       QVERIFY2(!program->window().isVisible(), qPrintable(target->metaObject()->className()));
@@ -173,7 +174,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     QFETCH(QString, content);
     auto program = StartedProgram();
     program->core().Settings.FastPaste = fastPaste;
-    AlarmEditor& e = *program->window().editor;
+    AlarmEditor& e = EditorOf(program->window());
     e.DatePicker->setDate(QDate(2027, 1, 1));
     e.CBContent->setEditText("left over");
     e.repeatButtons->button(3)->setChecked(true);
@@ -208,10 +209,10 @@ class MainTrayTest : public QObject, protected FakeDesktop {
       auto program = StartedProgram({"one"});
       program->core().Settings.PreAlarmsNo = true;
       QSignalSpy toggled(program.get(), &Program::lockToggled);
-      program->window().TLockUnlock->trigger();
+      ActionOf(program->window(), "MenuProgramBlock")->trigger();
       QVERIFY(program->core().Settings.AlarmsNo);
       QVERIFY(program->core().Settings.PreAlarmsNo);
-      QCOMPARE(program->window().TLockUnlock->text(), QStringLiteral("&Unlock"));
+      QCOMPARE(ActionOf(program->window(), "MenuProgramBlock")->text(), QStringLiteral("&Unlock"));
       QCOMPARE(program->tray().PLock->text(), QStringLiteral("&Unlock"));
       QCOMPARE(toggled.count(), 1);
       QCOMPARE(IconImage(program->window().windowIcon()), IconImage(QIcon(":/icons/trayicon3.svg")));
@@ -221,14 +222,14 @@ class MainTrayTest : public QObject, protected FakeDesktop {
       program->tray().PLock->trigger();
       QVERIFY(!program->core().Settings.AlarmsNo);
       QVERIFY(!program->core().Settings.PreAlarmsNo);
-      QCOMPARE(program->window().TLockUnlock->text(), QStringLiteral("&Lock"));
+      QCOMPARE(ActionOf(program->window(), "MenuProgramBlock")->text(), QStringLiteral("&Lock"));
       QCOMPARE(program->tray().PLock->text(), QStringLiteral("&Lock"));
       QCOMPARE(IconImage(program->window().windowIcon()), IconImage(QIcon(":/icons/trayicon2.svg")));
       QCOMPARE(Stored(), std::make_pair(false, false));
-      program->window().TLockUnlock->trigger();
+      ActionOf(program->window(), "MenuProgramBlock")->trigger();
     }
     auto restarted = StartedProgram();
-    QCOMPARE(restarted->window().TLockUnlock->text(), QStringLiteral("&Unlock"));
+    QCOMPARE(ActionOf(restarted->window(), "MenuProgramBlock")->text(), QStringLiteral("&Unlock"));
     QCOMPARE(restarted->tray().PLock->text(), QStringLiteral("&Unlock"));
     QCOMPARE(IconImage(restarted->window().windowIcon()), IconImage(QIcon(":/icons/trayicon3.svg")));
   }
@@ -300,15 +301,15 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     QCOMPARE(opened, 1);
 
     program->core().OptionsOpen = true;
-    emit program->window().MProgram->aboutToShow();
-    QVERIFY(!program->window().OptionsAct->isEnabled());
+    emit MenuOf(program->window(), "MenuProgram")->aboutToShow();
+    QVERIFY(!ActionOf(program->window(), "MenuProgramOptions")->isEnabled());
     QVERIFY(!tray.POptions->isEnabled());
     closeWhenOpened();
     program->OptionsCommand();
     QCOMPARE(opened, 1);
     program->core().OptionsOpen = false;
-    emit program->window().MProgram->aboutToShow();
-    QVERIFY(program->window().OptionsAct->isEnabled());
+    emit MenuOf(program->window(), "MenuProgram")->aboutToShow();
+    QVERIFY(ActionOf(program->window(), "MenuProgramOptions")->isEnabled());
   }
 
   void optionsIsDisabledWhileAnAlarmWindowIsOpen() {
@@ -355,8 +356,8 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     program->ToggleMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
     for (const auto& put_away : std::vector<std::function<void()>>{
-             [&] { program->window().close(); }, [&] { program->window().TClose->trigger(); },
-             [&] { QTest::keyClick(program->window().ListView, Qt::Key_Escape); }}) {
+             [&] { program->window().close(); }, [&] { ActionOf(program->window(), "MenuProgramClose")->trigger(); },
+             [&] { QTest::keyClick(ListOf(program->window()), Qt::Key_Escape); }}) {
       put_away();
       QTRY_VERIFY(program->window().isMinimized());
       QVERIFY(program->window().isVisible());
@@ -421,10 +422,10 @@ class MainTrayTest : public QObject, protected FakeDesktop {
 
     clock_.Set(At(2026, 3, 2, 8, 17));
     program->tray().PShow->trigger();
-    QCOMPARE(program->window().TLockUnlock->text(), QStringLiteral("&Unlock"));
-    QCOMPARE(program->window().MProgram->title(), QStringLiteral("&Program"));
-    QCOMPARE(program->window().ListView->model()->rowCount(), 1);
-    QCOMPARE(program->window().editor->Fields().time, QTime(8, 17));
+    QCOMPARE(ActionOf(program->window(), "MenuProgramBlock")->text(), QStringLiteral("&Unlock"));
+    QCOMPARE(MenuOf(program->window(), "MenuProgram")->title(), QStringLiteral("&Program"));
+    QCOMPARE(ListOf(program->window())->model()->rowCount(), 1);
+    QCOMPARE(EditorOf(program->window()).Fields().time, QTime(8, 17));
     QCOMPARE(program->window().geometry(), placement.bounds);
   }
 
@@ -474,9 +475,9 @@ class MainTrayTest : public QObject, protected FakeDesktop {
   }
 
   static void SelectFirstRow(Program& program) {
-    const QModelIndex first = program.window().ListView->model()->index(0, 0);
-    program.window().ListView->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    program.window().ListView->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    const QModelIndex first = ListOf(program.window())->model()->index(0, 0);
+    ListOf(program.window())->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListOf(program.window())->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
   }
 
   static TAlarmRec FileAlarm(Program& program) {

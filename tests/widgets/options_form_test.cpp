@@ -10,6 +10,7 @@
 
 #include "fakes.h"
 #include "log/log_line.h"
+#include "main_window_parts.h"
 #include "platform/paths.h"
 #include "program/program.h"
 #include "state/settings.h"
@@ -369,7 +370,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     QCOMPARE(dialogs_.asked[1], QStringList({"open", "Import", documents,
                                              "Alarms (*.Chimeron)|*.Chimeron|All Files (*.*)|*.*"}));
     QCOMPARE(program->core().Alarms.size(), std::size_t(2));
-    QCOMPARE(program->window().ListView->model()->rowCount(), 2);
+    QCOMPARE(ListOf(program->window())->model()->rowCount(), 2);
     QCOMPARE(LogLines(*program), QStringList({"!  Export: " + documents + "/backup.Chimeron",
                                       "!  Import: " + documents + "/backup.Chimeron"}));
   }
@@ -427,7 +428,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     QVERIFY(!s.LogEvent2);
     QCOMPARE(s.LogFileMaxSize, 64);
     QCOMPARE(s.FiltrValue, 24);
-    QCOMPARE(program->window().editor->CBContent->count(), 0);
+    QCOMPARE(EditorOf(program->window()).CBContent->count(), 0);
     QVERIFY(messages_.log.contains("notice: Information: Default settings have been restored."));
   }
 
@@ -436,10 +437,10 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     program->core().Settings.History = true;
     StoreHistory(*program, {"tea"});
     program->LoadContentHistory();
-    QCOMPARE(program->window().editor->CBContent->count(), 1);
+    QCOMPARE(EditorOf(program->window()).CBContent->count(), 1);
     RunOptions(*program, [&](TOptionsForm& d) {
       d.ButtonClearHist->click();
-      QCOMPARE(program->window().editor->CBContent->count(), 0);
+      QCOMPARE(EditorOf(program->window()).CBContent->count(), 0);
       d.BtnCancel->click();
     });
     StoreHistory(*program, {"tea", "bread"});
@@ -447,8 +448,8 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       d.CBHistory->click();
       d.BtnOK->click();
     });
-    QCOMPARE(program->window().editor->CBContent->count(), 0);
-    QVERIFY(program->window().editor->CBContent->style() != QApplication::style());  // a plain box without a list button
+    QCOMPARE(EditorOf(program->window()).CBContent->count(), 0);
+    QVERIFY(EditorOf(program->window()).CBContent->style() != QApplication::style());  // a plain box without a list button
   }
 
   void soundRowsFollowTheSourceAndPlayAtTheirVolume() {
@@ -536,7 +537,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     auto program = StartedProgram();
     program->core().Announcement.AnnouncementBusy = true;
     program->OptionsCommand();  // no dialog: it would block here
-    QVERIFY(!program->window().OptionsAct->isEnabled());
+    QVERIFY(!ActionOf(program->window(), "MenuProgramOptions")->isEnabled());
     program->core().Announcement.AnnouncementBusy = false;
     bool opened = false;
     QTimer::singleShot(0, &program->window(), [&] {
@@ -544,7 +545,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       QVERIFY(d != nullptr);
       opened = true;
       program->UpdateOptionsCommand();
-      QVERIFY(!program->window().OptionsAct->isEnabled());  // one dialog at a time
+      QVERIFY(!ActionOf(program->window(), "MenuProgramOptions")->isEnabled());  // one dialog at a time
       program->ToggleLock();  // the lock, from the tray or the hot key, shows in the open dialog
       QVERIFY(d->CBAlarmsNo->isChecked());
       QVERIFY(d->CBPreAlarmsNo->isChecked());
@@ -559,14 +560,14 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
   void okAppliesTheMinuteBoxColours() {
     auto program = StartedProgram();
     const QColor window = QPalette().color(QPalette::Base);
-    QCOMPARE(program->window().editor->SEBefore->palette().color(QPalette::Base), QColor(255, 248, 198));
+    QCOMPARE(EditorOf(program->window()).SEBefore->palette().color(QPalette::Base), QColor(255, 248, 198));
     RunOptions(*program, [](TOptionsForm& d) {
       d.CBBGColors->click();
       QCOMPARE(d.Shape[0]->palette().color(QPalette::Window), QPalette().color(QPalette::Base));
       d.BtnOK->click();
     });
-    QCOMPARE(program->window().editor->SEBefore->palette().color(QPalette::Active, QPalette::Base), window);
-    QCOMPARE(program->window().editor->SEAfter->palette().color(QPalette::Active, QPalette::Base), window);
+    QCOMPARE(EditorOf(program->window()).SEBefore->palette().color(QPalette::Active, QPalette::Base), window);
+    QCOMPARE(EditorOf(program->window()).SEAfter->palette().color(QPalette::Active, QPalette::Base), window);
   }
 
  private:

@@ -13,6 +13,7 @@
 #include "app/announcement_sound.h"
 #include "app/apply_language.h"
 #include "fakes.h"
+#include "main_window_parts.h"
 #include "program/program.h"
 #include "test_environment.h"
 #include "ui/alarm/alarm_form.h"
@@ -69,8 +70,8 @@ class TextsFitTest : public QObject, protected FakeDesktop {
     for (int language = 0; language < program->core().Values.LanguageFiles.size(); ++language) {
       ApplyLanguage(program->core(), language);
       for (const int minutes : {1, 15}) {
-        program->window().editor->SEBefore->setValue(minutes);
-        program->window().editor->SEAfter->setValue(minutes);
+        EditorOf(program->window()).SEBefore->setValue(minutes);
+        EditorOf(program->window()).SEAfter->setValue(minutes);
         const QStringList cut = CutOffCaptions(program->window());
         QVERIFY2(cut.isEmpty(), qPrintable(program->core().Values.LanguageFiles[language] + ": " + cut.join("; ")));
       }

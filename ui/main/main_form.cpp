@@ -38,7 +38,7 @@ TMainForm::TMainForm(Core& core) : core_(core), model_(core) {
 void TMainForm::BuildWidgets() {
   if (WidgetsBuilt()) return;
   BuildProgramMenu();
-  MLanguage = menuBar()->addMenu(core_.texts.MainForm.MenuLanguage);
+  MLanguage = Named(menuBar()->addMenu(core_.texts.MainForm.MenuLanguage), "MenuLanguage");
   BuildHelpMenu();
   BuildClientArea();
   BuildListCommands();

@@ -69,31 +69,6 @@ class TMainForm : public QMainWindow {
   void ExportCalendarFile();
   void ImportCalendarFile();
 
-  // Null until BuildWidgets.
-  AlarmListView* ListView = nullptr;
-  AlarmEditor* editor = nullptr;
-  QPushButton* ButtonEdit = nullptr;
-  QPushButton* ButtonDelete = nullptr;
-  QAction* EditAct = nullptr;
-  QAction* DeleteAct = nullptr;
-  QAction* SkipAct = nullptr;
-  QAction* CopyBodyAct = nullptr;
-  QAction* PauseItem = nullptr;
-  QAction* ResumeItem = nullptr;
-  QAction* ExportICalAct = nullptr;
-  QAction* ImportICalAct = nullptr;
-  QMenu* PopupMenuLV = nullptr;
-  QMenu* MProgram = nullptr;
-  QAction* OptionsAct = nullptr;
-  QAction* TLockUnlock = nullptr;
-  QAction* TClose = nullptr;
-  QAction* TFinish = nullptr;
-  QMenu* MLanguage = nullptr;
-  QMenu* MHelp = nullptr;
-  QAction* MChimeronHelp = nullptr;
-  QAction* CheckForUpdates = nullptr;
-  QAction* MAboutProgram = nullptr;
-
  signals:
   void optionsRequested();
   void lockRequested();
@@ -139,9 +114,40 @@ class TMainForm : public QMainWindow {
   void RestoreWindowPlacement();
   void FastPasteContent();
   void StickToScreenEdges();
+  // Each menu, action and button bears the language key of its caption as its object name, so
+  // that tools reading the window (tests, accessibility checks) find it without a pointer to it.
+  template <typename T>
+  static T* Named(T* object, const char* key) {
+    object->setObjectName(QLatin1String(key));
+    return object;
+  }
 
   Core& core_;
   AlarmListModel model_;
+  // Null until BuildWidgets.
+  AlarmListView* ListView = nullptr;
+  AlarmEditor* editor = nullptr;
+  QPushButton* ButtonEdit = nullptr;
+  QPushButton* ButtonDelete = nullptr;
+  QAction* EditAct = nullptr;
+  QAction* DeleteAct = nullptr;
+  QAction* SkipAct = nullptr;
+  QAction* CopyBodyAct = nullptr;
+  QAction* PauseItem = nullptr;
+  QAction* ResumeItem = nullptr;
+  QAction* ExportICalAct = nullptr;
+  QAction* ImportICalAct = nullptr;
+  QMenu* PopupMenuLV = nullptr;
+  QMenu* MProgram = nullptr;
+  QAction* OptionsAct = nullptr;
+  QAction* TLockUnlock = nullptr;
+  QAction* TClose = nullptr;
+  QAction* TFinish = nullptr;
+  QMenu* MLanguage = nullptr;
+  QMenu* MHelp = nullptr;
+  QAction* MChimeronHelp = nullptr;
+  QAction* CheckForUpdates = nullptr;
+  QAction* MAboutProgram = nullptr;
   StatusBar* statusBar_ = nullptr;
   QWidget* client_ = nullptr;
   QFrame* EditorDivider = nullptr;

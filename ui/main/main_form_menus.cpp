@@ -11,14 +11,14 @@
 namespace chimeron {
 
 void TMainForm::BuildProgramMenu() {
-  MProgram = menuBar()->addMenu(QString());
-  OptionsAct = MProgram->addAction(QString());
-  TLockUnlock = MProgram->addAction(QString());
+  MProgram = Named(menuBar()->addMenu(QString()), "MenuProgram");
+  OptionsAct = Named(MProgram->addAction(QString()), "MenuProgramOptions");
+  TLockUnlock = Named(MProgram->addAction(QString()), "MenuProgramBlock");
   TLockUnlock->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   MProgram->addSeparator();
-  TClose = MProgram->addAction(QString());
+  TClose = Named(MProgram->addAction(QString()), "MenuProgramClose");
   TClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12));
-  TFinish = MProgram->addAction(QString());
+  TFinish = Named(MProgram->addAction(QString()), "MenuProgramEnd");
   TFinish->setShortcut(Qt::Key_F10);
   connect(OptionsAct, &QAction::triggered, this, &TMainForm::optionsRequested);
   connect(TLockUnlock, &QAction::triggered, this, &TMainForm::lockRequested);
@@ -68,14 +68,14 @@ void TMainForm::CheckLanguageItem() {
 }
 
 void TMainForm::BuildHelpMenu() {
-  MHelp = menuBar()->addMenu(QString());
-  MChimeronHelp = MHelp->addAction(QString());
+  MHelp = Named(menuBar()->addMenu(QString()), "MenuHelp");
+  MChimeronHelp = Named(MHelp->addAction(QString()), "MenuHelpChimeronHelp");
   MChimeronHelp->setShortcut(Qt::Key_F1);
-  CheckForUpdates = MHelp->addAction(QString());
+  CheckForUpdates = Named(MHelp->addAction(QString()), "MenuHelpUpdate");
   // Without a web site there is nowhere to look for updates.
   CheckForUpdates->setVisible(!core_.Values.WebSite.isEmpty());
   MHelp->addSeparator();
-  MAboutProgram = MHelp->addAction(QString());
+  MAboutProgram = Named(MHelp->addAction(QString()), "MenuHelpAboutProgram");
   ApplyHelpMenuTexts();
   connect(MChimeronHelp, &QAction::triggered, this, &TMainForm::helpRequested);
   connect(CheckForUpdates, &QAction::triggered, this, &TMainForm::updatesRequested);
