@@ -15,9 +15,9 @@ namespace chimeron::test {
 
 // The child of the given kind and name; a missing one ends the test program, naming it.
 template <typename T>
-T* Named(const QObject& parent, const char* name) {
-  T* child = parent.findChild<T*>(QLatin1String(name));
-  if (!child) qFatal("no %s named %s", T::staticMetaObject.className(), name);
+T* Named(const QObject& parent, const QByteArray& name) {
+  T* child = parent.findChild<T*>(QString::fromLatin1(name));
+  if (!child) qFatal("no %s named %s", T::staticMetaObject.className(), name.constData());
   return child;
 }
 

@@ -15,6 +15,7 @@
 #include "fakes.h"
 #include "i18n/captions.h"
 #include "main_window_parts.h"
+#include "options_parts.h"
 #include "program/program.h"
 #include "test_environment.h"
 #include "ui/about/about_form.h"
@@ -207,7 +208,7 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
       TOptionsForm* dialog = program_->optionsForm();
       faults = NameFaults(dialog);
       QStringList captions = ButtonCaptions(*dialog);
-      for (int page = 0; page < dialog->PageControl->count(); ++page) captions << dialog->PageControl->tabText(page);
+      for (int page = 0; page < Named<QTabWidget>(*dialog, "PageControl")->count(); ++page) captions << Named<QTabWidget>(*dialog, "PageControl")->tabText(page);
       clashes = MnemonicClashes(captions);
       dialog->reject();
     });

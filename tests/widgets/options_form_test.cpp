@@ -11,6 +11,7 @@
 #include "fakes.h"
 #include "log/log_line.h"
 #include "main_window_parts.h"
+#include "options_parts.h"
 #include "platform/paths.h"
 #include "program/program.h"
 #include "state/settings.h"
@@ -88,37 +89,37 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     for (const QString& p : pictures) WritePicture(p);
     dialogs_.answers = {programDir_ + "/Sounds/bell.wav", sound2, sound3, pictures[0], pictures[1], pictures[2]};
     RunOptions(*program, [&](TOptionsForm& d) {
-      d.CBAlarmsNo->click();
-      d.SEFiltr->stepBy(1);
-      for (QCheckBox* box : d.CBFiltrRepeat) box->click();
-      d.CBFiltr->click();
-      d.CBStayOnTop->click();
-      d.CBWindowStyle->click();
-      d.CBTheme->setCurrentIndex(1);
-      d.CBBGColors->click();
-      d.CBTitle->click();
+      Named<QCheckBox>(d, "CB1")->click();
+      Named<QSpinBox>(d, "FiltrValue")->stepBy(1);
+      for (const char* name : {"CBFiltr0", "CBFiltrD", "CBFiltrW", "CBFiltrM", "CBFiltrY"}) Named<QCheckBox>(d, name)->click();
+      Named<QCheckBox>(d, "CB3")->click();
+      Named<QCheckBox>(d, "CBStayOnTop")->click();
+      Named<QCheckBox>(d, "CBWindowStyle")->click();
+      Named<QComboBox>(d, "Theme")->setCurrentIndex(1);
+      Named<QCheckBox>(d, "CBBGColors")->click();
+      Named<QCheckBox>(d, "CBTitle")->click();
       for (std::size_t k = 0; k < 3; ++k) {
-        TOptionsForm::SoundRow& row = d.Rows[k];
+        const TOptionsForm::SoundRow row = SoundRowOf(d, k);
         row.CBSnd->click();
         row.SBSndSelect->click();
         row.CBSndRepeat->click();
         row.TBVolume->setValue(40 + 10 * int(k));
       }
-      d.RBSnd2->click();
-      d.CBSndMediaPause->click();
-      d.RBGraphic2->click();
+      Named<QRadioButton>(d, "RB3")->click();
+      Named<QCheckBox>(d, "CBSndMedia2")->click();
+      Named<QRadioButton>(d, "RBGraphic2")->click();
       for (int kind = 0; kind < 3; ++kind) {
-        d.CBGraphic->setCurrentIndex(kind);
-        d.BtnChoseGraphic->click();
+        Named<QComboBox>(d, "CBGraphic")->setCurrentIndex(kind);
+        Named<QPushButton>(d, "BtnChoseGraphic")->click();
       }
-      for (QCheckBox* box : d.CBLog) box->click();
-      d.SELogSize->stepBy(1);
-      d.CBShortcut->click();
-      d.CBStick->click();
-      d.CBFastPaste->click();
-      d.CBHistory->click();
-      d.SpinEditHistory->stepBy(1);
-      d.BtnOK->click();
+      for (const char* name : {"CBLog1", "CBLog2", "CBLog3"}) Named<QCheckBox>(d, name)->click();
+      Named<QSpinBox>(d, "LogFileMaxSize")->stepBy(1);
+      Named<QCheckBox>(d, "CBShortcut")->click();
+      Named<QCheckBox>(d, "CBStick")->click();
+      Named<QCheckBox>(d, "CBFastPaste")->click();
+      Named<QCheckBox>(d, "CB9")->click();
+      Named<QSpinBox>(d, "HistoryValue")->stepBy(1);
+      Named<QPushButton>(d, "BtnOK")->click();
     });
 
     TSettings expected = DefaultSettings(QString(), 0);
@@ -181,9 +182,9 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     expected.HistoryValue = 1;
     expected.LogFileMaxSize = 1024;
     RunOptions(*program, [](TOptionsForm& d) {
-      QCOMPARE(d.Rows[0].TBVolume->value(), 100);
-      QVERIFY(!d.Rows[0].ImgSnd->isEnabled());
-      d.BtnOK->click();
+      QCOMPARE(SoundRowOf(d, 0).TBVolume->value(), 100);
+      QVERIFY(!SoundRowOf(d, 0).ImgSnd->isEnabled());
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QCOMPARE(StoredSettings(), Lines(expected));
   }
@@ -200,12 +201,12 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     auto program = StartedProgram();
     const TSettings before = program->core().Settings;
     RunOptions(*program, [&](TOptionsForm& d) {
-      d.Rows[0].TBVolume->setValue(30);
+      SoundRowOf(d, 0).TBVolume->setValue(30);
       QCOMPARE(audio_.volume, 30u * 655u * 65537u);
-      d.CBFiltr->click();
-      d.CBHistory->click();
-      if (way == 0) d.BtnCancel->click();
-      if (way == 1) QTest::keyClick(d.CBFiltr, Qt::Key_Escape);
+      Named<QCheckBox>(d, "CB3")->click();
+      Named<QCheckBox>(d, "CB9")->click();
+      if (way == 0) Named<QPushButton>(d, "BtnCancel")->click();
+      if (way == 1) QTest::keyClick(Named<QCheckBox>(d, "CB3"), Qt::Key_Escape);
       if (way == 2) d.close();
     });
     QCOMPARE(audio_.volume, 0x12341234u);
@@ -221,14 +222,14 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     const QString entry = home_->path() + "/config/autostart/chimeron.desktop";
     auto program = StartedProgram();
     RunOptions(*program, [](TOptionsForm& d) {
-      QVERIFY(!d.CBAutostart->isChecked());
-      d.CBAutostart->click();
-      d.BtnCancel->click();
+      QVERIFY(!Named<QCheckBox>(d, "CBAutostart")->isChecked());
+      Named<QCheckBox>(d, "CBAutostart")->click();
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
     QVERIFY(!QFileInfo::exists(entry));
     RunOptions(*program, [](TOptionsForm& d) {
-      d.CBAutostart->click();
-      d.BtnOK->click();
+      Named<QCheckBox>(d, "CBAutostart")->click();
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     const QString written = QString::fromUtf8(ReadFile(entry));
     QVERIFY2(written.contains("\nExec=" + QCoreApplication::applicationFilePath() + "\n"), qPrintable(written));
@@ -237,17 +238,17 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     QVERIFY(written.contains("\nX-GNOME-Autostart-enabled=true\n"));
     QCOMPARE(StoredSettings().size(), kSettingsCount);
     RunOptions(*program, [](TOptionsForm& d) {
-      QVERIFY(d.CBAutostart->isChecked());
-      d.CBAutostart->click();
-      d.BtnOK->click();
+      QVERIFY(Named<QCheckBox>(d, "CBAutostart")->isChecked());
+      Named<QCheckBox>(d, "CBAutostart")->click();
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QVERIFY(!QFileInfo::exists(entry));
     QVERIFY(messages_.log.isEmpty());
     // A folder where the entry should be: the user is told, nothing else breaks.
     QVERIFY(QDir().mkpath(entry));
     RunOptions(*program, [](TOptionsForm& d) {
-      d.CBAutostart->click();
-      d.BtnOK->click();
+      Named<QCheckBox>(d, "CBAutostart")->click();
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QCOMPARE(messages_.log.size(), 1);
     QVERIFY(messages_.log[0].contains(entry));
@@ -261,35 +262,35 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     program->core().Settings.FiltrValue = 1;
     RunOptions(*program, [](TOptionsForm& d) {
       // Filled with the rules running: a stored lock disables the reminders box.
-      QVERIFY(d.CBPreAlarmsNo->isChecked());
-      QVERIFY(!d.CBPreAlarmsNo->isEnabled());
-      d.CBAlarmsNo->click();
-      QVERIFY(!d.CBPreAlarmsNo->isChecked());
-      QVERIFY(d.CBPreAlarmsNo->isEnabled());
-      d.CBAlarmsNo->click();
-      QVERIFY(d.CBPreAlarmsNo->isChecked());
-      QVERIFY(!d.CBPreAlarmsNo->isEnabled());
+      QVERIFY(Named<QCheckBox>(d, "CB2")->isChecked());
+      QVERIFY(!Named<QCheckBox>(d, "CB2")->isEnabled());
+      Named<QCheckBox>(d, "CB1")->click();
+      QVERIFY(!Named<QCheckBox>(d, "CB2")->isChecked());
+      QVERIFY(Named<QCheckBox>(d, "CB2")->isEnabled());
+      Named<QCheckBox>(d, "CB1")->click();
+      QVERIFY(Named<QCheckBox>(d, "CB2")->isChecked());
+      QVERIFY(!Named<QCheckBox>(d, "CB2")->isEnabled());
 
-      QVERIFY(!d.CBStayOnTop->isChecked());
-      d.CBWindowStyle->click();
-      QVERIFY(d.CBStayOnTop->isChecked());
-      QVERIFY(!d.CBStayOnTop->isEnabled());
-      d.CBWindowStyle->click();
-      QVERIFY(!d.CBStayOnTop->isChecked());  // the stored choice, not the box's last state
-      QVERIFY(d.CBStayOnTop->isEnabled());
+      QVERIFY(!Named<QCheckBox>(d, "CBStayOnTop")->isChecked());
+      Named<QCheckBox>(d, "CBWindowStyle")->click();
+      QVERIFY(Named<QCheckBox>(d, "CBStayOnTop")->isChecked());
+      QVERIFY(!Named<QCheckBox>(d, "CBStayOnTop")->isEnabled());
+      Named<QCheckBox>(d, "CBWindowStyle")->click();
+      QVERIFY(!Named<QCheckBox>(d, "CBStayOnTop")->isChecked());  // the stored choice, not the box's last state
+      QVERIFY(Named<QCheckBox>(d, "CBStayOnTop")->isEnabled());
 
-      QCOMPARE(d.LFiltr2->text(), QStringLiteral("hour ago"));
-      QTest::keyClick(d.SEFiltr, Qt::Key_Up);
-      QCOMPARE(d.SEFiltr->value(), 2);
-      QCOMPARE(d.LFiltr2->text(), QStringLiteral("hours ago"));
-      QTest::keyClicks(d.SEFiltr, "7");  // nothing can be typed
-      QCOMPARE(d.SEFiltr->value(), 2);
-      d.CBFiltr->click();
-      QVERIFY(!d.SEFiltr->isEnabled());
-      QVERIFY(!d.CBFiltrRepeat[4]->isEnabled());
-      d.CBHistory->click();
-      QVERIFY(d.SpinEditHistory->isEnabled());
-      d.BtnCancel->click();
+      QCOMPARE(Named<QLabel>(d, "LFiltr2")->text(), QStringLiteral("hour ago"));
+      QTest::keyClick(Named<QSpinBox>(d, "FiltrValue"), Qt::Key_Up);
+      QCOMPARE(Named<QSpinBox>(d, "FiltrValue")->value(), 2);
+      QCOMPARE(Named<QLabel>(d, "LFiltr2")->text(), QStringLiteral("hours ago"));
+      QTest::keyClicks(Named<QSpinBox>(d, "FiltrValue"), "7");  // nothing can be typed
+      QCOMPARE(Named<QSpinBox>(d, "FiltrValue")->value(), 2);
+      Named<QCheckBox>(d, "CB3")->click();
+      QVERIFY(!Named<QSpinBox>(d, "FiltrValue")->isEnabled());
+      QVERIFY(!Named<QCheckBox>(d, "CBFiltrY")->isEnabled());
+      Named<QCheckBox>(d, "CB9")->click();
+      QVERIFY(Named<QSpinBox>(d, "HistoryValue")->isEnabled());
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
   }
 
@@ -298,9 +299,9 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     program->core().Settings.WindowStyle = 2;
     program->core().Settings.WindowStayOnTop = false;
     RunOptions(*program, [](TOptionsForm& d) {
-      QVERIFY(d.CBWindowStyle->isChecked());
-      QVERIFY(!d.CBStayOnTop->isEnabled());
-      d.BtnCancel->click();
+      QVERIFY(Named<QCheckBox>(d, "CBWindowStyle")->isChecked());
+      QVERIFY(!Named<QCheckBox>(d, "CBStayOnTop")->isEnabled());
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
   }
 
@@ -308,14 +309,14 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     auto program = StartedProgram();
     program->core().Settings.Graphic = 2;
     RunOptions(*program, [](TOptionsForm& d) {
-      QVERIFY(d.RBGraphic1->isChecked());
-      QVERIFY(d.CBTheme->isEnabled());
-      QVERIFY(!d.CBGraphic->isEnabled());
-      QVERIFY(!d.BtnChoseGraphic->isEnabled());
-      QCOMPARE(d.CBTheme->currentIndex(), 0);
-      QCOMPARE(d.CBTheme->itemText(0), QStringLiteral("Blue Arc"));
-      QVERIFY(!d.ImgGraphic[0]->pixmap().isNull());
-      d.BtnOK->click();
+      QVERIFY(Named<QRadioButton>(d, "RBGraphic1")->isChecked());
+      QVERIFY(Named<QComboBox>(d, "Theme")->isEnabled());
+      QVERIFY(!Named<QComboBox>(d, "CBGraphic")->isEnabled());
+      QVERIFY(!Named<QPushButton>(d, "BtnChoseGraphic")->isEnabled());
+      QCOMPARE(Named<QComboBox>(d, "Theme")->currentIndex(), 0);
+      QCOMPARE(Named<QComboBox>(d, "Theme")->itemText(0), QStringLiteral("Blue Arc"));
+      QVERIFY(!Named<QLabel>(d, "ImgGraphic1")->pixmap().isNull());
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QCOMPARE(program->core().Settings.Graphic, 1);
   }
@@ -329,14 +330,14 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     WriteFile(empty, "");
     dialogs_.answers = {empty, picture};
     RunOptions(*program, [&](TOptionsForm& d) {
-      QCOMPARE(d.CBTheme->currentText(), QStringLiteral("Sunrise"));
-      d.RBGraphic2->click();
-      d.CBGraphic->setCurrentIndex(1);
-      d.BtnChoseGraphic->click();  // an empty file is refused without a word
+      QCOMPARE(Named<QComboBox>(d, "Theme")->currentText(), QStringLiteral("Sunrise"));
+      Named<QRadioButton>(d, "RBGraphic2")->click();
+      Named<QComboBox>(d, "CBGraphic")->setCurrentIndex(1);
+      Named<QPushButton>(d, "BtnChoseGraphic")->click();  // an empty file is refused without a word
       QVERIFY(program->core().PendingGraphic[1].isEmpty());
-      d.BtnChoseGraphic->click();
-      d.RBSnd2->click();
-      d.BtnOK->click();
+      Named<QPushButton>(d, "BtnChoseGraphic")->click();
+      Named<QRadioButton>(d, "RB3")->click();
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QCOMPARE(dialogs_.asked[0][2], programDir_ + "/Themes/");
     QVERIFY(dialogs_.asked[0][3].startsWith("All Picture Files"));
@@ -352,17 +353,17 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     QDir().mkpath(documents);
     dialogs_.answers = {documents + "/backup", documents + "/backup.Chimeron"};
     RunOptions(*program, [&](TOptionsForm& d) {
-      QCOMPARE(d.LLogValue[0]->text(), QStringLiteral("-"));
-      QVERIFY(!d.BtnLogDel->isEnabled());
-      QVERIFY(d.ButtonFileExp->isEnabled());
-      d.ButtonFileExp->click();
+      QCOMPARE(Named<QLabel>(d, "LLog11")->text(), QStringLiteral("-"));
+      QVERIFY(!Named<QPushButton>(d, "BtnLogDel")->isEnabled());
+      QVERIFY(Named<QPushButton>(d, "BtnExport")->isEnabled());
+      Named<QPushButton>(d, "BtnExport")->click();
       QVERIFY(QFileInfo::exists(documents + "/backup.Chimeron"));
-      QVERIFY(d.LLogValue[0]->text().endsWith(" KB"));  // the log information follows each write
-      QVERIFY(d.BtnLogDel->isEnabled());
+      QVERIFY(Named<QLabel>(d, "LLog11")->text().endsWith(" KB"));  // the log information follows each write
+      QVERIFY(Named<QPushButton>(d, "BtnLogDel")->isEnabled());
       program->core().Alarms.clear();
       program->core().SaveAlarms();
-      d.ButtonFileImp->click();
-      d.BtnCancel->click();
+      Named<QPushButton>(d, "BtnImport")->click();
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
     QCOMPARE(dialogs_.asked.size(), 2);
     QCOMPARE(dialogs_.asked[0], QStringList({"save", "Export", documents,
@@ -378,8 +379,8 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
   void exportIsDisabledWithoutAValidAlarmsFile() {
     auto program = StartedProgram();
     RunOptions(*program, [](TOptionsForm& d) {
-      QVERIFY(!d.ButtonFileExp->isEnabled());
-      d.BtnCancel->click();
+      QVERIFY(!Named<QPushButton>(d, "BtnExport")->isEnabled());
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
   }
 
@@ -387,16 +388,16 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     auto program = StartedProgram();
     program->core().WriteLog(kMarkFile, "note");
     RunOptions(*program, [&](TOptionsForm& d) {
-      d.BtnLogShow->click();
+      Named<QPushButton>(d, "BtnLogShow")->click();
       messages_.answer = false;
-      d.BtnLogDel->click();
+      Named<QPushButton>(d, "BtnLogDel")->click();
       QVERIFY(QFileInfo::exists(program->core().Values.LogFilePath));
       messages_.answer = true;
-      d.BtnLogDel->click();
+      Named<QPushButton>(d, "BtnLogDel")->click();
       QVERIFY(!QFileInfo::exists(program->core().Values.LogFilePath));
-      QCOMPARE(d.LLogValue[1]->text(), QStringLiteral("-"));
-      QVERIFY(!d.BtnLogShow->isEnabled());
-      d.BtnCancel->click();
+      QCOMPARE(Named<QLabel>(d, "LLog12")->text(), QStringLiteral("-"));
+      QVERIFY(!Named<QPushButton>(d, "BtnLogShow")->isEnabled());
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
     QCOMPARE(shell_.opened, QStringList({program->core().Values.LogFilePath}));
     QCOMPARE(messages_.log.count("question: Are you sure you want to delete Log file?"), 2);
@@ -413,16 +414,16 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     StoreHistory(*program, {"tea", "call"});
     program->LoadContentHistory();
     RunOptions(*program, [&](TOptionsForm& d) {
-      d.Rows[0].TBVolume->setValue(20);
+      SoundRowOf(d, 0).TBVolume->setValue(20);
       audio_.calls.clear();
-      d.ButtonClearReg->click();
+      Named<QPushButton>(d, "BtnRestore")->click();
       QVERIFY(audio_.calls.startsWith("close"));  // a sound being tried stops first
-      QCOMPARE(d.SEFiltr->value(), 24);
-      QVERIFY(!d.CBHistory->isChecked());
-      QVERIFY(!d.CBLog[1]->isChecked());
-      QCOMPARE(d.SELogSize->value(), 64);
-      QCOMPARE(d.Rows[0].TBVolume->value(), 100);
-      d.BtnCancel->click();
+      QCOMPARE(Named<QSpinBox>(d, "FiltrValue")->value(), 24);
+      QVERIFY(!Named<QCheckBox>(d, "CB9")->isChecked());
+      QVERIFY(!Named<QCheckBox>(d, "CBLog2")->isChecked());
+      QCOMPARE(Named<QSpinBox>(d, "LogFileMaxSize")->value(), 64);
+      QCOMPARE(SoundRowOf(d, 0).TBVolume->value(), 100);
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
     QCOMPARE(s.Language, 0);
     QVERIFY(!s.LogEvent2);
@@ -439,14 +440,14 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     program->LoadContentHistory();
     QCOMPARE(EditorOf(program->window()).CBContent->count(), 1);
     RunOptions(*program, [&](TOptionsForm& d) {
-      d.ButtonClearHist->click();
+      Named<QPushButton>(d, "BtnClear")->click();
       QCOMPARE(EditorOf(program->window()).CBContent->count(), 0);
-      d.BtnCancel->click();
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
     StoreHistory(*program, {"tea", "bread"});
     RunOptions(*program, [](TOptionsForm& d) {
-      d.CBHistory->click();
-      d.BtnOK->click();
+      Named<QCheckBox>(d, "CB9")->click();
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QCOMPARE(EditorOf(program->window()).CBContent->count(), 0);
     QVERIFY(EditorOf(program->window()).CBContent->style() != QApplication::style());  // a plain box without a list button
@@ -460,21 +461,21 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     s.SoundVolume1 = 70;
     s.SoundRepeat1 = true;
     RunOptions(*program, [&](TOptionsForm& d) {
-      TOptionsForm::SoundRow& row = d.Rows[0];
+      const TOptionsForm::SoundRow row = SoundRowOf(d, 0);
       QCOMPARE(row.ImgSnd->toolTip(), s.SoundFile1);
       QVERIFY(row.SBSndPlay->isEnabled());
-      QVERIFY(!d.Rows[1].SBSndSelect->isEnabled());  // unticked row
-      QVERIFY(!d.SBSndPlay4->isEnabled());
-      d.PageControl->setCurrentIndex(2);
+      QVERIFY(!SoundRowOf(d, 1).SBSndSelect->isEnabled());  // unticked row
+      QVERIFY(!Named<QToolButton>(d, "SBSndPlay4")->isEnabled());
+      Named<QTabWidget>(d, "PageControl")->setCurrentIndex(2);
       audio_.calls.clear();
       row.SBSndPlay->click();
       QCOMPARE(audio_.calls, QStringList({"close", QStringLiteral("volume %1").arg(70 * 655), "open " + s.SoundFile1, "play"}));
       audio_.Finish();  // repeat is on: the file starts again
       QCOMPARE(audio_.calls.last(), QStringLiteral("play"));
-      d.PageControl->setCurrentIndex(3);  // leaving the Sounds page stops the sound
+      Named<QTabWidget>(d, "PageControl")->setCurrentIndex(3);  // leaving the Sounds page stops the sound
       QCOMPARE(audio_.calls.last(), QStringLiteral("close"));
 
-      d.RBSnd2->click();
+      Named<QRadioButton>(d, "RB3")->click();
       d.UpdateActions();
       QVERIFY(!row.CBSnd->isEnabled());
       QVERIFY(!row.CBSndRepeat->isEnabled());
@@ -483,18 +484,18 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       QVERIFY(!row.SBSndStop->isEnabled());
       QVERIFY(!row.TBVolume->isEnabled());
       QVERIFY(row.SBSndDelete->isEnabled());  // the row is ticked and has a file
-      QVERIFY(d.SBSndPlay4->isEnabled());
-      d.SBSndPlay4->click();
+      QVERIFY(Named<QToolButton>(d, "SBSndPlay4")->isEnabled());
+      Named<QToolButton>(d, "SBSndPlay4")->click();
       QCOMPARE(audio_.calls.last(), QStringLiteral("tone 300 100"));
       program->core().Announcement.AnnouncementBusy = true;  // an alarm window uses the player
       d.UpdateActions();
-      QVERIFY(!d.SBSndPlay4->isEnabled());
+      QVERIFY(!Named<QToolButton>(d, "SBSndPlay4")->isEnabled());
       program->core().Announcement.AnnouncementBusy = false;
 
       row.SBSndDelete->click();
       QVERIFY(!row.CBSnd->isChecked());
       QVERIFY(row.ImgSnd->isHidden());
-      d.BtnOK->click();
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QVERIFY(s.SoundFile1.isEmpty());
     QVERIFY(!s.SoundPlay1);
@@ -504,9 +505,9 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     auto program = StartedProgram();
     program->core().Settings.SoundPlay2 = true;
     RunOptions(*program, [](TOptionsForm& d) {
-      d.Rows[1].SBSndSelect->click();  // cancelled: nothing changes
-      QVERIFY(d.Rows[1].ImgSnd->isHidden());
-      d.BtnCancel->click();
+      SoundRowOf(d, 1).SBSndSelect->click();  // cancelled: nothing changes
+      QVERIFY(SoundRowOf(d, 1).ImgSnd->isHidden());
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
     QCOMPARE(dialogs_.asked[0], QStringList({"open", "", programDir_ + "/Sounds",
                                              "Sounds (*.mid;*.mp3;*.wav)|*.mid;*.mp3;*.wav"}));
@@ -523,9 +524,9 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       connect(&d, &TOptionsForm::helpRequested, [&] { ++helps; });
       d.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&d));
-      d.CBHistory->setFocus();
-      QTest::keyClick(d.CBHistory, Qt::Key_F1);
-      d.BtnCancel->click();
+      Named<QCheckBox>(d, "CB9")->setFocus();
+      QTest::keyClick(Named<QCheckBox>(d, "CB9"), Qt::Key_F1);
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
     QCOMPARE(helps, 1);
     QCOMPARE(shell_.opened, QStringList({programDir_ + "/Help/English.html"}));
@@ -547,10 +548,10 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       program->UpdateOptionsCommand();
       QVERIFY(!ActionOf(program->window(), "MenuProgramOptions")->isEnabled());  // one dialog at a time
       program->ToggleLock();  // the lock, from the tray or the hot key, shows in the open dialog
-      QVERIFY(d->CBAlarmsNo->isChecked());
-      QVERIFY(d->CBPreAlarmsNo->isChecked());
-      QVERIFY(!d->CBPreAlarmsNo->isEnabled());
-      d->BtnCancel->click();
+      QVERIFY(Named<QCheckBox>(*d, "CB1")->isChecked());
+      QVERIFY(Named<QCheckBox>(*d, "CB2")->isChecked());
+      QVERIFY(!Named<QCheckBox>(*d, "CB2")->isEnabled());
+      Named<QPushButton>(*d, "BtnCancel")->click();
     });
     program->OptionsCommand();
     QVERIFY(opened);
@@ -562,9 +563,9 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     const QColor window = QPalette().color(QPalette::Base);
     QCOMPARE(EditorOf(program->window()).SEBefore->palette().color(QPalette::Base), QColor(255, 248, 198));
     RunOptions(*program, [](TOptionsForm& d) {
-      d.CBBGColors->click();
-      QCOMPARE(d.Shape[0]->palette().color(QPalette::Window), QPalette().color(QPalette::Base));
-      d.BtnOK->click();
+      Named<QCheckBox>(d, "CBBGColors")->click();
+      QCOMPARE(Named<QFrame>(d, "Shape1")->palette().color(QPalette::Window), QPalette().color(QPalette::Base));
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QCOMPARE(EditorOf(program->window()).SEBefore->palette().color(QPalette::Active, QPalette::Base), window);
     QCOMPARE(EditorOf(program->window()).SEAfter->palette().color(QPalette::Active, QPalette::Base), window);

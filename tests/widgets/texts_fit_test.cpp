@@ -14,6 +14,7 @@
 #include "app/apply_language.h"
 #include "fakes.h"
 #include "main_window_parts.h"
+#include "options_parts.h"
 #include "program/program.h"
 #include "test_environment.h"
 #include "ui/alarm/alarm_form.h"
@@ -127,9 +128,9 @@ class TextsFitTest : public QObject, protected FakeDesktop {
         TOptionsForm* dialog = program->optionsForm();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         // Our own box, not a setting of the store, takes its caption from the language file too.
-        QCOMPARE(dialog->CBAutostart->text(), program->core().texts.OptionsForm.CBAutostart);
-        for (int page = 0; page < dialog->PageControl->count(); ++page) {
-          dialog->PageControl->setCurrentIndex(page);
+        QCOMPARE(Named<QCheckBox>(*dialog, "CBAutostart")->text(), program->core().texts.OptionsForm.CBAutostart);
+        for (int page = 0; page < Named<QTabWidget>(*dialog, "PageControl")->count(); ++page) {
+          Named<QTabWidget>(*dialog, "PageControl")->setCurrentIndex(page);
           QApplication::processEvents();
           cut += CutOffCaptions(*dialog);
         }
