@@ -21,6 +21,20 @@ T* Named(const QObject& parent, const QByteArray& name) {
   return child;
 }
 
+// The object names that more than one child bears, Qt's own (qt_...) left out: a test or a tool
+// looking one of them up could be handed the wrong control.
+inline QStringList RepeatedObjectNames(const QObject& root) {
+  QStringList seen;
+  QStringList repeated;
+  for (const QObject* child : root.findChildren<QObject*>()) {
+    const QString name = child->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    if (seen.contains(name) && !repeated.contains(name)) repeated << name;
+    seen << name;
+  }
+  return repeated;
+}
+
 inline QAction* ActionOf(const QObject& window, const char* key) { return Named<QAction>(window, key); }
 inline QMenu* MenuOf(const QObject& window, const char* key) { return Named<QMenu>(window, key); }
 inline QPushButton* ButtonOf(const QObject& window, const char* key) { return Named<QPushButton>(window, key); }

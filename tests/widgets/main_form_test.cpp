@@ -359,6 +359,11 @@ class MainFormTest : public QObject {
     QVERIFY(!fx_->store->KeyExists(WindowKey("2.0.0")));
   }
 
+  void everyNamedPartHasANameOfItsOwn() {
+    auto program = StartedProgram();
+    QCOMPARE(RepeatedObjectNames(program->window()), QStringList());
+  }
+
   void helpMenuHasHelpUpdatesAndAbout() {
     auto program = StartedProgram();
     QCOMPARE(MenuOf(program->window(), "MenuHelp")->title(), QStringLiteral("&Help"));

@@ -558,6 +558,11 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     QVERIFY(program->core().Settings.AlarmsNo);  // the lock is not undone by Cancel
   }
 
+  void everyNamedControlHasANameOfItsOwn() {
+    auto program = StartedProgram();
+    RunOptions(*program, [](TOptionsForm& d) { QCOMPARE(RepeatedObjectNames(d), QStringList()); });
+  }
+
   void okAppliesTheMinuteBoxColours() {
     auto program = StartedProgram();
     const QColor window = QPalette().color(QPalette::Base);
