@@ -14,11 +14,13 @@
 #include "app/apply_language.h"
 #include "fakes.h"
 #include "i18n/captions.h"
+#include "main_window_parts.h"
+#include "options_parts.h"
+#include "program/program.h"
 #include "test_environment.h"
 #include "ui/about/about_form.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
-#include "ui/main/main_form.h"
 #include "ui/options/options_form.h"
 #include "widget_test.h"
 
@@ -123,15 +125,15 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   void init() {
     MakeHome();
     CopyLanguageFiles(QStringLiteral(CHIMERON_LANGUAGES));
-    form_ = std::make_unique<TMainForm>(ServicesWith(*store_), programDir_);
-    form_->FormCreate();
-    form_->BuildWidgets();
+    program_ = std::make_unique<Program>(ServicesWith(*store_), programDir_);
+    program_->Start();
+    program_->window().BuildWidgets();
     clock_.Set(At(2026, 12, 16, 7, 30));
     TAlarmRec paused = MakeAlarm(At(2026, 12, 18, 9), kRepeatDaily, QStringLiteral("Stretch"));
     paused.Active = kFlagOff;
-    form_->core().Alarms = {MakeAlarm(At(2026, 12, 17, 8), kRepeatNone, QStringLiteral("Dentist")), paused};
+    program_->core().Alarms = {MakeAlarm(At(2026, 12, 17, 8), kRepeatNone, QStringLiteral("Dentist")), paused};
   }
-  void cleanup() { form_.reset(); }
+  void cleanup() { program_.reset(); }
 
   void languages_data() {
     QTest::addColumn<int>("language");
@@ -143,25 +145,25 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   void mainWindowControlsHaveNamesOfTheirOwn_data() { languages_data(); }
   void mainWindowControlsHaveNamesOfTheirOwn() {
     QFETCH(int, language);
-    ApplyLanguage(form_->core(), language);
-    form_->RefillAlarmList();
-    EXPECT_NONE(NameFaults(form_.get()));
-    form_->core().Editor = {true, 0};
-    form_->RefillAlarmList();
-    EXPECT_NONE(NameFaults(form_.get()));
-    form_->core().Editor = {};
+    ApplyLanguage(program_->core(), language);
+    program_->RefillAlarmList();
+    EXPECT_NONE(NameFaults(&program_->window()));
+    program_->core().Editor = {true, 0};
+    program_->RefillAlarmList();
+    EXPECT_NONE(NameFaults(&program_->window()));
+    program_->core().Editor = {};
   }
 
   void rowsSpeakTheirKindAndState_data() { languages_data(); }
   void rowsSpeakTheirKindAndState() {
     QFETCH(int, language);
-    ApplyLanguage(form_->core(), language);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->RefillAlarmList();
-    form_->ListView->doItemsLayout();
-    const MainFormTexts& t = form_->core().texts.MainForm;
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form_->ListView);
+    ApplyLanguage(program_->core(), language);
+    program_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program_->window()));
+    program_->RefillAlarmList();
+    ListOf(program_->window())->doItemsLayout();
+    const MainFormTexts& t = program_->core().texts.MainForm;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ListOf(program_->window()));
     QCOMPARE(list->text(QAccessible::Name), t.ListViewName);
     QAccessibleTableInterface* table = list->tableInterface();
     QVERIFY(table);
@@ -175,19 +177,19 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   void menusAndButtonsHaveUniqueMnemonics_data() { languages_data(); }
   void menusAndButtonsHaveUniqueMnemonics() {
     QFETCH(int, language);
-    ApplyLanguage(form_->core(), language);
-    const MainFormTexts& t = form_->core().texts.MainForm;
+    ApplyLanguage(program_->core(), language);
+    const MainFormTexts& t = program_->core().texts.MainForm;
     QStringList window;
-    for (const QAction* action : form_->menuBar()->actions()) window << action->text();
+    for (const QAction* action : program_->window().menuBar()->actions()) window << action->text();
     // New and Add become Cancel and Change while an alarm is being changed.
-    window << ButtonCaptions(*form_) << t.BtnCancel << t.BtnChange;
-    QCOMPARE(QKeySequence::mnemonic(form_->MProgram->title()), QKeySequence(QStringLiteral("Alt+P")));
+    window << ButtonCaptions(program_->window()) << t.BtnCancel << t.BtnChange;
+    QCOMPARE(QKeySequence::mnemonic(MenuOf(program_->window(), "MenuProgram")->title()), QKeySequence(QStringLiteral("Alt+P")));
     const QList<QStringList> menus = {
         window,
-        MenuCaptions(*form_->MProgram) << t.MenuProgramUnblock,
-        MenuCaptions(*form_->MHelp),
-        MenuCaptions(*form_->PopupMenuLV),
-        MenuCaptions(form_->tray().PopupMenu) << t.TrayPopupMenuUnblock,
+        MenuCaptions(*MenuOf(program_->window(), "MenuProgram")) << t.MenuProgramUnblock,
+        MenuCaptions(*MenuOf(program_->window(), "MenuHelp")),
+        MenuCaptions(*MenuOf(program_->window(), "ListViewPopupMenu")),
+        MenuCaptions(program_->tray().PopupMenu) << t.TrayPopupMenuUnblock,
     };
     for (const QStringList& captions : menus) {
       EXPECT_NONE(MnemonicClashes(captions));
@@ -199,24 +201,24 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   void optionsDialogNamesAndMnemonics_data() { languages_data(); }
   void optionsDialogNamesAndMnemonics() {
     QFETCH(int, language);
-    ApplyLanguage(form_->core(), language);
+    ApplyLanguage(program_->core(), language);
     QStringList faults;
     QStringList clashes;
-    QTimer::singleShot(0, form_.get(), [this, &faults, &clashes] {
-      TOptionsForm* dialog = form_->optionsForm();
+    QTimer::singleShot(0, &program_->window(), [this, &faults, &clashes] {
+      TOptionsForm* dialog = program_->optionsForm();
       faults = NameFaults(dialog);
       QStringList captions = ButtonCaptions(*dialog);
-      for (int page = 0; page < dialog->PageControl->count(); ++page) captions << dialog->PageControl->tabText(page);
+      for (int page = 0; page < Named<QTabWidget>(*dialog, "PageControl")->count(); ++page) captions << Named<QTabWidget>(*dialog, "PageControl")->tabText(page);
       clashes = MnemonicClashes(captions);
       dialog->reject();
     });
-    form_->ShowOptions();
+    program_->ShowOptions();
     EXPECT_NONE(faults);
     EXPECT_NONE(clashes);
   }
 
   void aboutBoxNames() {
-    TAboutForm about(form_->core(), shell_);
+    TAboutForm about(program_->core(), shell_);
     EXPECT_NONE(NameFaults(&about));
     EXPECT_NONE(MnemonicClashes(ButtonCaptions(about)));
   }
@@ -226,7 +228,7 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   void alarmWindowsPresentTheirAlarm_data() { languages_data(); }
   void alarmWindowsPresentTheirAlarm() {
     QFETCH(int, language);
-    Core& core = form_->core();
+    Core& core = program_->core();
     ApplyLanguage(core, language);
     AnnouncementSound sound(core, audio_, players_);
     core.Announcement.CurrentIndex = 0;
@@ -252,7 +254,7 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   }
 
  private:
-  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<Program> program_;
 };
 
 int main(int argc, char** argv) { return RunIsolated<AccessibilityTest>(argc, argv); }
