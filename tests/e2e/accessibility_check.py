@@ -73,17 +73,46 @@ def note(text):
     print(text, file=sys.stderr, flush=True)
 
 
+def labels_of(node):
+    """The names of the controls a node is labelled by."""
+    found = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            found += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return found
+
+
+def check_list(node, what):
+    """A drop-down list says what it chooses, by its name and by the control that labels it, not
+    by the items it offers."""
+    items = set()
+    for i in range(node.childCount):
+        popup = node.getChildAtIndex(i)
+        for j in range(popup.childCount if popup is not None else 0):
+            item = popup.getChildAtIndex(j)
+            if item is not None:
+                items.add(item.name)
+    labels = labels_of(node)
+    note(f"{what}: the list '{node.name}' is labelled by {labels} and offers {sorted(items)}")
+    if node.name in items:
+        faults.append(f"{what}: a list is named '{node.name}', after one of its items")
+    if not any(labels):
+        faults.append(f"{what}: the list '{node.name}' is labelled by nothing")
+
+
 def check_names(window, what):
-    # Qt names a drop-down list by the item it shows, so lists of the same items share it.
-    names = [n.name for n in walk(window) if n is not window and n.getRole() in ACTIONABLE
-             and n.getState().contains(pyatspi.STATE_SHOWING)
-             and not (n.getRole() == pyatspi.ROLE_COMBO_BOX and not n.getState().contains(pyatspi.STATE_EDITABLE))]
+    controls = [n for n in walk(window) if n is not window and n.getRole() in ACTIONABLE
+                and n.getState().contains(pyatspi.STATE_SHOWING)]
+    names = [n.name for n in controls]
     note(f"{what}: {len(names)} controls named {names}")
     for name in names:
         if not name:
             faults.append(f"{what}: an actionable control has no name ({names})")
     for name in sorted(set(n for n in names if names.count(n) > 1)):
         faults.append(f"{what}: '{name}' names {names.count(name)} controls")
+    for node in controls:
+        if node.getRole() == pyatspi.ROLE_COMBO_BOX and not node.getState().contains(pyatspi.STATE_EDITABLE):
+            check_list(node, what)
 
 
 def app():
@@ -107,12 +136,16 @@ def window(role, name=None):
     return None
 
 
+def pump():
+    context = GLib.main_context_default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(find, seconds, what):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        context = GLib.main_context_default()
-        while context.pending():
-            context.iteration(False)
+        pump()
         found = find()
         if found is not None:
             return found
@@ -183,7 +216,18 @@ def check_dialog(menu_key, item_key, title, what):
     if dialog is None:
         key("Escape")
         return
-    check_names(dialog, what)
+    # Each page's controls show only while its tab is chosen.
+    tabs = [n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_PAGE_TAB]
+    for tab in tabs:
+        tab.queryAction().doAction(0)
+        wait_for(lambda: True if tab.getState().contains(pyatspi.STATE_SELECTED) else None, 10,
+                 f"the {what}'s page '{tab.name}'")
+        # The page's controls report their showing through events of their own.
+        time.sleep(0.5)
+        pump()
+        check_names(dialog, f"{what}, page '{tab.name}'")
+    if not tabs:
+        check_names(dialog, what)
     key("Escape")
     wait_for(lambda: None if window(pyatspi.ROLE_DIALOG, title) else True, 20, f"the {what}'s closing")
 

@@ -40,9 +40,6 @@ bool Actionable(QAccessibleInterface* item) {
     case QAccessible::CheckBox:
     case QAccessible::RadioButton:
     case QAccessible::ComboBox:
-      // On Linux Qt names a drop-down list by the item it shows; the text box of an editable one
-      // has a name.
-      return qobject_cast<QComboBox*>(item->object()) && qobject_cast<QComboBox*>(item->object())->isEditable();
     case QAccessible::SpinBox:
     case QAccessible::Slider:
     case QAccessible::PageTab:
@@ -69,7 +66,13 @@ void CollectNames(QAccessibleInterface* item, QStringList& names) {
     if (Actionable(child)) {
       const QString name = child->text(QAccessible::Name);
       const QString className = child->object() ? QString::fromLatin1(child->object()->metaObject()->className()) : QString();
-      names << (name.isEmpty() ? QStringLiteral("(unnamed %1)").arg(className) : name);
+      // Qt's own fallback for a drop-down list is the item it shows, which says nothing of what
+      // the list chooses.
+      const auto* list = qobject_cast<QComboBox*>(child->object());
+      const bool namedByItem = list && !list->currentText().isEmpty() && name == list->currentText();
+      names << (name.isEmpty()   ? QStringLiteral("(unnamed %1)").arg(className)
+                : namedByItem ? QStringLiteral("(named by its item %1) %2").arg(className, name)
+                              : name);
       if (child->role() != QAccessible::MenuItem) continue;
     }
     if (child->role() == QAccessible::MenuItem || child->role() == QAccessible::ComboBox) continue;
@@ -83,7 +86,8 @@ QStringList NameFaults(QObject* window) {
   CollectNames(QAccessible::queryAccessibleInterface(window), names);
   QStringList faults;
   for (const QString& name : names)
-    if (name.startsWith(u"(unnamed") || (names.count(name) > 1 && !faults.contains(name))) faults << name;
+    if (name.startsWith(u"(unnamed") || name.startsWith(u"(named by") || (names.count(name) > 1 && !faults.contains(name)))
+      faults << name;
   return faults;
 }
 
@@ -148,6 +152,8 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     EXPECT_NONE(NameFaults(form_.get()));
     form_->core().Editor = {true, 0};
     form_->RefillAlarmList();
+    // A list that can be typed into is not named by its text either.
+    form_->editor->CBContent->setEditText(QStringLiteral("Dentist"));
     EXPECT_NONE(NameFaults(form_.get()));
     form_->core().Editor = {};
   }
