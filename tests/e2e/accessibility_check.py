@@ -83,8 +83,8 @@ def labels_of(node):
 
 
 def check_list(node, what):
-    """A drop-down list says what it chooses, by its name and by the control that labels it, not
-    by the items it offers."""
+    """A drop-down list says what it chooses, by its name and by the controls that label it, not
+    by the items it offers or the text typed into it."""
     items = set()
     for i in range(node.childCount):
         popup = node.getChildAtIndex(i)
@@ -111,7 +111,7 @@ def check_names(window, what):
     for name in sorted(set(n for n in names if names.count(n) > 1)):
         faults.append(f"{what}: '{name}' names {names.count(name)} controls")
     for node in controls:
-        if node.getRole() == pyatspi.ROLE_COMBO_BOX and not node.getState().contains(pyatspi.STATE_EDITABLE):
+        if node.getRole() == pyatspi.ROLE_COMBO_BOX:
             check_list(node, what)
 
 
@@ -216,18 +216,20 @@ def check_dialog(menu_key, item_key, title, what):
     if dialog is None:
         key("Escape")
         return
-    # Each page's controls show only while its tab is chosen.
+    # Each page's controls show only while its tab is chosen; the pages are the layers of a pane,
+    # in the order of the tabs.
     tabs = [n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_PAGE_TAB]
-    for tab in tabs:
-        tab.queryAction().doAction(0)
-        wait_for(lambda: True if tab.getState().contains(pyatspi.STATE_SELECTED) else None, 10,
-                 f"the {what}'s page '{tab.name}'")
-        # The page's controls report their showing through events of their own.
-        time.sleep(0.5)
-        pump()
-        check_names(dialog, f"{what}, page '{tab.name}'")
+    panes = [n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_LAYERED_PANE]
+    pages = [panes[0].getChildAtIndex(i) for i in range(panes[0].childCount)] if panes else []
+    if len(pages) != len(tabs):
+        faults.append(f"{what}: {len(tabs)} page tabs for {len(pages)} pages")
     if not tabs:
         check_names(dialog, what)
+    for shown, tab in zip(pages if len(pages) == len(tabs) else [], tabs):
+        tab.queryAction().doAction(0)
+        wait_for(lambda: True if all(page.getState().contains(pyatspi.STATE_SHOWING) == (page == shown)
+                                     for page in pages) else None, 20, f"the {what}'s page '{tab.name}'")
+        check_names(dialog, f"{what}, page '{tab.name}'")
     key("Escape")
     wait_for(lambda: None if window(pyatspi.ROLE_DIALOG, title) else True, 20, f"the {what}'s closing")
 
