@@ -98,6 +98,7 @@ def check_list(node, what):
         faults.append(f"{what}: a list is named '{node.name}', after one of its items")
     if not any(labels):
         faults.append(f"{what}: the list '{node.name}' is labelled by nothing")
+    return " ".join(labels)
 
 
 def check_names(window, what):
@@ -110,9 +111,10 @@ def check_names(window, what):
             faults.append(f"{what}: an actionable control has no name ({names})")
     for name in sorted(set(n for n in names if names.count(n) > 1)):
         faults.append(f"{what}: '{name}' names {names.count(name)} controls")
-    for node in controls:
-        if node.getRole() == pyatspi.ROLE_COMBO_BOX:
-            check_list(node, what)
+    # Orca reads a list by the controls that label it, before and in place of its name.
+    said = [check_list(node, what) for node in controls if node.getRole() == pyatspi.ROLE_COMBO_BOX]
+    for label in sorted(set(s for s in said if said.count(s) > 1)):
+        faults.append(f"{what}: {said.count(label)} lists are labelled by '{label}'")
 
 
 def app():

@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +18,8 @@
 #include "i18n/captions.h"
 #include "test_environment.h"
 #include "ui/about/about_form.h"
+#include "ui/accessible_names.h"
+#include "ui/drop_down_list_access.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
 #include "ui/main/main_form.h"
@@ -225,6 +229,51 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     TAboutForm about(form_->core(), shell_);
     EXPECT_NONE(NameFaults(&about));
     EXPECT_NONE(MnemonicClashes(ButtonCaptions(about)));
+  }
+
+  // Our interface for drop-down lists keeps what Qt's own offers a screen reader: the popup list
+  // and the text box as children, the shown item or typed text as the value, opening by action.
+  void dropDownListsKeepTheirParts_data() {
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("chosen from") << false;
+    QTest::newRow("typed into") << true;
+  }
+  void dropDownListsKeepTheirParts() {
+    QFETCH(bool, editable);
+    QWidget window;
+    auto* label = new QRadioButton(QStringLiteral("From theme"), &window);
+    auto* list = new QComboBox(&window);
+    NameDropDownList(list, label);
+    list->setEditable(editable);
+    list->addItems({QStringLiteral("Blue Arc"), QStringLiteral("Tide")});
+    list->setCurrentIndex(1);
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(access->role(), QAccessible::ComboBox);
+    QCOMPARE(access->text(QAccessible::Name), QStringLiteral("Tide"));
+    SetAccessibleName(list, QStringLiteral("&Theme"));
+    QCOMPARE(access->text(QAccessible::Name), QStringLiteral("Theme"));
+    QCOMPARE(access->text(QAccessible::Value), QStringLiteral("Tide"));
+    QCOMPARE(access->childCount(), editable ? 2 : 1);
+    QCOMPARE(access->child(0)->object(), list->view());
+    QCOMPARE(access->indexOfChild(access->child(0)), 0);
+    if (editable) {
+      QCOMPARE(access->child(1)->object(), list->lineEdit());
+      QCOMPARE(access->indexOfChild(access->child(1)), 1);
+      list->lineEdit()->setText(QStringLiteral("Meadow"));
+      QCOMPARE(access->text(QAccessible::Value), QStringLiteral("Meadow"));
+    }
+    bool labelled = false;
+    for (const auto& [other, relation] : access->relations(QAccessible::Label))
+      labelled = labelled || (other->object() == label && relation == QAccessible::Label);
+    QVERIFY(labelled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleActionInterface* actions = access->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(list->view()->isVisible());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!list->view()->isVisible());
   }
 
   // Both windows are alerts that carry the kind as their name and the occurrence and the text as
