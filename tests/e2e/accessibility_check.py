@@ -3,8 +3,8 @@
 
 accessibility_check.py <language file> <chimeron> <alarm text>
 
-Waits for the alarm window, then checks it, the main window, the options dialog and the about
-box. Exit 0 when all holds, 1 with the faults on standard error, 77 when AT-SPI cannot be read.
+Waits for the alarm window, then checks it, the main window, each page of the options dialog and
+the about box. Exit 0 when all holds, 1 with the faults on standard error, 77 when AT-SPI cannot be read.
 """
 import re
 import subprocess
