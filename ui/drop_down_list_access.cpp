@@ -46,6 +46,10 @@ class DropDownListAccess : public QAccessibleWidget {
     if (list()->isEditable() && child->object() == list()->lineEdit()) return 1;
     return -1;
   }
+  // The list is the focus proxy of its text box, which never has the focus itself.
+  QAccessibleInterface* focusChild() const override {
+    return list()->isEditable() ? child(1) : QAccessibleWidget::focusChild();
+  }
   QAccessibleInterface* childAt(int x, int y) const override {
     if (!list()->isEditable()) return nullptr;
     const QLineEdit* edit = list()->lineEdit();

@@ -259,6 +259,7 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     if (editable) {
       QCOMPARE(access->child(1)->object(), list->lineEdit());
       QCOMPARE(access->indexOfChild(access->child(1)), 1);
+      QCOMPARE(access->focusChild()->object(), list->lineEdit());
       list->lineEdit()->setText(QStringLiteral("Meadow"));
       QCOMPARE(access->text(QAccessible::Value), QStringLiteral("Meadow"));
     }
