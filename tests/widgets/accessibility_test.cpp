@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +21,8 @@
 #include "program/program.h"
 #include "test_environment.h"
 #include "ui/about/about_form.h"
+#include "ui/accessible_names.h"
+#include "ui/drop_down_list_access.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
 #include "ui/options/options_form.h"
@@ -42,9 +46,6 @@ bool Actionable(QAccessibleInterface* item) {
     case QAccessible::CheckBox:
     case QAccessible::RadioButton:
     case QAccessible::ComboBox:
-      // On Linux Qt names a drop-down list by the item it shows; the text box of an editable one
-      // has a name.
-      return qobject_cast<QComboBox*>(item->object()) && qobject_cast<QComboBox*>(item->object())->isEditable();
     case QAccessible::SpinBox:
     case QAccessible::Slider:
     case QAccessible::PageTab:
@@ -71,7 +72,13 @@ void CollectNames(QAccessibleInterface* item, QStringList& names) {
     if (Actionable(child)) {
       const QString name = child->text(QAccessible::Name);
       const QString className = child->object() ? QString::fromLatin1(child->object()->metaObject()->className()) : QString();
-      names << (name.isEmpty() ? QStringLiteral("(unnamed %1)").arg(className) : name);
+      // Qt's own fallback for a drop-down list is the item it shows, which says nothing of what
+      // the list chooses.
+      const auto* list = qobject_cast<QComboBox*>(child->object());
+      const bool namedByItem = list && !list->currentText().isEmpty() && name == list->currentText();
+      names << (name.isEmpty()   ? QStringLiteral("(unnamed %1)").arg(className)
+                : namedByItem ? QStringLiteral("(named by its item %1) %2").arg(className, name)
+                              : name);
       if (child->role() != QAccessible::MenuItem) continue;
     }
     if (child->role() == QAccessible::MenuItem || child->role() == QAccessible::ComboBox) continue;
@@ -85,7 +92,8 @@ QStringList NameFaults(QObject* window) {
   CollectNames(QAccessible::queryAccessibleInterface(window), names);
   QStringList faults;
   for (const QString& name : names)
-    if (name.startsWith(u"(unnamed") || (names.count(name) > 1 && !faults.contains(name))) faults << name;
+    if (name.startsWith(u"(unnamed") || name.startsWith(u"(named by") || (names.count(name) > 1 && !faults.contains(name)))
+      faults << name;
   return faults;
 }
 
@@ -150,6 +158,8 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     EXPECT_NONE(NameFaults(&program_->window()));
     program_->core().Editor = {true, 0};
     program_->RefillAlarmList();
+    // A list that can be typed into is not named by its text either.
+    EditorOf(program_->window()).CBContent->setEditText(QStringLiteral("Dentist"));
     EXPECT_NONE(NameFaults(&program_->window()));
     program_->core().Editor = {};
   }
@@ -221,6 +231,52 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     TAboutForm about(program_->core(), shell_);
     EXPECT_NONE(NameFaults(&about));
     EXPECT_NONE(MnemonicClashes(ButtonCaptions(about)));
+  }
+
+  // Our interface for drop-down lists keeps what Qt's own offers a screen reader: the popup list
+  // and the text box as children, the shown item or typed text as the value, opening by action.
+  void dropDownListsKeepTheirParts_data() {
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("chosen from") << false;
+    QTest::newRow("typed into") << true;
+  }
+  void dropDownListsKeepTheirParts() {
+    QFETCH(bool, editable);
+    QWidget window;
+    auto* label = new QRadioButton(QStringLiteral("From theme"), &window);
+    auto* list = new QComboBox(&window);
+    NameDropDownList(list, label);
+    list->setEditable(editable);
+    list->addItems({QStringLiteral("Blue Arc"), QStringLiteral("Tide")});
+    list->setCurrentIndex(1);
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(access->role(), QAccessible::ComboBox);
+    QCOMPARE(access->text(QAccessible::Name), QStringLiteral("Tide"));
+    SetAccessibleName(list, QStringLiteral("&Theme"));
+    QCOMPARE(access->text(QAccessible::Name), QStringLiteral("Theme"));
+    QCOMPARE(access->text(QAccessible::Value), QStringLiteral("Tide"));
+    QCOMPARE(access->childCount(), editable ? 2 : 1);
+    QCOMPARE(access->child(0)->object(), list->view());
+    QCOMPARE(access->indexOfChild(access->child(0)), 0);
+    if (editable) {
+      QCOMPARE(access->child(1)->object(), list->lineEdit());
+      QCOMPARE(access->indexOfChild(access->child(1)), 1);
+      QCOMPARE(access->focusChild()->object(), list->lineEdit());
+      list->lineEdit()->setText(QStringLiteral("Meadow"));
+      QCOMPARE(access->text(QAccessible::Value), QStringLiteral("Meadow"));
+    }
+    bool labelled = false;
+    for (const auto& [other, relation] : access->relations(QAccessible::Label))
+      labelled = labelled || (other->object() == label && relation == QAccessible::Label);
+    QVERIFY(labelled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleActionInterface* actions = access->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(list->view()->isVisible());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!list->view()->isVisible());
   }
 
   // Both windows are alerts that carry the kind as their name and the occurrence and the text as
