@@ -13,30 +13,32 @@ ALARM_TOOL=$3
 SHOTS=${4:-}
 source "$(dirname "$0")/lib.sh"
 
-skip() { echo "SKIPPED: $*"; exit 77; }
-need() { command -v "$1" >/dev/null || skip "$1 is not installed (scripts/setup installs it)"; }
+source "$(dirname "$0")/status_notifier.sh"
 
-# start_session [native]: the case's compositor (KWin or Mutter) with XWayland, or with none
-# ("native"). The compositor runs session.sh as a session's first program, which hands back the
-# session's DISPLAY and WAYLAND_DISPLAY.
+# start_session [native]: the case's compositor with XWayland, or with none ("native"). The
+# compositor runs session.sh as a session's first program, which hands back the session's
+# DISPLAY and WAYLAND_DISPLAY (a full path, as the compositor may have a runtime folder of its own).
 start_session() {
   [ "${1:-}" = native ] || need Xwayland
   eval "$(dbus-launch --sh-syntax)"
   E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
-  cat >"$E2E_ROOT/session.sh" <<SH
+  SESSION_DIR=$E2E_ROOT/session
+  mkdir -p "$SESSION_DIR"
+  cat >"$SESSION_DIR/session.sh" <<'SH'
 #!/bin/sh
-env | grep -E '^(DISPLAY|WAYLAND_DISPLAY|XAUTHORITY)=' >"$E2E_ROOT/session.env.part"
-mv "$E2E_ROOT/session.env.part" "$E2E_ROOT/session.env"
+env | grep -E '^(DISPLAY|XAUTHORITY)=' >"${0%/*}/session.env.part"
+echo "WAYLAND_DISPLAY=$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" >>"${0%/*}/session.env.part"
+mv "${0%/*}/session.env.part" "${0%/*}/session.env"
 exec sleep infinity
 SH
-  chmod +x "$E2E_ROOT/session.sh"
+  chmod 755 "$SESSION_DIR/session.sh"
   unset DISPLAY
   "start_$COMPOSITOR" "${1:-}" "wayland-chimeron-$$" >"$E2E_ROOT/$COMPOSITOR.log" 2>&1 &
   E2E_PIDS+=($!)
-  wait_for 60 test -f "$E2E_ROOT/session.env" ||
+  wait_for 60 test -f "$SESSION_DIR/session.env" ||
     skip "$COMPOSITOR did not start: $(grep -v '^ ' "$E2E_ROOT/$COMPOSITOR.log" | tail -3)"
   set -a
-  source "$E2E_ROOT/session.env"
+  source "$SESSION_DIR/session.env"
   set +a
   export XDG_SESSION_TYPE=wayland
   unset QT_QPA_PLATFORM
@@ -53,7 +55,7 @@ start_kwin() {
   cp "$(command -v kwin_wayland)" "$E2E_ROOT/bin/kwin_wayland"
   local xwayland=--xwayland
   [ "$1" != native ] || xwayland=
-  exec "$E2E_ROOT/bin/kwin_wayland" --virtual $xwayland --socket "$2" --width 1280 --height 800 "$E2E_ROOT/session.sh"
+  exec "$E2E_ROOT/bin/kwin_wayland" --virtual $xwayland --socket "$2" --width 1280 --height 800 "$SESSION_DIR/session.sh"
 }
 
 # start_mutter [native] <socket>: Mutter as GNOME Shell runs it, without the shell.
@@ -61,20 +63,38 @@ start_mutter() {
   need mutter
   local xwayland=
   [ "$1" != native ] || xwayland=--no-x11
-  exec mutter --headless --wayland $xwayland --virtual-monitor 1280x800 --wayland-display "$2" -- "$E2E_ROOT/session.sh"
+  exec mutter --headless --wayland $xwayland --virtual-monitor 1280x800 --wayland-display "$2" -- "$SESSION_DIR/session.sh"
 }
 
-# xfce4-panel (X11, under XWayland) along the bottom edge with its tray alone.
-start_panel() {
-  need xfce4-panel
-  local channel=$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml
-  mkdir -p "$channel"
-  cp "$(dirname "$0")/xfce4-panel.xml" "$channel/"
-  GDK_BACKEND=x11 xfce4-panel >"$E2E_ROOT/panel.log" 2>&1 &
+# start_sway [native]: Sway on wlroots' headless back end. Sway refuses to run as root, so a
+# root test runs it as nobody, in the session folder as its home and runtime folder; XWayland,
+# which then belongs to nobody, is told to let the test's user in.
+start_sway() {
+  need sway
+  local xwayland=enable session=$SESSION_DIR/session.sh as_user=()
+  [ "$1" != native ] || xwayland=disable
+  chmod 700 "$SESSION_DIR"
+  if [ "$(id -u)" = 0 ]; then
+    need xhost
+    chmod 711 "$E2E_ROOT"
+    chown nobody "$SESSION_DIR"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    [ "$1" = native ] || session="sh -c 'xhost +si:localuser:root && exec $session'"
+  fi
+  printf 'output HEADLESS-1 resolution 1280x800\nxwayland %s\nexec %s\n' "$xwayland" "$session" >"$SESSION_DIR/sway.config"
+  exec env -i PATH="$PATH" HOME="$SESSION_DIR" XDG_RUNTIME_DIR="$SESSION_DIR" WLR_BACKENDS=headless \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${as_user[@]}" sway -c "$SESSION_DIR/sway.config"
+}
+
+# waybar along the bottom edge with its tray alone, a StatusNotifierItem host of its own.
+start_waybar() {
+  need waybar
+  mkdir -p "$XDG_CONFIG_HOME/waybar"
+  echo '{ "position": "bottom", "height": 26, "modules-right": ["tray"], "tray": { "icon-size": 18 } }' \
+    >"$XDG_CONFIG_HOME/waybar/config"
+  waybar >"$E2E_ROOT/waybar.log" 2>&1 &
   E2E_PIDS+=($!)
-  watcher() { gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-                --method org.freedesktop.DBus.NameHasOwner org.kde.StatusNotifierWatcher 2>/dev/null | grep true >/dev/null; }
-  wait_for 60 watcher || skip "xfce4-panel's tray did not start: $(tail -3 "$E2E_ROOT/panel.log")"
+  wait_for 60 has_owner org.kde.StatusNotifierWatcher || skip "waybar's tray did not start: $(tail -3 "$E2E_ROOT/waybar.log")"
 }
 
 shot_window() { [ -z "$SHOTS" ] || { mkdir -p "$SHOTS" && import -window "$2" "$SHOTS/$1.png"; }; }
@@ -106,7 +126,7 @@ announce() {
 # and kept above a window opened after it.
 case_alarm_windows() {
   start_session
-  start_panel
+  start_xfce_tray
   prepare_settings
   set_option WindowStyle 2
   announce "Water the plants"
@@ -149,10 +169,27 @@ case_alarm_windows() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
+# On Sway, waybar's tray lists the program's item, and a click on it shows the main window, a
+# second one hides it.
+case_waybar_tray() {
+  start_session
+  start_waybar
+  start_chimeron
+  find_item
+  activate_shows_then_hides
+  if [ -n "$SHOTS" ]; then
+    item_call org.kde.StatusNotifierItem.Activate 0 0 >/dev/null
+    wait_for 30 main_shown || fail "the main window did not show"
+    sleep 11
+    mkdir -p "$SHOTS" && grim "$SHOTS/sway-waybar.png"
+  fi
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
 # chimeron --show three times from the tray: shown, hidden, shown; never minimised.
 case_show_three_times() {
   start_session
-  start_panel
+  start_xfce_tray
   start_chimeron
   sleep 2
   [ -z "$(main_window)" ] || fail "the main window showed at start although there is a tray"
