@@ -215,13 +215,16 @@ case_show_three_times() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
-# KWin's view of the program's windows, asked through a KWin script: "<caption> minimized=<bool>"
-# for each window KWin manages (a hidden window is not managed).
+# KWin's view of the program's windows, asked through a KWin script, for each window KWin manages
+# (a hidden window is not managed): "<caption> minimized=<bool> attention=<bool> above=<bool>
+# active=<bool>".
 kwin_windows() {
   local tag=list$RANDOM$RANDOM
   cat >"$E2E_ROOT/$tag.js" <<JS
 var cs = workspace.clientList();
-for (var i = 0; i < cs.length; i++) print("$tag " + cs[i].caption + " minimized=" + cs[i].minimized);
+for (var i = 0; i < cs.length; i++)
+  print("$tag " + cs[i].caption + " minimized=" + cs[i].minimized + " attention=" + cs[i].demandsAttention +
+        " above=" + cs[i].keepAbove + " active=" + cs[i].active);
 print("$tag end");
 JS
   local id
@@ -238,7 +241,7 @@ JS
 case_native_without_tray() {
   start_session native
   start_chimeron
-  main_up() { kwin_windows | grep -x 'Chimeron minimized=false' >/dev/null; }
+  main_up() { kwin_windows | grep '^Chimeron minimized=false ' >/dev/null; }
   main_away() { ! kwin_windows | grep '^Chimeron ' >/dev/null; }
   wait_for 60 main_up || fail "without a tray the window did not show: $(kwin_windows)"
   "$CHIMERON" --show || fail "--show failed"
@@ -252,6 +255,30 @@ case_native_without_tray() {
   gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
     --method org.freedesktop.DBus.ListActivatableNames | grep "'org.freedesktop.portal.Desktop'" >/dev/null && expected=$told
   [ "$told" -le 1 ] && [ "$told" = "$expected" ] || fail "the missing hot key was told $told times: $(kwin_windows)"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+# Natively on Wayland an alarm window cannot raise or activate itself: it asks the compositor
+# through xdg-activation. KWin activates a new window by itself; when another program's window
+# takes the focus later, KWin marks the alarm window as asking for attention.
+case_native_alarm_window() {
+  start_session native
+  need zenity
+  start_chimeron
+  "$CHIMERON" quit
+  wait_for 30 ended "$CHIMERON_PID" || fail "the first run did not end"
+  set_option WindowStyle 1
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Water the plants"
+  start_chimeron
+  alarm_active() { kwin_windows | grep '^Alarm .*active=true' >/dev/null; }
+  wait_for 90 alarm_active || fail "no alarm window appeared and took the focus: $(kwin_windows)"
+  GDK_BACKEND=wayland zenity --info --title "Another program" --text "Another program" >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  other_active() { kwin_windows | grep '^Another program .*active=true' >/dev/null; }
+  wait_for 30 other_active || fail "the other program's window did not take the focus: $(kwin_windows)"
+  asks() { kwin_windows | grep '^Alarm .*attention=true' >/dev/null; }
+  wait_for 20 asks || fail "the alarm window asks for no attention: $(kwin_windows)"
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
