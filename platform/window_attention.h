@@ -10,4 +10,10 @@ namespace chimeron {
 // once the window is on screen; on X11, where raising and activating do this, nothing happens.
 void AskForAttention(QWindow& window);
 
+// Keeps a window with the stay-on-top hint above other windows where Qt cannot: on Wayland,
+// where xdg-shell has no such request, KWin is asked through its scripting interface for as
+// long as the window lives. Other Wayland compositors offer no way; on X11 Qt's hint does it.
+// Call before the window is first shown.
+void KeepAboveOthers(QWindow& window);
+
 }  // namespace chimeron

@@ -258,9 +258,10 @@ case_native_without_tray() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
-# Natively on Wayland an alarm window cannot raise or activate itself: it asks the compositor
-# through xdg-activation. KWin activates a new window by itself; when another program's window
-# takes the focus later, KWin marks the alarm window as asking for attention.
+# Natively on Wayland an alarm window can neither raise nor activate itself, nor stay on top by
+# Qt's hint: it asks the compositor through xdg-activation, and KWin through its scripting. KWin
+# activates a new window by itself; when another program's window takes the focus later, the
+# alarm window stays above it and KWin marks it as asking for attention.
 case_native_alarm_window() {
   start_session native
   need zenity
@@ -279,6 +280,7 @@ case_native_alarm_window() {
   wait_for 30 other_active || fail "the other program's window did not take the focus: $(kwin_windows)"
   asks() { kwin_windows | grep '^Alarm .*attention=true' >/dev/null; }
   wait_for 20 asks || fail "the alarm window asks for no attention: $(kwin_windows)"
+  kwin_windows | grep '^Alarm .*above=true' >/dev/null || fail "the alarm window is not kept above: $(kwin_windows)"
   running "$CHIMERON_PID" || fail "the program ended"
 }
 

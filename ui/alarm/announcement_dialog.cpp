@@ -53,12 +53,16 @@ void AnnouncementDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The window is on screen before anything rings, so the user sees at once what the sound is for.
   if (soundStarted_ || soundWithoutExposure_.isActive()) return;
-  // Its file opens while the window paints.
-  if (QWindow* window = windowHandle())
+  if (QWindow* window = windowHandle()) {
+    // Where Qt's stay-on-top hint does nothing (Wayland), the desktop is asked another way.
+    KeepAboveOthers(*window);
+    // The sound's file opens while the window paints; once painted, the window asks for the
+    // user's attention.
     new AtFirstExposure(window, [this] { PrepareSound(); }, [this, window] {
       StartSoundOnce();
       AskForAttention(*window);
     });
+  }
   soundWithoutExposure_.start(kSoundWithoutExposureMs);
 }
 
