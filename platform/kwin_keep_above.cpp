@@ -1,7 +1,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QTemporaryFile>
 #include <QWindow>
+#include <utility>
 
 #include "platform/window_attention.h"
 
@@ -17,9 +19,9 @@ namespace {
 
 const QString kKWin = QStringLiteral("org.kde.KWin");
 
-// A KWin script that keeps the windows of this process with the given caption above others,
-// loaded while the window it serves lives. KWin reads the script's file after the call that
-// runs it has returned, so the file stays until then too.
+// A KWin script that keeps the windows of this process with the served window's caption above
+// others, loaded while that window lives. KWin reads the script's file after the call that runs
+// it has returned, so the file stays as long too.
 class KWinKeepAboveScript final : public QObject {
  public:
   KWinKeepAboveScript(QWindow& window, QDBusConnection bus) : QObject(&window), bus_(std::move(bus)) {
@@ -33,14 +35,20 @@ class KWinKeepAboveScript final : public QObject {
                 "workspace.clientAdded.connect(keep);\n");
     file_.close();
     name_ = QFileInfo(file_.fileName()).completeBaseName();
-    const QDBusReply<int> id = Call(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
-                                    QStringLiteral("loadScript"), {file_.fileName(), name_});
-    if (!id.isValid() || id.value() < 0) return;
-    // KWin 5.27 puts the script at /<id>; later ones at /Scripting/Script<id>.
-    for (const QString& path : {QStringLiteral("/%1"), QStringLiteral("/Scripting/Script%1")})
-      if (Call(path.arg(id.value()), QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"), {}).type() ==
-          QDBusMessage::ReplyMessage)
-        return;
+    // Asked without waiting: the alarm window opens whatever KWin does.
+    auto* loaded = new QDBusPendingCallWatcher(
+        bus_.asyncCall(Message(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
+                               QStringLiteral("loadScript"), {file_.fileName(), name_})),
+        this);
+    connect(loaded, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+      call->deleteLater();
+      const QDBusPendingReply<int> id = *call;
+      if (id.isError() || id.value() < 0) return;
+      // KWin 5.27 puts the script at /<id>, later versions at /Scripting/Script<id>; the wrong
+      // one is refused.
+      for (const QString& path : {QStringLiteral("/%1"), QStringLiteral("/Scripting/Script%1")})
+        bus_.asyncCall(Message(path.arg(id.value()), QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"), {}));
+    });
   }
 
   ~KWinKeepAboveScript() override {
@@ -55,9 +63,6 @@ class KWinKeepAboveScript final : public QObject {
     QDBusMessage message = QDBusMessage::createMethodCall(kKWin, path, interface, method);
     message.setArguments(args);
     return message;
-  }
-  QDBusMessage Call(const QString& path, const QString& interface, const QString& method, const QVariantList& args) {
-    return bus_.call(Message(path, interface, method, args));
   }
 
   QDBusConnection bus_;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QWindow>
+#include <cstdint>
 #include <cstring>
 
 #include "xdg-activation-v1-client-protocol.h"
