@@ -3,7 +3,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -12,6 +11,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "platform/private_folder.h"
 #include "platform/window_attention.h"
 
 namespace chimeron {
@@ -25,7 +25,11 @@ const QString kKWin = QStringLiteral("org.kde.KWin");
 class KWinKeepAboveScript final : public QObject {
  public:
   KWinKeepAboveScript(QWindow& window, QDBusConnection bus) : QObject(&window), bus_(std::move(bus)) {
-    file_.setFileTemplate(QDir::tempPath() + QStringLiteral("/chimeron-keep-above-XXXXXX.js"));
+    // In the runtime folder, which the session empties at its end, should the program end
+    // without closing the window.
+    const QString folder = RuntimeFolder().path;
+    if (folder.isEmpty()) return;
+    file_.setFileTemplate(folder + QStringLiteral("/chimeron-keep-above-XXXXXX.js"));
     if (!file_.open()) return;
     const QByteArray caption = QJsonDocument(QJsonArray{window.title()}).toJson(QJsonDocument::Compact);
     file_.write("var pid = " + QByteArray::number(QCoreApplication::applicationPid()) + ", caption = " + caption +
