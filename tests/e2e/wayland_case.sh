@@ -258,10 +258,18 @@ case_native_without_tray() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
+# Sway's view of the windows, in the form of kwin_windows (Sway minimises nothing and keeps no
+# window above others).
+sway_windows() {
+  SWAYSOCK=$(echo "$SESSION_DIR"/sway-ipc.*.sock) swaymsg -t get_tree | jq -r '.. | objects
+    | select((.type? == "con" or .type? == "floating_con") and .name != null)
+    | "\(.name) minimized=false attention=\(.urgent) above=false active=\(.focused)"'
+}
+
 # Natively on Wayland an alarm window can neither raise nor activate itself, nor stay on top by
-# Qt's hint: it asks the compositor through xdg-activation, and KWin through its scripting. KWin
-# activates a new window by itself; when another program's window takes the focus later, the
-# alarm window stays above it and KWin marks it as asking for attention.
+# Qt's hint: it asks the compositor through xdg-activation, and KWin also through its scripting.
+# The compositor activates a new window by itself; when another program's window takes the focus
+# later, the alarm window is marked as asking for attention, and on KWin it stays above the other.
 case_native_alarm_window() {
   start_session native
   need zenity
@@ -272,15 +280,20 @@ case_native_alarm_window() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Water the plants"
   start_chimeron
-  alarm_active() { kwin_windows | grep '^Alarm .*active=true' >/dev/null; }
-  wait_for 90 alarm_active || fail "no alarm window appeared and took the focus: $(kwin_windows)"
+  windows() { "${COMPOSITOR}_windows"; }
+  alarm_active() { windows | grep '^Alarm .*active=true' >/dev/null; }
+  wait_for 90 alarm_active || fail "no alarm window appeared and took the focus: $(windows)"
   GDK_BACKEND=wayland zenity --info --title "Another program" --text "Another program" >/dev/null 2>&1 &
   E2E_PIDS+=($!)
-  other_active() { kwin_windows | grep '^Another program .*active=true' >/dev/null; }
-  wait_for 30 other_active || fail "the other program's window did not take the focus: $(kwin_windows)"
-  asks() { kwin_windows | grep '^Alarm .*attention=true' >/dev/null; }
-  wait_for 20 asks || fail "the alarm window asks for no attention: $(kwin_windows)"
-  kwin_windows | grep '^Alarm .*above=true' >/dev/null || fail "the alarm window is not kept above: $(kwin_windows)"
+  other_active() { windows | grep '^Another program .*active=true' >/dev/null; }
+  wait_for 30 other_active || fail "the other program's window did not take the focus: $(windows)"
+  asks() { windows | grep '^Alarm .*attention=true' >/dev/null; }
+  wait_for 20 asks || fail "the alarm window asks for no attention: $(windows)"
+  [ "$COMPOSITOR" != kwin ] || windows | grep '^Alarm .*above=true' >/dev/null ||
+    fail "the alarm window is not kept above: $(windows)"
+  if [ -n "$SHOTS" ] && [ "$COMPOSITOR" = sway ]; then
+    mkdir -p "$SHOTS" && grim "$SHOTS/sway-native-alarm-window.png"
+  fi
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
