@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # wayland_case.sh <case> <chimeron> <alarm_tool> [screenshot folder]: the real program in a Wayland
-# session of KWin (kwin_wayland --virtual) or Mutter (mutter --headless --wayland), with XWayland,
-# started as a desktop session starts it: XDG_SESSION_TYPE=wayland, WAYLAND_DISPLAY and DISPLAY
-# set, no QT_QPA_PLATFORM. xfce4-panel, an X11 panel under XWayland, stands in for the desktop's
-# tray. A case whose component cannot start
-# here ends with status 77 (skipped) and says why.
+# session of KWin (kwin_wayland --virtual), Mutter (mutter --headless --wayland) or Sway
+# (headless), started as a desktop session starts it: XDG_SESSION_TYPE=wayland, WAYLAND_DISPLAY
+# and, with XWayland, DISPLAY set, no QT_QPA_PLATFORM. xfce4-panel, an X11 panel under XWayland,
+# stands in for the desktop's tray; on Sway waybar is the tray. A case whose component cannot
+# start here ends with status 77 (skipped) and says why.
 CASE=$1
-# The case names its compositor first: kwin_alarm_windows, mutter_alarm_windows.
+# The case names its compositor first: kwin_alarm_windows, mutter_alarm_windows, sway_waybar_tray.
 COMPOSITOR=${CASE%%_*}
 CHIMERON=$2
 ALARM_TOOL=$3
 SHOTS=${4:-}
 source "$(dirname "$0")/lib.sh"
-
 source "$(dirname "$0")/status_notifier.sh"
 
 # start_session [native]: the case's compositor with XWayland, or with none ("native"). The
@@ -273,9 +272,7 @@ sway_windows() {
 case_native_alarm_window() {
   start_session native
   need zenity
-  start_chimeron
-  "$CHIMERON" quit
-  wait_for 30 ended "$CHIMERON_PID" || fail "the first run did not end"
+  prepare_settings
   set_option WindowStyle 1
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Water the plants"
