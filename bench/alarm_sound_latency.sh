@@ -2,8 +2,8 @@
 # How soon an alarm is seen and heard, in the real program on a real sound server (PulseAudio with
 # a null sink, a server of the script's own): from the start of each due minute to the alarm
 # window mapped, to its sound stream opened on the sink, and to its first audible sample on the
-# sink's monitor; and whether any sound came before its window. Underruns (the stream ran dry:
-# a crackle) are counted from the server's log.
+# sink's monitor; and whether any sound came before its window. Underruns (the stream ran dry,
+# which in the middle of a sound is a crackle) are counted from the server's log.
 # BUSY=n keeps n CPU-bound processes running the whole time (BUSY=2 fills both cores of a
 # two-core machine), to see whether the sound still starts in time and without underruns.
 # Needs scripts/setup-bench. About one minute per sample.
@@ -46,7 +46,9 @@ wait_for 70 sh -c 'test "$(date +%-S)" -lt 45' || fail "the clock did not come e
 for m in $(seq 1 "$SAMPLES"); do "$ALARM_TOOL" plant "$ALARMS_FILE" "$m" 0 "latency $m"; done
 first_minute=$(( ($(date +%s) / 60 + 1) * 60 ))
 start_chimeron
-underruns_before=$(grep -ci underrun "$PULSE_LOG" || true)
+# One line per underrun: the server found the stream's queue empty when the sink wanted more.
+underrun_count() { grep -c "underrun of" "$PULSE_LOG" || true; }
+underruns_before=$(underrun_count)
 
 seen_more_than() { [ "$(grep -c '^[0-9]' "$1")" -gt "$2" ]; }
 nth() { grep '^[0-9]' "$1" | sed -n "$2p"; }
@@ -76,7 +78,7 @@ for m in $(seq 0 $((SAMPLES - 1))); do
   click_ok_in "$window" || fail "window $m could not be answered"
   wait_for 30 sh -c "! xdotool search --onlyvisible --name '^Alarm\$' >/dev/null" || fail "window $m did not close"
 done
-underruns=$(( $(grep -ci underrun "$PULSE_LOG" || true) - underruns_before ))
+underruns=$(( $(underrun_count) - underruns_before ))
 
 echo
 echo "$SAMPLES alarms, PulseAudio null sink, $BUSY busy processes on $(nproc) cores; median (range)"
@@ -88,4 +90,6 @@ echo "| due minute -> sound heard on the sink's monitor | $(printf '%s\n' "${hea
 echo "| window mapped -> sound stream opened | $(printf '%s\n' "${stream_gap_ms[@]}" | stats) |"
 echo "| window mapped -> sound heard | $(printf '%s\n' "${heard_gap_ms[@]}" | stats) |"
 echo "sound heard before its window was mapped: $heard_before_window of $SAMPLES"
-echo "underruns in the server's log while the alarms rang: $underruns"
+# Each stream runs dry once as it ends (its sound played out); any other underrun is a gap in
+# the sound or in the silence around it.
+echo "underruns in the server's log while the alarms rang: $underruns, $((underruns - SAMPLES)) besides each stream's end"
