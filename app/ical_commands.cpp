@@ -5,10 +5,11 @@
 
 #include "alarms/atomic_file.h"
 #include "app/editor_commands.h"
-#include "app/ical_export.h"
+#include "app/module_calendar_format.h"
 #include "i18n/captions.h"
 #include "log/log_line.h"
 #include "platform/clock.h"
+#include "platform/private_module.h"
 #include "platform/user_messages.h"
 #include "schedule/calendar.h"
 #include "schedule/next_alarm_summary.h"
@@ -58,12 +59,14 @@ QString Reasons(const std::map<Reason, int>& counts, Describe describe) {
 
 }  // namespace
 
-int ExportICalendar(Core& core, const QString& path) {
-  int written = 0;
-  for (const TAlarmRec& rec : core.Alarms) written += HasUsableDates(rec) ? 1 : 0;
-  if (!ReplaceFileContents(path, ICalendarText(core.Alarms, core.clock.now()))) return -1;
+ICalExportOutcome ExportICalendar(Core& core, const QString& path) {
+  ICalExportOutcome outcome;
+  const QByteArray text = ModuleCalendarFormat(ModuleFolders()).Write(core.Alarms, core.clock.now(), outcome.error);
+  if (!outcome.error.isEmpty() || !ReplaceFileContents(path, text)) return outcome;
+  outcome.written = 0;
+  for (const TAlarmRec& rec : core.Alarms) outcome.written += HasUsableDates(rec) ? 1 : 0;
   if (core.Settings.LogEvent3) core.WriteLog(kMarkFile, PlainCaption(core.texts.OptionsForm.BtnExport) + QStringLiteral(": ") + path);
-  return written;
+  return outcome;
 }
 
 ICalImportOutcome ImportICalendar(Core& core, const QString& path) {
@@ -77,7 +80,7 @@ ICalImportOutcome ImportICalendar(Core& core, const QString& path) {
     outcome.read.error = QStringLiteral("the file is larger than %1 MB").arg(kLargestCalendar / (1024 * 1024));
     return outcome;
   }
-  outcome.read = ReadICalendar(file.readAll(), core.clock.now(), core.Alarms);
+  outcome.read = ModuleCalendarFormat(ModuleFolders()).Read(file.readAll(), core.clock.now(), core.Alarms);
   if (!outcome.read.error.isEmpty()) return outcome;
   // Thousands of additions are one change: a failing log or file is told once.
   core.BeginWriteBatch();
@@ -106,11 +109,11 @@ QString ImportSummary(const MessagesTexts& t, const QString& path, const ICalImp
 
 void ExportICalendarAndTell(Core& core, const QString& path) {
   const MessagesTexts& t = core.texts.Messages;
-  const int written = ExportICalendar(core, path);
-  if (written < 0)
-    core.messages.Error(t.TextICalExportError.arg(path));
+  const ICalExportOutcome outcome = ExportICalendar(core, path);
+  if (outcome.written < 0)
+    core.messages.Error(t.TextICalExportError.arg(path) + (outcome.error.isEmpty() ? QString() : u'\n' + outcome.error));
   else
-    core.messages.Notice(t.TitleInformation, t.TextICalExport.arg(written).arg(path));
+    core.messages.Notice(t.TitleInformation, t.TextICalExport.arg(outcome.written).arg(path));
 }
 
 void ImportICalendarAndTell(Core& core, const QString& path) {

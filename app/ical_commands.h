@@ -9,9 +9,15 @@ namespace chimeron {
 
 class Core;
 
+// The calendar commands read and write calendar files through the calendar module, which they
+// load the first time one of them runs.
+
 // Writes every alarm to the calendar file at path (replacing it whole) and logs the export.
-// The number of alarms written, or -1 when the file could not be written.
-int ExportICalendar(Core& core, const QString& path);
+struct ICalExportOutcome {
+  int written = -1;  // how many alarms were written; -1: no file was written
+  QString error;     // with no file written: why, when it was not for the file itself
+};
+ICalExportOutcome ExportICalendar(Core& core, const QString& path);
 
 // Adds the alarms of the calendar file at path to the list, never replacing one: each is logged
 // as an addition, then the list is sorted, saved and redrawn, and the import is logged.

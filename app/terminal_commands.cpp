@@ -125,10 +125,12 @@ TerminalAnswer List(const Core& core, bool json, const ClientGone& clientGone) {
 }
 
 TerminalAnswer ExportIcs(Core& core, const QString& path) {
-  const int written = ExportICalendar(core, path);
-  if (written < 0)
-    return {kExitNotWritten, {}, QStringLiteral("chimeron: the calendar file %1 could not be written\n").arg(path)};
-  return {kExitDone, QStringLiteral("%1 alarms written to %2\n").arg(written).arg(path), {}};
+  const ICalExportOutcome outcome = ExportICalendar(core, path);
+  if (outcome.written < 0)
+    return {kExitNotWritten, {},
+            QStringLiteral("chimeron: the calendar file %1 could not be written\n").arg(path) +
+                (outcome.error.isEmpty() ? QString() : QStringLiteral("chimeron: ") + outcome.error + u'\n')};
+  return {kExitDone, QStringLiteral("%1 alarms written to %2\n").arg(outcome.written).arg(path), {}};
 }
 
 TerminalAnswer ImportIcs(Core& core, const QString& path) {

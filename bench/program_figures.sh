@@ -12,10 +12,9 @@
 #            by thread;
 # Every start, measured or not, gets a session bus of its own, as a desktop gives every program,
 # and a second bus standing in for the system bus (the program listens there for resumes).
-#   latency: (the program only) from the start of a due minute to the alarm window mapped, to
-#            its sound stream opened on a PulseAudio null sink (a server of the script's own), and
-#            to its first audible sample on the sink's monitor; and for each alarm, from the window
-#            mapped to the stream opened and to the sound heard.
+#   latency: (the program only) bench/alarm_sound_latency.sh, after the pairs: from the start of
+#            a due minute to the alarm window mapped, to its sound stream opened on a PulseAudio
+#            null sink, and to its first audible sample.
 # The two programs take turns, pair by pair; each figure is the median with its range.
 # Needs scripts/setup-bench. Run it on a quiet machine: it takes about 3 minutes per pair plus one
 # minute per latency sample.
@@ -173,58 +172,6 @@ for pair in $(seq 1 "$PAIRS"); do
   echo "pair $pair: ours $(tail -1 "$E2E_ROOT/ours"), bare $(tail -1 "$E2E_ROOT/bare"), 50,000 alarms $(tail -1 "$E2E_ROOT/long")" >&2
 done
 
-latency() {
-  # Latency on a real sound server: PulseAudio with a null sink, in this script's runtime folder.
-  pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
-    --load="module-null-sink sink_name=bench" --log-target=file:"$E2E_ROOT/pulse.log" >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
-  wait_for 30 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat "$E2E_ROOT/pulse.log")"
-  export SDL_AUDIODRIVER=pulseaudio
-  STREAMS=$E2E_ROOT/streams
-  # The shell's own clock: a date process for each event would add its start to the figure.
-  stdbuf -oL pactl subscribe | while read -r line; do
-    case $line in *"'new' on sink-input"*) echo "$EPOCHREALTIME" ;; esac
-  done >"$STREAMS" &
-  E2E_PIDS+=($!)
-  HEARD=$E2E_ROOT/heard
-  parec -d bench.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=2 |
-    "$BUILD/bench/sound_onsets" >"$HEARD" &
-  E2E_PIDS+=($!)
-  # Planted early in a minute, so that "in m minutes" means the minute starts counted from here.
-  wait_for 70 sh -c 'test "$(date +%-S)" -lt 45' || fail "the clock did not come early in a minute"
-  for m in $(seq 1 "$SAMPLES"); do "$ALARM_TOOL" plant "$ALARMS_FILE" "$m" 0 "latency $m"; done
-  first_minute=$(( ($(date +%s) / 60 + 1) * 60 ))
-  "$BUILD/bench/map_watch" Alarm >"$E2E_ROOT/maps" &
-  E2E_PIDS+=($!)
-  start_chimeron
-  maps_seen_more_than() { [ "$(grep -c '^[0-9]' "$E2E_ROOT/maps")" -gt "$1" ]; }
-  streams_seen_more_than() { [ "$(grep -c '^[0-9]' "$STREAMS")" -gt "$1" ]; }
-  sounds_heard_more_than() { [ "$(grep -c '^[0-9]' "$HEARD")" -gt "$1" ]; }
-  ms_between() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", (b - a) * 1000}'; }
-  window_ms=() sound_ms=() heard_ms=() gap_ms=() heard_gap_ms=() sound_after=0
-  for m in $(seq 0 $((SAMPLES - 1))); do
-    due=$((first_minute + 60 * m))
-    wait_for 90 maps_seen_more_than "$m" || fail "no window for sample $m"
-    wait_for 10 streams_seen_more_than "$m" || fail "no sound stream for sample $m"
-    wait_for 10 sounds_heard_more_than "$m" || fail "no sound heard for sample $m"
-    mapped=$(grep '^[0-9]' "$E2E_ROOT/maps" | sed -n "$((m + 1))p")
-    opened=$(grep '^[0-9]' "$STREAMS" | sed -n "$((m + 1))p")
-    heard=$(grep '^[0-9]' "$HEARD" | sed -n "$((m + 1))p")
-    window_ms+=("$(ms_between "$due" "$mapped")")
-    sound_ms+=("$(ms_between "$due" "$opened")")
-    heard_ms+=("$(ms_between "$due" "$heard")")
-    gap_ms+=("$(ms_between "$mapped" "$opened")")
-    heard_gap_ms+=("$(ms_between "$mapped" "$heard")")
-    awk -v a="$opened" -v b="$mapped" 'BEGIN {exit !(a > b)}' && sound_after=$((sound_after + 1))
-    window=$(xdotool search --onlyvisible --name '^Alarm$' | head -1) || true
-    [ -n "$window" ] || fail "window $m was mapped but cannot be found to answer"
-    click_ok_in "$window" || fail "window $m could not be answered"
-    wait_for 30 sh -c "! xdotool search --onlyvisible --name '^Alarm\$' >/dev/null" || fail "window $m did not close"
-  done
-}
-window_ms=() sound_ms=() heard_ms=() gap_ms=() heard_gap_ms=() sound_after=0
-[ "$SAMPLES" -gt 0 ] && latency
-
 values() { awk -v c="$1" '$c != "" && $c != "-" {print $c}' "$E2E_ROOT/$2"; }
 column() { values "$1" "$2" | stats; }
 # ratio <column> <name> <against>: the median of the pairs' ratios.
@@ -232,7 +179,7 @@ ratio() { paste <(values "$1" "$2") <(values "$1" "$3") |
   awk '$2 > 0 {print $1 / $2}' | sort -n | awk '{a[NR]=$1} END {if (!NR) {print "-"; exit}
   printf "%.2f x", (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 echo
-echo "$PAIRS pairs ($IDLE_PAIRS with memory and idle figures), $SAMPLES latency samples; median (range)"
+echo "$PAIRS pairs ($IDLE_PAIRS with memory and idle figures); median (range)"
 echo "| figure | Chimeron | bare Qt tray icon | Chimeron / bare (median of pairs) |"
 echo "|---|---|---|---|"
 echo "| exec -> tray icon mapped (ms) | $(column 1 ours) | $(column 1 bare) | $(ratio 1 ours bare) |"
@@ -241,14 +188,6 @@ echo "| PSS 30 s after start (MB) | $(column 2 ours) | $(column 2 bare) | $(rati
 echo "| RSS 30 s after start (MB) | $(column 6 ours) | $(column 6 bare) | $(ratio 6 ours bare) |"
 echo "| CPU over $IDLE_SECONDS s idle (ms) | $(column 3 ours) | $(column 3 bare) | - |"
 echo "| voluntary context switches over $IDLE_SECONDS s | $(column 4 ours) | $(column 4 bare) | - |"
-if [ "$SAMPLES" -gt 0 ]; then
-  echo "| due minute -> alarm window mapped, PulseAudio (ms) | $(printf '%s\n' "${window_ms[@]}" | stats) | - | - |"
-  echo "| due minute -> sound stream opened, PulseAudio (ms) | $(printf '%s\n' "${sound_ms[@]}" | stats) | - | - |"
-  echo "| due minute -> sound heard on the sink's monitor (ms) | $(printf '%s\n' "${heard_ms[@]}" | stats) | - | - |"
-  echo "| window mapped -> sound stream opened, per alarm (ms) | $(printf '%s\n' "${gap_ms[@]}" | stats) | - | - |"
-  echo "| window mapped -> sound heard, per alarm (ms) | $(printf '%s\n' "${heard_gap_ms[@]}" | stats) | - | - |"
-  echo "sound stream opened after the window was mapped: $sound_after of $SAMPLES"
-fi
 echo
 echo "| figure | 50,000 alarms | empty list | 50,000 / empty (median of pairs) |"
 echo "|---|---|---|---|"
@@ -275,4 +214,10 @@ if [ -e "$E2E_ROOT/ours.smaps" ] && [ -e "$E2E_ROOT/bare.smaps" ]; then
   echo "|---|---|---|---|"
   join -1 2 -2 2 -a 1 -e 0 -o 0,1.1,2.1 "$E2E_ROOT/ours.private" "$E2E_ROOT/bare.private" |
     awk '{print $2 - $3, $0}' | sort -rn | head -10 | awk '{printf "| %s | %d | %d | %d |\n", $2, $3, $4, $1}'
+fi
+
+# The latency, on a display and sound server of its own, after the pairs.
+if [ "$SAMPLES" -gt 0 ]; then
+  echo
+  bash "$SRC/bench/alarm_sound_latency.sh" "$BUILD" "$SAMPLES"
 fi

@@ -1,9 +1,8 @@
 #include "platform/module_audio_output.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <chrono>
+
+#include "platform/private_module.h"
 
 namespace chimeron {
 namespace {
@@ -12,11 +11,6 @@ namespace {
 constexpr std::chrono::minutes kWarmHeld{2};
 
 }  // namespace
-
-QStringList AudioModuleFolders() {
-  const QString exeDir = QCoreApplication::applicationDirPath();
-  return {exeDir, QDir::cleanPath(exeDir + u'/' + QStringLiteral(CHIMERON_MODULE_DIR_FROM_BIN))};
-}
 
 ModuleAudioOutput::ModuleAudioOutput(QStringList folders) : folders_(std::move(folders)) {
   coolTimer_.setSingleShot(true);
@@ -33,31 +27,15 @@ ModuleAudioOutput::~ModuleAudioOutput() {
 
 void ModuleAudioOutput::Load() {
   loadTried_ = true;
-  QStringList looked;
-  for (const QString& folder : folders_) {
-    const QString path = QDir(folder).filePath(QLatin1String(audio_module::kFileName));
-    if (!QFileInfo::exists(path)) {
-      looked << QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-      continue;
-    }
-    library_.setFileName(path);
-    if (!library_.load()) {
-      loadError_ = QStringLiteral("Chimeron cannot play sounds: its audio module %1 cannot be loaded.\n%2")
-                       .arg(path, library_.errorString());
-      return;
-    }
-    const auto create = reinterpret_cast<audio_module::CreateFunction>(library_.resolve(audio_module::kCreate));
-    warm_ = reinterpret_cast<audio_module::WarmFunction>(library_.resolve(audio_module::kWarm));
-    cool_ = reinterpret_cast<audio_module::CoolFunction>(library_.resolve(audio_module::kCool));
-    if (!create || !warm_ || !cool_) {
-      loadError_ = QStringLiteral("Chimeron cannot play sounds: %1 is not Chimeron's audio module.").arg(path);
-      return;
-    }
-    create_ = create;
+  const QString why = LoadModule(library_, folders_, {audio_module::kFileName, QStringLiteral("audio")},
+                                 {audio_module::kCreate, audio_module::kWarm, audio_module::kCool});
+  if (!why.isEmpty()) {
+    loadError_ = QStringLiteral("Chimeron cannot play sounds: %1.").arg(why);
     return;
   }
-  loadError_ = QStringLiteral("Chimeron cannot play sounds: its audio module %1 is missing (looked in %2).")
-                   .arg(QLatin1String(audio_module::kFileName), looked.join(QStringLiteral(", ")));
+  warm_ = reinterpret_cast<audio_module::WarmFunction>(library_.resolve(audio_module::kWarm));
+  cool_ = reinterpret_cast<audio_module::CoolFunction>(library_.resolve(audio_module::kCool));
+  create_ = reinterpret_cast<audio_module::CreateFunction>(library_.resolve(audio_module::kCreate));
 }
 
 void ModuleAudioOutput::FinishLoading() {

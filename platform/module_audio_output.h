@@ -11,10 +11,6 @@
 
 namespace chimeron {
 
-// Where the audio module is looked for: beside the program (the build tree), then in the
-// installed library folder.
-QStringList AudioModuleFolders();
-
 // The sound output of the audio module, loaded the first time a sound is opened or a warm-up is
 // asked for: until then the program maps none of the sound libraries. A module that cannot be
 // loaded is told once, by the first Open; after that nothing plays and nothing else fails.
@@ -22,6 +18,7 @@ class ModuleAudioOutput final : public QObject, public AudioOutput {
   Q_OBJECT
 
  public:
+  // folders: where the module is looked for (ModuleFolders()).
   explicit ModuleAudioOutput(QStringList folders);
   ~ModuleAudioOutput() override;
 

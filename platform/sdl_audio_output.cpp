@@ -13,6 +13,12 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kWatchMs = 10;
+// The mixer's buffer, 46 ms. The sound server holds one buffer ahead of what is heard, so an
+// alarm's sound comes up to this long after its stream opens. A smaller one would come sooner,
+// but the mixer refills the server only once it has run dry: with 1,024 or 512 frames it ran dry
+// in the middle of sounds (a crackle), most of all in the first sound of a run, whose decoder is
+// not in memory yet, and more often with both cores of a small machine busy.
+constexpr int kMixerFrames = 2048;
 
 int MixerVolume(std::uint32_t word) { return int((word & 0xFFFFu) * MIX_MAX_VOLUME / 0xFFFFu); }
 
@@ -35,7 +41,7 @@ SdlAudioOutput::~SdlAudioOutput() {
 bool SdlAudioOutput::OpenDevice(QString& error) {
   if (deviceOpen_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 2048) != 0) {
+      Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kMixerFrames) != 0) {
     error = QString::fromUtf8(Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

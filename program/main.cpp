@@ -12,6 +12,7 @@
 #include "platform/module_audio_output.h"
 #include "platform/mpris_players.h"
 #include "platform/paths.h"
+#include "platform/private_module.h"
 #include "platform/qt_translations.h"
 #include "platform/session_kind.h"
 #include "platform/single_instance.h"
@@ -111,7 +112,7 @@ int main(int argc, char* argv[]) {
     if (instance.QuitAsked()) EndAtOnce(instance, core);
     return false;
   });
-  ModuleAudioOutput audio(AudioModuleFolders());
+  ModuleAudioOutput audio(ModuleFolders());
   MprisPlayers players;
   DBusScreenSaver screenSaver;
   const Services services{clock, messages, *store.registry, shell, audio, players, screenSaver};

@@ -13,6 +13,7 @@
 #include "app/ical_export.h"
 #include "app/ical_repeat.h"
 #include "app/kalarm_offer.h"
+#include "app/module_calendar_format.h"
 #include "app/terminal_commands.h"
 #include "fakes.h"
 #include "schedule/calendar.h"
@@ -114,7 +115,7 @@ void ExpectSameAlarms(const AlarmList& got, const AlarmList& want) {
 
 TEST_F(ICalendar, ExportThenImportIntoAnEmptyListGivesBackTheSameAlarms) {
   AddEveryKind();
-  ASSERT_EQ(ExportICalendar(core, Path("alarms.ics")), int(core.Alarms.size()));
+  ASSERT_EQ(ExportICalendar(core, Path("alarms.ics")).written, int(core.Alarms.size()));
 
   CoreFixture empty;
   empty.clock.Set(clock.now());
@@ -518,6 +519,34 @@ TEST_F(ICalendar, TheRunningCopyAnswersInEnglishAndWaitsForAnOpenAlarmWindow) {
   answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("missing.ics").toUtf8());
   EXPECT_EQ(answer.status, kExitBadInput);
   EXPECT_EQ(core.Alarms.size(), 1u);
+}
+
+// The calendar commands load libical with the calendar module. Without it they refuse with the
+// reason, add nothing, write nothing and keep working: the module put in place later is found.
+TEST_F(ICalendar, AMissingOrBrokenCalendarModuleIsToldAndChangesNothing) {
+  AddEveryKind();
+  WriteFile(Path("broken/chimeron-calendar.so"), "not a shared object");
+  const struct {
+    QString folder;
+    QString told;
+  } cases[] = {{Path("nowhere"), "is missing"}, {Path("broken"), "cannot be loaded"}};
+  for (const auto& c : cases) {
+    ModuleCalendarFormat format({c.folder});
+    const ICalImport read = format.Read("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", clock.now(), core.Alarms);
+    EXPECT_TRUE(read.alarms.empty());
+    EXPECT_TRUE(read.error.contains(c.told)) << read.error.toStdString();
+    const QString summary = ImportSummary(core.texts.Messages, Path("x.ics"), {read, true});
+    EXPECT_TRUE(summary.contains(QStringLiteral("chimeron-calendar.so"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("No alarm has been added"))) << summary.toStdString();
+    QString error;
+    EXPECT_TRUE(format.Write(core.Alarms, clock.now(), error).isEmpty());
+    EXPECT_TRUE(error.contains(c.told)) << error.toStdString();
+  }
+  ModuleCalendarFormat built({Path("nowhere"), QStringLiteral(CHIMERON_BUILT_MODULES)});
+  QString error;
+  const QByteArray text = built.Write(core.Alarms, clock.now(), error);
+  EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+  EXPECT_EQ(built.Read(text, clock.now(), {}).alarms.size(), core.Alarms.size());
 }
 
 }  // namespace

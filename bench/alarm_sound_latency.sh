@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# How soon an alarm is seen and heard, in the real program on a real sound server (PulseAudio with
+# a null sink, a server of the script's own): from the start of each due minute to the alarm
+# window mapped, to its sound stream opened on the sink, and to its first audible sample on the
+# sink's monitor; and whether any sound came before its window. Underruns (the stream ran dry,
+# which in the middle of a sound is a crackle) are counted from the server's log.
+# BUSY=n keeps n CPU-bound processes running the whole time (BUSY=2 fills both cores of a
+# two-core machine), to see whether the sound still starts in time and without underruns.
+# Needs scripts/setup-bench. About one minute per sample.
+# Usage: bench/alarm_sound_latency.sh [build dir] [samples (10)]
+BUILD=$(realpath "${1:-build}")
+SAMPLES=${2:-10}
+BUSY=${BUSY:-0}
+CHIMERON=$BUILD/chimeron
+ALARM_TOOL=$BUILD/tests/e2e/alarm_tool
+source "$(dirname "$0")/../tests/e2e/lib.sh"
+
+start_display
+for _ in $(seq 1 "$BUSY"); do
+  sh -c 'while :; do :; done' &
+  E2E_PIDS+=($!)
+done
+
+PULSE_LOG=$E2E_ROOT/pulse.log
+pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
+  --load="module-null-sink sink_name=bench" --log-level=debug --log-target=file:"$PULSE_LOG" >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+wait_for 30 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat "$PULSE_LOG")"
+export SDL_AUDIODRIVER=pulseaudio
+STREAMS=$E2E_ROOT/streams
+# The shell's own clock: a date process for each event would add its start to the figure.
+stdbuf -oL pactl subscribe | while read -r line; do
+  case $line in *"'new' on sink-input"*) echo "$EPOCHREALTIME" ;; esac
+done >"$STREAMS" &
+E2E_PIDS+=($!)
+HEARD=$E2E_ROOT/heard
+parec -d bench.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=2 |
+  "$BUILD/bench/sound_onsets" >"$HEARD" &
+E2E_PIDS+=($!)
+MAPS=$E2E_ROOT/maps
+"$BUILD/bench/map_watch" Alarm >"$MAPS" &
+E2E_PIDS+=($!)
+
+# Planted early in a minute, so that "in m minutes" means the minute starts counted from here.
+wait_for 70 sh -c 'test "$(date +%-S)" -lt 45' || fail "the clock did not come early in a minute"
+for m in $(seq 1 "$SAMPLES"); do "$ALARM_TOOL" plant "$ALARMS_FILE" "$m" 0 "latency $m"; done
+first_minute=$(( ($(date +%s) / 60 + 1) * 60 ))
+start_chimeron
+# One line per underrun: the server found the stream's queue empty when the sink wanted more.
+underrun_count() { grep -c "underrun of" "$PULSE_LOG" || true; }
+underruns_before=$(underrun_count)
+
+seen_more_than() { [ "$(grep -c '^[0-9]' "$1")" -gt "$2" ]; }
+nth() { grep '^[0-9]' "$1" | sed -n "$2p"; }
+ms_between() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", (b - a) * 1000}'; }
+stats() { sort -n | awk '{a[NR]=$1} END {if (!NR) {print "-"; exit}
+  m = (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2; printf "%.1f (%.1f-%.1f)", m, a[1], a[NR]}'; }
+window_ms=() stream_ms=() heard_ms=() stream_gap_ms=() heard_gap_ms=() heard_before_window=0
+for m in $(seq 0 $((SAMPLES - 1))); do
+  due=$((first_minute + 60 * m))
+  wait_for 90 seen_more_than "$MAPS" "$m" || fail "no window for sample $m"
+  wait_for 10 seen_more_than "$STREAMS" "$m" || fail "no sound stream for sample $m"
+  wait_for 10 seen_more_than "$HEARD" "$m" || fail "no sound heard for sample $m"
+  mapped=$(nth "$MAPS" $((m + 1)))
+  opened=$(nth "$STREAMS" $((m + 1)))
+  heard=$(nth "$HEARD" $((m + 1)))
+  window_ms+=("$(ms_between "$due" "$mapped")")
+  stream_ms+=("$(ms_between "$due" "$opened")")
+  heard_ms+=("$(ms_between "$due" "$heard")")
+  stream_gap_ms+=("$(ms_between "$mapped" "$opened")")
+  heard_gap_ms+=("$(ms_between "$mapped" "$heard")")
+  awk -v a="$heard" -v b="$mapped" 'BEGIN {exit !(a < b)}' && heard_before_window=$((heard_before_window + 1))
+  echo "sample $m: window ${window_ms[-1]} ms, stream ${stream_ms[-1]} ms, heard ${heard_ms[-1]} ms after the minute" >&2
+  # The sound plays to its end (a few seconds), so that underruns anywhere in it count.
+  sleep 4
+  window=$(xdotool search --onlyvisible --name '^Alarm$' | head -1) || true
+  [ -n "$window" ] || fail "window $m was mapped but cannot be found to answer"
+  click_ok_in "$window" || fail "window $m could not be answered"
+  wait_for 30 sh -c "! xdotool search --onlyvisible --name '^Alarm\$' >/dev/null" || fail "window $m did not close"
+done
+underruns=$(( $(underrun_count) - underruns_before ))
+
+echo
+echo "$SAMPLES alarms, PulseAudio null sink, $BUSY busy processes on $(nproc) cores; median (range)"
+echo "| figure | ms |"
+echo "|---|---|"
+echo "| due minute -> alarm window mapped | $(printf '%s\n' "${window_ms[@]}" | stats) |"
+echo "| due minute -> sound stream opened | $(printf '%s\n' "${stream_ms[@]}" | stats) |"
+echo "| due minute -> sound heard on the sink's monitor | $(printf '%s\n' "${heard_ms[@]}" | stats) |"
+echo "| window mapped -> sound stream opened | $(printf '%s\n' "${stream_gap_ms[@]}" | stats) |"
+echo "| window mapped -> sound heard | $(printf '%s\n' "${heard_gap_ms[@]}" | stats) |"
+echo "sound heard before its window was mapped: $heard_before_window of $SAMPLES"
+# Each stream runs dry once as it ends (its sound played out); any other underrun is a gap in
+# the sound or in the silence around it.
+echo "underruns in the server's log while the alarms rang: $underruns, $((underruns - SAMPLES)) besides each stream's end"
