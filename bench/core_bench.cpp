@@ -108,7 +108,7 @@ void BM_WriteLogAtLimit(benchmark::State& state) {
   BenchCore bc;
   Core& core = bc.core;
   core.Values.LogFilePath = b.dir.path() + QStringLiteral("/Chimeron.log");
-  core.Alarms = SortedAlarms(1);
+  core.SetAlarms(SortedAlarms(1));
   QByteArray bytes;
   while (bytes.size() < 256 * 1024) bytes += AlarmLogLine(bc.clock.now(), kMarkAdded, core.Alarms[0]) + "\r\n";
   QFile file(core.Values.LogFilePath);
@@ -122,7 +122,7 @@ BENCHMARK(BM_WriteLogAtLimit)->Unit(benchmark::kMillisecond);
 void BM_TickNothingDue(benchmark::State& state) {
   BenchCore bc;
   NoWindows windows;
-  bc.core.Alarms = SortedAlarms(int(state.range(0)));
+  bc.core.SetAlarms(SortedAlarms(int(state.range(0))));
   ClockTick tick(bc.core, windows);
   tick.TimerTimer();  // the first tick of a day also refreshes the summary
   for (auto _ : state) tick.TimerTimer();
@@ -149,7 +149,7 @@ void BM_IdleMinute(benchmark::State& state) {
   NoView view;
   const std::unique_ptr<SqliteRegistry> registry = SqliteRegistry::Open(QStringLiteral(":memory:")).registry;
   Core core{clock, messages, *registry, view};
-  core.Alarms = SortedAlarms(int(state.range(0)));
+  core.SetAlarms(SortedAlarms(int(state.range(0))));
   NoWindows windows;
   ClockTick tick(core, windows);
   ManualTimer timer;
@@ -166,7 +166,7 @@ BENCHMARK(BM_IdleMinute)->Arg(0)->Arg(50000)->Unit(benchmark::kMicrosecond);
 void BM_TickWithItsPass(benchmark::State& state) {
   BenchCore bc;
   NoWindows windows;
-  bc.core.Alarms = SortedAlarms(int(state.range(0)));
+  bc.core.SetAlarms(SortedAlarms(int(state.range(0))));
   ClockTick tick(bc.core, windows);
   tick.TimerTimer();
   for (auto _ : state) tick.TimerTimer();
@@ -175,7 +175,7 @@ BENCHMARK(BM_TickWithItsPass)->Arg(0)->Arg(50000)->Unit(benchmark::kMicrosecond)
 
 void BM_NextAlarmSummary(benchmark::State& state) {
   BenchCore bc;
-  bc.core.Alarms = SortedAlarms(int(state.range(0)));
+  bc.core.SetAlarms(SortedAlarms(int(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(NextAlarmSummary(bc.core));
 }
 BENCHMARK(BM_NextAlarmSummary)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -207,7 +207,7 @@ void BM_CatchUpTick(benchmark::State& state) {
   NoWindows windows;
   for (auto _ : state) {
     state.PauseTiming();
-    core.Alarms = behind;
+    core.SetAlarms(behind);
     ClockTick tick(core, windows);
     state.ResumeTiming();
     tick.TimerTimer();
@@ -218,7 +218,7 @@ BENCHMARK(BM_CatchUpTick)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(
 // The answer to --list and --list --json as it leaves the running copy.
 void BM_ListAnswer(benchmark::State& state) {
   BenchCore bc;
-  bc.core.Alarms = SortedAlarms(int(state.range(0)));
+  bc.core.SetAlarms(SortedAlarms(int(state.range(0))));
   const QByteArray request = state.range(1) ? QByteArrayLiteral("LIST JSON") : QByteArrayLiteral("LIST");
   for (auto _ : state) benchmark::DoNotOptimize(EncodeAnswer(AnswerTerminalRequest(bc.core, request)));
 }

@@ -22,8 +22,8 @@ struct Window {
     Core& core = form->core();
     core.Values.AlarmsFilePath = fixture.AlarmsPath();
     for (int i = 0; i < alarms; ++i)
-      core.Alarms.push_back(MakeAlarm(At(2026, 12, 15).addSecs(60 * 17 * i), i % 2 ? kRepeatDaily : kRepeatNone,
-                                      QStringLiteral("Alarm number %1 with a text of ordinary length").arg(i)));
+      core.AppendAlarms({MakeAlarm(At(2026, 12, 15).addSecs(60 * 17 * i), i % 2 ? kRepeatDaily : kRepeatNone,
+                                   QStringLiteral("Alarm number %1 with a text of ordinary length").arg(i))});
     form->resize(900, 700);
     form->show();
     form->RefillAlarmList();
@@ -60,7 +60,7 @@ void BM_AddAlarm(benchmark::State& state) {
     AddOrChangeAlarm(w.form->core(), fields);
     w.form->ListView->viewport()->repaint();
     state.PauseTiming();
-    w.form->core().Alarms.pop_back();
+    w.form->core().RemoveAlarm(int(w.form->core().Alarms.size()) - 1);
     state.ResumeTiming();
   }
 }

@@ -63,7 +63,7 @@ class Scheduler : public ::testing::Test, public CoreFixture {
 };
 
 TEST_F(Scheduler, IdleProgramWakesEachMinuteOnlyWhileTheClockIsShown) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 9), kRepeatNone, QStringLiteral("later"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 9), kRepeatNone, QStringLiteral("later"))});
   clock.Set(At(2026, 12, 14, 7, 0, 20, 500));
   scheduler.SetClockShown(true);
   scheduler.Start();
@@ -108,7 +108,7 @@ TEST_F(Scheduler, AlarmAddedForTheCurrentMinuteIsAnnouncedWithinASecond) {
 }
 
 TEST_F(Scheduler, AlarmDueWhileTheEditorWasChangingOneIsAnnouncedWhenChangeModeEnds) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7, 1), kRepeatNone, QStringLiteral("due"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7, 1), kRepeatNone, QStringLiteral("due"))});
   StartAt(At(2026, 12, 14, 7, 0, 50));
   BeginChange(core, 0);
   timer.Fire(clock);  // 07:01: the scans wait while the record is being changed
@@ -121,7 +121,7 @@ TEST_F(Scheduler, AlarmDueWhileTheEditorWasChangingOneIsAnnouncedWhenChangeModeE
 }
 
 TEST_F(Scheduler, ClockSetForwardOrBackWhileIdleIsNoticedAtOnce) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("seven"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("seven"))});
   scheduler.SetClockShown(true);
   StartAt(At(2026, 12, 14, 6, 0, 10));
   const int refreshes = view.statusRefreshes;
@@ -137,9 +137,9 @@ TEST_F(Scheduler, ClockSetForwardOrBackWhileIdleIsNoticedAtOnce) {
 }
 
 TEST_F(Scheduler, SameMinuteAlarmsAreAnnouncedOneAfterTheOther) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("first")),
-                 MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("second")),
-                 MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("third"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("first")),
+                  MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("second")),
+                  MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("third"))});
   // The first window is deleted with its record: the record after it moves into its place, and
   // the tick a second later announces it.
   windows.answers = {[this](Core& c) {
@@ -247,13 +247,13 @@ AlarmList FallBackAlarms() {
 
 struct TickedCore : CoreFixture {
   explicit TickedCore(const AlarmList& alarms) {
-    core.Settings.Filtr = true;
-    core.Settings.FiltrValue = 1;
-    core.Settings.Filtr0 = true;
-    core.Settings.FiltrD = true;
-    core.Settings.FiltrW = true;
-    core.Settings.FiltrM = true;
-    core.Alarms = alarms;
+    SetSetting(core, &TSettings::Filtr, true);
+    SetSetting(core, &TSettings::FiltrValue, 1);
+    SetSetting(core, &TSettings::Filtr0, true);
+    SetSetting(core, &TSettings::FiltrD, true);
+    SetSetting(core, &TSettings::FiltrW, true);
+    SetSetting(core, &TSettings::FiltrM, true);
+    core.SetAlarms(alarms);
   }
   QStringList Shown() const {
     QStringList shown;

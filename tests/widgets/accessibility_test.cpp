@@ -129,7 +129,7 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     clock_.Set(At(2026, 12, 16, 7, 30));
     TAlarmRec paused = MakeAlarm(At(2026, 12, 18, 9), kRepeatDaily, QStringLiteral("Stretch"));
     paused.Active = kFlagOff;
-    form_->core().Alarms = {MakeAlarm(At(2026, 12, 17, 8), kRepeatNone, QStringLiteral("Dentist")), paused};
+    form_->core().SetAlarms({MakeAlarm(At(2026, 12, 17, 8), kRepeatNone, QStringLiteral("Dentist")), paused});
   }
   void cleanup() { form_.reset(); }
 
@@ -146,10 +146,10 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     ApplyLanguage(form_->core(), language);
     form_->RefillAlarmList();
     EXPECT_NONE(NameFaults(form_.get()));
-    form_->core().Editor = {true, 0};
+    form_->core().SetEditor({true, 0});
     form_->RefillAlarmList();
     EXPECT_NONE(NameFaults(form_.get()));
-    form_->core().Editor = {};
+    form_->core().SetEditor({});
   }
 
   void rowsSpeakTheirKindAndState_data() { languages_data(); }

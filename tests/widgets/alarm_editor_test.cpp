@@ -229,7 +229,7 @@ class AlarmEditorTest : public QObject {
     auto form = fx_->StartedForm({"one", "two"});
     MainFormFixture::Select(*form, {1});
     form->EditAct->trigger();
-    form->core().Alarms.pop_back();  // the list was replaced while the editor held the alarm
+    form->core().RemoveAlarm(1);  // the list was replaced while the editor held the alarm
     form->editor->ButtonAdd->click();
     QCOMPARE(form->core().Alarms.size(), std::size_t(1));
     QCOMPARE(fx_->messages.log.size(), 1);

@@ -60,7 +60,7 @@ class CalendarMenuTest : public QObject, protected MainFormFixture {
     form->ImportICalAct->trigger();
     QVERIFY(messages.log.isEmpty());
 
-    form->core().Alarms.clear();
+    form->core().SetAlarms({});
     form->ImportICalAct->trigger();
     QCOMPARE(dialogs.asked.last().first(), QStringLiteral("open"));
     QCOMPARE(messages.log, QStringList({"notice: Information: Alarms added: 2."}));

@@ -67,7 +67,7 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     auto form = MakeForm();
     form->FormCreate();
     form->BuildWidgets();
-    form->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15, 9), kRepeatNone, "one"));
+    form->core().AppendAlarms({MakeAlarm(At(2026, 12, 15, 9), kRepeatNone, "one")});
     form->RefillAlarmList();
     form->ListView->selectionModel()->setCurrentIndex(form->ListView->model()->index(0, 0),
                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -86,10 +86,10 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     auto form = MakeForm();
     form->FormCreate();
     form->BuildWidgets();
-    form->core().Settings.AlarmsNo = true;
+    SetSetting(form->core(), &TSettings::AlarmsNo, true);
     form->MLanguage->actions()[1]->trigger();
     QCOMPARE(form->TLockUnlock->text(), QStringLiteral("Entsperren"));
-    form->core().Settings.AlarmsNo = false;
+    SetSetting(form->core(), &TSettings::AlarmsNo, false);
     form->MLanguage->actions()[1]->trigger();
     QCOMPARE(form->TLockUnlock->text(), QStringLiteral("Sperren"));
   }

@@ -33,7 +33,7 @@ struct MainFormFixture {
     form->FormCreate();
     form->BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
-      form->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
+      form->core().AppendAlarms({MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i])});
     form->RefillAlarmList();
     return form;
   }

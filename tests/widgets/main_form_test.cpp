@@ -246,7 +246,7 @@ class MainFormTest : public QObject {
 
   void changeModeLoadsTheAlarmAndDisablesCommands() {
     auto form = StartedForm({"one", "two"});
-    form->core().Alarms[1].Active = kFlagOff;
+    form->core().UpdateAlarm(1, [&](TAlarmRec& r) { r.Active = kFlagOff; });
     Select(*form, {1});
     QVERIFY(form->EditAct->isEnabled());
     form->EditAct->trigger();
@@ -275,7 +275,7 @@ class MainFormTest : public QObject {
 
   void listKeys() {
     auto form = StartedForm({"one", "two", "three"});
-    form->core().Alarms[2].RepeatKind = kRepeatDaily;
+    form->core().UpdateAlarm(2, [&](TAlarmRec& r) { r.RepeatKind = kRepeatDaily; });
     AlarmListView* list = form->ListView;
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(list->SelectedRows(), std::vector<int>({0, 1, 2}));
@@ -302,7 +302,7 @@ class MainFormTest : public QObject {
     auto form = StartedForm({"one", "two", "three"});
     QAbstractItemModel* model = form->ListView->model();
     QVERIFY(!model->data(model->index(0, 3), Qt::BackgroundRole).isValid());
-    form->core().Settings.ListColorize = true;
+    SetSetting(form->core(), &TSettings::ListColorize, true);
     form->RefillAlarmList();
     QCOMPARE(model->data(model->index(0, 3), Qt::BackgroundRole).value<QColor>(), QColor(237, 243, 254));
     QVERIFY(!model->data(model->index(1, 3), Qt::BackgroundRole).isValid());

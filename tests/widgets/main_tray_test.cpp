@@ -107,10 +107,10 @@ class MainTrayTest : public QObject, protected FakeDesktop {
         if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) boxes.append(box);
       return boxes;
     };
-    form->core().Settings.Shortcut = false;
+    SetSetting(form->core(), &TSettings::Shortcut, false);
     form->HotKeyUnbound();
     QVERIFY(told().isEmpty());
-    form->core().Settings.Shortcut = true;
+    SetSetting(form->core(), &TSettings::Shortcut, true);
     form->HotKeyUnbound();
     form->HotKeyUnbound();
     const QList<QMessageBox*> boxes = told();
@@ -172,7 +172,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     QFETCH(QString, clipboard);
     QFETCH(QString, content);
     auto form = StartedForm();
-    form->core().Settings.FastPaste = fastPaste;
+    SetSetting(form->core(), &TSettings::FastPaste, fastPaste);
     AlarmEditor& e = *form->editor;
     e.DatePicker->setDate(QDate(2027, 1, 1));
     e.CBContent->setEditText("left over");
@@ -206,7 +206,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
   void lockSwitchesBothAndSurvivesARestart() {
     {
       auto form = StartedForm({"one"});
-      form->core().Settings.PreAlarmsNo = true;
+      SetSetting(form->core(), &TSettings::PreAlarmsNo, true);
       QSignalSpy toggled(form.get(), &TMainForm::lockToggled);
       form->TLockUnlock->trigger();
       QVERIFY(form->core().Settings.AlarmsNo);
@@ -274,7 +274,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     form->move(area.left() + 5, area.top() + 40);
     QVERIFY(HandlePendingEvents());
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(area.left() + 5, area.top() + 40));
-    form->core().Settings.Stick = false;
+    SetSetting(form->core(), &TSettings::Stick, false);
     form->move(area.left() + 3, area.top() + 40);
     QVERIFY(HandlePendingEvents());
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(area.left() + 3, area.top() + 40));
@@ -291,13 +291,21 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     tray.POptions->trigger();
     QCOMPARE(requested.count(), 1);
 
-    form->core().OptionsOpen = true;
-    emit form->MProgram->aboutToShow();
-    QVERIFY(!form->OptionsAct->isEnabled());
-    QVERIFY(!tray.POptions->isEnabled());
-    form->OptionsActExecute();
-    QCOMPARE(requested.count(), 1);
-    form->core().OptionsOpen = false;
+    // Checked inside the open dialog and verified once it is closed: a failed check in there would
+    // leave the dialog open.
+    bool enabledWhileOpen = true;
+    int requestsWhileOpen = -1;
+    QTimer::singleShot(0, form.get(), [&] {
+      emit form->MProgram->aboutToShow();
+      enabledWhileOpen = form->OptionsAct->isEnabled() || tray.POptions->isEnabled();
+      form->OptionsActExecute();  // no second dialog
+      requestsWhileOpen = int(requested.count());
+      form->optionsForm()->reject();
+    });
+    tray.POptions->trigger();
+    QVERIFY(!enabledWhileOpen);
+    QCOMPARE(requestsWhileOpen, 1);  // the spy sees the request that opened the dialog only after it
+    QCOMPARE(requested.count(), 2);
     emit form->MProgram->aboutToShow();
     QVERIFY(form->OptionsAct->isEnabled());
   }
@@ -306,7 +314,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     auto form = MakeForm();
     form->FormCreate();
     form->BuildWidgets();
-    form->core().Alarms.push_back(MakeAlarm(At(2026, 3, 2, 8, 0), kRepeatNone, "Now"));
+    form->core().AppendAlarms({MakeAlarm(At(2026, 3, 2, 8, 0), kRepeatNone, "Now")});
     bool seen = false;
     bool enabledDuring = true;
     QTimer probe;
@@ -328,10 +336,10 @@ class MainTrayTest : public QObject, protected FakeDesktop {
 
   void hotKeyActsOnlyWithShortcutOn() {
     auto form = StartedForm();
-    form->core().Settings.Shortcut = false;
+    SetSetting(form->core(), &TSettings::Shortcut, false);
     form->HotKeyPressed();
     QVERIFY(!form->isVisible());
-    form->core().Settings.Shortcut = true;
+    SetSetting(form->core(), &TSettings::Shortcut, true);
     form->HotKeyPressed();
     QVERIFY(form->isVisible());
     form->HotKeyPressed();
@@ -369,7 +377,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     for (const auto& [name, show] : showings) {
       auto form = MakeForm();
       form->FormCreate();
-      form->core().Settings.Shortcut = true;
+      SetSetting(form->core(), &TSettings::Shortcut, true);
       QVERIFY2(!form->WidgetsBuilt(), name);
       QVERIFY2(!form->findChild<AlarmEditor*>() && !form->findChild<QMenuBar*>(), name);
       show(*form);
@@ -388,7 +396,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     form->FormCreate();
     QSystemTrayIcon* icon = form->tray().findChild<QSystemTrayIcon*>();
     QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\nNo alarms"));
-    form->core().Alarms.push_back(MakeAlarm(At(2026, 3, 2, 9, 0), kRepeatNone, "Call back"));
+    form->core().AppendAlarms({MakeAlarm(At(2026, 3, 2, 9, 0), kRepeatNone, "Call back")});
     form->core().SortSaveRefill();
     const QString summary = NextAlarmSummaryText(form->core().Alarms, form->core().Settings,
                                                  form->core().texts.MainForm, form->core().Now());
@@ -451,7 +459,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     form->FormCreate();
     form->BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
-      form->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
+      form->core().AppendAlarms({MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i])});
     form->core().SaveAlarms();
     form->RefillAlarmList();
     return form;

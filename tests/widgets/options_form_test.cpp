@@ -164,15 +164,16 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void okWithNothingTouchedStoresOnlyTheClampedValues() {
     auto form = StartedForm();
-    TSettings& s = form->core().Settings;
-    s.SoundVolume1 = 1000;
-    s.SoundVolume2 = -5;
-    s.FiltrValue = 500;
-    s.HistoryValue = 0;
-    s.LogFileMaxSize = 4096;
-    s.SoundFile1 = home_->path() + "/gone.wav";  // a missing file keeps its path
+    form->core().UpdateSettings([this](TSettings& s) {
+      s.SoundVolume1 = 1000;
+      s.SoundVolume2 = -5;
+      s.FiltrValue = 500;
+      s.HistoryValue = 0;
+      s.LogFileMaxSize = 4096;
+      s.SoundFile1 = home_->path() + "/gone.wav";  // a missing file keeps its path
+    });
     form->core().SaveSettings();
-    TSettings expected = s;
+    TSettings expected = form->core().Settings;
     expected.SoundVolume1 = 100;
     expected.SoundVolume2 = 0;
     expected.SoundVolume3 = 100;
@@ -210,7 +211,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     QCOMPARE(audio_.volume, 0x12341234u);
     QCOMPARE(form->core().Settings, before);
     QCOMPARE(StoredSettings(), Lines(before));
-    QVERIFY(!form->core().OptionsOpen);
+    QVERIFY(form->optionsForm() == nullptr);
   }
 
   // The box shows whether the autostart entry exists; OK writes or removes the entry, Cancel
@@ -254,10 +255,10 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void expertModeAndDoNotShowClickRules() {
     auto form = StartedForm();
-    form->core().Settings.WindowStayOnTop = false;
-    form->core().Settings.AlarmsNo = true;
-    form->core().Settings.PreAlarmsNo = true;
-    form->core().Settings.FiltrValue = 1;
+    SetSetting(form->core(), &TSettings::WindowStayOnTop, false);
+    SetSetting(form->core(), &TSettings::AlarmsNo, true);
+    SetSetting(form->core(), &TSettings::PreAlarmsNo, true);
+    SetSetting(form->core(), &TSettings::FiltrValue, 1);
     RunOptions(*form, [](TOptionsForm& d) {
       // Filled with the rules running: a stored lock disables the reminders box.
       QVERIFY(d.CBPreAlarmsNo->isChecked());
@@ -294,8 +295,8 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void storedWindowStyleTicksAndDisablesStayOnTopAtShow() {
     auto form = StartedForm();
-    form->core().Settings.WindowStyle = 2;
-    form->core().Settings.WindowStayOnTop = false;
+    SetSetting(form->core(), &TSettings::WindowStyle, 2);
+    SetSetting(form->core(), &TSettings::WindowStayOnTop, false);
     RunOptions(*form, [](TOptionsForm& d) {
       QVERIFY(d.CBWindowStyle->isChecked());
       QVERIFY(!d.CBStayOnTop->isEnabled());
@@ -305,7 +306,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void graphicTwoWithoutFilesOpensWithFromTheme() {
     auto form = StartedForm();
-    form->core().Settings.Graphic = 2;
+    SetSetting(form->core(), &TSettings::Graphic, 2);
     RunOptions(*form, [](TOptionsForm& d) {
       QVERIFY(d.RBGraphic1->isChecked());
       QVERIFY(d.CBTheme->isEnabled());
@@ -321,7 +322,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void themeOfTheSettingIsSelectedAndChosenPicturesSurviveOk() {
     auto form = StartedForm();
-    form->core().Settings.Theme = programDir_ + "/Themes/sunrise.CRTheme";
+    SetSetting(form->core(), &TSettings::Theme, programDir_ + "/Themes/sunrise.CRTheme");
     const QString picture = home_->path() + "/mine.jpg";
     WritePicture(picture);
     const QString empty = home_->path() + "/empty.jpg";
@@ -332,7 +333,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       d.RBGraphic2->click();
       d.CBGraphic->setCurrentIndex(1);
       d.BtnChoseGraphic->click();  // an empty file is refused without a word
-      QVERIFY(form->core().PendingGraphic[1].isEmpty());
+      QVERIFY(d.PendingGraphic()[1].isEmpty());
       d.BtnChoseGraphic->click();
       d.RBSnd2->click();
       d.BtnOK->click();
@@ -358,7 +359,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       QVERIFY(QFileInfo::exists(documents + "/backup.Chimeron"));
       QVERIFY(d.LLogValue[0]->text().endsWith(" KB"));  // the log information follows each write
       QVERIFY(d.BtnLogDel->isEnabled());
-      form->core().Alarms.clear();
+      form->core().SetAlarms({});
       form->core().SaveAlarms();
       d.ButtonFileImp->click();
       d.BtnCancel->click();
@@ -403,18 +404,27 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void restoreKeepsLanguageAndLogSettingsAndShowsTheDefaults() {
     auto form = StartedForm();
-    TSettings& s = form->core().Settings;
-    s.LogEvent2 = false;
-    s.LogFileMaxSize = 64;
-    s.FiltrValue = 5;
-    s.History = true;
+    form->core().UpdateSettings([](TSettings& s) {
+      s.LogEvent2 = false;
+      s.LogFileMaxSize = 64;
+      s.FiltrValue = 5;
+      s.History = true;
+    });
+    const TSettings& s = form->core().Settings;
     form->core().SaveSettings();
     StoreHistory(*form, {"tea", "call"});
     form->LoadContentHistory();
+    const QString picture = home_->path() + "/mine.jpg";
+    WritePicture(picture);
+    dialogs_.answers = {picture};
     RunOptions(*form, [&](TOptionsForm& d) {
+      d.RBGraphic2->click();
+      d.BtnChoseGraphic->click();
+      QCOMPARE(d.PendingGraphic()[0], picture);
       d.Rows[0].TBVolume->setValue(20);
       audio_.calls.clear();
       d.ButtonClearReg->click();
+      QCOMPARE(d.PendingGraphic(), (std::array<QString, 3>{}));  // the defaults choose no pictures
       QVERIFY(audio_.calls.startsWith("close"));  // a sound being tried stops first
       QCOMPARE(d.SEFiltr->value(), 24);
       QVERIFY(!d.CBHistory->isChecked());
@@ -433,7 +443,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void clearEmptiesTheHistoryAndOkSetsTheBoxStyle() {
     auto form = StartedForm();
-    form->core().Settings.History = true;
+    SetSetting(form->core(), &TSettings::History, true);
     StoreHistory(*form, {"tea"});
     form->LoadContentHistory();
     QCOMPARE(form->editor->CBContent->count(), 1);
@@ -453,11 +463,13 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void soundRowsFollowTheSourceAndPlayAtTheirVolume() {
     auto form = StartedForm();
-    TSettings& s = form->core().Settings;
-    s.SoundPlay1 = true;
-    s.SoundFile1 = programDir_ + "/Sounds/bell.wav";
-    s.SoundVolume1 = 70;
-    s.SoundRepeat1 = true;
+    form->core().UpdateSettings([this](TSettings& s) {
+      s.SoundPlay1 = true;
+      s.SoundFile1 = programDir_ + "/Sounds/bell.wav";
+      s.SoundVolume1 = 70;
+      s.SoundRepeat1 = true;
+    });
+    const TSettings& s = form->core().Settings;
     RunOptions(*form, [&](TOptionsForm& d) {
       TOptionsForm::SoundRow& row = d.Rows[0];
       QCOMPARE(row.ImgSnd->toolTip(), s.SoundFile1);
@@ -501,7 +513,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void soundSelectStartsInTheSoundsFolder() {
     auto form = StartedForm();
-    form->core().Settings.SoundPlay2 = true;
+    SetSetting(form->core(), &TSettings::SoundPlay2, true);
     RunOptions(*form, [](TOptionsForm& d) {
       d.Rows[1].SBSndSelect->click();  // cancelled: nothing changes
       QVERIFY(d.Rows[1].ImgSnd->isHidden());
@@ -515,10 +527,10 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     WriteFile(programDir_ + "/Help/English.html", "<html></html>");
     auto form = StartedForm();
     shell_.opened.clear();
-    QVERIFY(!form->core().OptionsOpen);
+    QVERIFY(form->optionsForm() == nullptr);
     int helps = 0;
     RunOptions(*form, [&](TOptionsForm& d) {
-      QVERIFY(form->core().OptionsOpen);
+      QCOMPARE(form->optionsForm(), &d);
       connect(&d, &TOptionsForm::helpRequested, [&] { ++helps; });
       d.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -528,7 +540,6 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     });
     QCOMPARE(helps, 1);
     QCOMPARE(shell_.opened, QStringList({programDir_ + "/Help/English.html"}));
-    QVERIFY(!form->core().OptionsOpen);
     QVERIFY(form->optionsForm() == nullptr);
   }
 
@@ -577,7 +588,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     form->FormCreate();
     form->BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
-      form->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
+      form->core().AppendAlarms({MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i])});
     form->RefillAlarmList();
     messages_.log.clear();
     return form;

@@ -123,7 +123,9 @@ void TMainForm::FormCreate() {
   const TSettings defaults =
       DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir),
                       DefaultLanguage(languages, core_.Values.LanguageFiles, LocaleLanguageName()));
-  const bool firstStart = !LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings);
+  bool firstStart = false;
+  core_.UpdateSettings(
+      [&](TSettings& s) { firstStart = !LoadSettings(core_.registry, core_.Values.AppVersion, defaults, s); });
   if (firstStart) helpLinks_.OpenQuickHelp();
   tray_.OfferShow(true);
   UpdateTrayIcon();

@@ -49,7 +49,7 @@ void TMainForm::ApplyMenuTexts() {
   TFinish->setText(t.MenuProgramEnd);
 }
 
-bool TMainForm::OptionsAllowed() const { return !core_.OptionsOpen && !core_.Announcement.AnnouncementBusy; }
+bool TMainForm::OptionsAllowed() const { return !optionsForm_ && !core_.Announcement.AnnouncementBusy; }
 
 void TMainForm::OptionsActUpdate() {
   if (OptionsAct) OptionsAct->setEnabled(OptionsAllowed());
@@ -62,9 +62,10 @@ void TMainForm::OptionsActExecute() {
 }
 
 void TMainForm::ToggleLock() {
-  TSettings& s = core_.Settings;
-  s.AlarmsNo = !s.AlarmsNo;
-  s.PreAlarmsNo = s.AlarmsNo;
+  core_.UpdateSettings([](TSettings& s) {
+    s.AlarmsNo = !s.AlarmsNo;
+    s.PreAlarmsNo = s.AlarmsNo;
+  });
   UpdateLockCaptions();
   emit lockToggled();
   core_.SaveSettings();
