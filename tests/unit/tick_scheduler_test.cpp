@@ -120,6 +120,40 @@ TEST_F(Scheduler, AlarmDueWhileTheEditorWasChangingOneIsAnnouncedWhenChangeModeE
   EXPECT_EQ(ShownContents(), QStringList({"due"}));
 }
 
+// The tick listens to changes, not to saves: a change that never reached the disk (nothing saved
+// it yet, the disk was full) is announced all the same.
+TEST_F(Scheduler, ChangesThatAreNotSavedWakeTheTickAllTheSame) {
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 9), kRepeatNone, QStringLiteral("moved"))});
+  StartAt(At(2026, 12, 14, 7, 0, 10));
+  ASSERT_EQ(timer.armed, At(2026, 12, 14, 9, 0, 0, 1));
+
+  clock.Set(At(2026, 12, 14, 7, 0, 30));
+  core.UpdateAlarm(0, [](TAlarmRec& rec) { rec.AlarmDate = Days(2026, 12, 14, 7, 0); });
+  EXPECT_LE(clock.now().msecsTo(timer.armed), kASecondAndItsMs);
+  timer.Fire(clock);
+  EXPECT_EQ(ShownContents(), QStringList({"moved"}));
+
+  clock.Set(At(2026, 12, 14, 7, 5, 30));
+  {
+    const FileSizeLimit full(20);
+    EXPECT_FALSE(AddRecords(core, {MakeAlarm(At(2026, 12, 14, 7, 5), kRepeatNone, QStringLiteral("unsaved"))}));
+  }
+  EXPECT_LE(clock.now().msecsTo(timer.armed), kASecondAndItsMs);
+  timer.Fire(clock);
+  EXPECT_EQ(ShownContents(), QStringList({"moved", "unsaved"}));
+
+  // Locked, a due alarm is not announced; unlocked without a save, it is within a second.
+  SetSetting(core, &TSettings::AlarmsNo, true);
+  core.AppendAlarms({MakeAlarm(At(2026, 12, 14, 7, 10), kRepeatNone, QStringLiteral("unlocked"))});
+  while (timer.armed < At(2026, 12, 14, 7, 11)) timer.Fire(clock);
+  EXPECT_EQ(ShownContents(), QStringList({"moved", "unsaved"}));
+  clock.Set(timer.armed.addSecs(-50));
+  SetSetting(core, &TSettings::AlarmsNo, false);
+  EXPECT_LE(clock.now().msecsTo(timer.armed), kASecondAndItsMs);
+  timer.Fire(clock);
+  EXPECT_EQ(ShownContents(), QStringList({"moved", "unsaved", "unlocked"}));
+}
+
 TEST_F(Scheduler, ClockSetForwardOrBackWhileIdleIsNoticedAtOnce) {
   core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("seven"))});
   scheduler.SetClockShown(true);
