@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "alarms/alarms_file.h"
 #include "app/terminal_commands.h"
@@ -14,6 +15,7 @@
 #include "platform/user_messages.h"
 #include "schedule/announcement_windows.h"
 #include "schedule/calendar.h"
+#include "platform/timerfd_wall_clock.h"
 #include "platform/wall_clock_timer.h"
 #include "schedule/clock_tick.h"
 #include "schedule/tick_scheduler.h"
@@ -205,15 +207,20 @@ void BM_CatchUpTick(benchmark::State& state) {
     rec.Active = kFlagOff;
   }
   NoWindows windows;
+  // With the second argument set the scheduler listens, on the program's own wall-clock timer: every
+  // change of a record tells it, and it arms the timer for the next second.
+  TimerfdWallClock timer;
   for (auto _ : state) {
     state.PauseTiming();
     core.SetAlarms(behind);
     ClockTick tick(core, windows);
+    std::optional<TickScheduler> scheduler;
+    if (state.range(1)) scheduler.emplace(core, tick, timer).Start();
     state.ResumeTiming();
     tick.TimerTimer();
   }
 }
-BENCHMARK(BM_CatchUpTick)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CatchUpTick)->Args({5000, 0})->Args({5000, 1})->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The answer to --list and --list --json as it leaves the running copy.
 void BM_ListAnswer(benchmark::State& state) {
