@@ -45,6 +45,7 @@ struct EditorState {
 class Core {
   // Declared first: registry refers to it.
   ReportedRegistry reportedRegistry_;
+  // Read through Settings, Alarms and Editor below.
   AlarmList alarms_;
   TSettings settings_;
   EditorState editor_;
@@ -69,13 +70,14 @@ class Core {
 
   TDateTime Now() const;
 
-  // The changes of the alarm list. Indices out of range change nothing and tell nobody.
-  // Replaces the whole list (a file loaded, a list built elsewhere).
+  // The changes of the alarm list; an index out of range changes nothing and tells nobody.
+  //
+  // The whole list replaced (a file loaded, a list built elsewhere).
   void SetAlarms(AlarmList list);
-  // Adds records at the end of the list, unsorted.
+  // Records added at the end of the list, unsorted.
   void AppendAlarms(const std::vector<TAlarmRec>& records);
   void RemoveAlarm(int index);
-  // Changes Alarms[index] in place through change(record).
+  // Alarms[index] changed in place by change(record); false when there is no such record.
   template <class Change>
   bool UpdateAlarm(int index, Change&& change) {
     if (index < 0 || index >= int(alarms_.size())) return false;
