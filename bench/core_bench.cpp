@@ -12,17 +12,17 @@
 #include "log/log_line.h"
 #include "platform/clock.h"
 #include "platform/sqlite_registry.h"
+#include "platform/timerfd_wall_clock.h"
 #include "platform/user_messages.h"
+#include "platform/wall_clock_timer.h"
+#include "quiet_core.h"
 #include "schedule/announcement_windows.h"
 #include "schedule/calendar.h"
-#include "platform/timerfd_wall_clock.h"
-#include "platform/wall_clock_timer.h"
 #include "schedule/clock_tick.h"
-#include "schedule/tick_scheduler.h"
 #include "schedule/next_alarm_summary.h"
+#include "schedule/tick_scheduler.h"
 #include "state/core.h"
 #include "state/main_view.h"
-#include "quiet_core.h"
 
 using namespace chimeron;
 using bench::FixedClock;

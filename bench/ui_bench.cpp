@@ -6,8 +6,9 @@
 
 #include "app/editor_commands.h"
 #include "fakes.h"
+#include "main_window_parts.h"
+#include "program/program.h"
 #include "test_environment.h"
-#include "ui/main/main_form.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
@@ -17,16 +18,16 @@ namespace {
 struct Window {
   explicit Window(int alarms) {
     const Services services{clock, messages, *fixture.registry, shell, audio, players, screenSaver};
-    form = std::make_unique<TMainForm>(services, fixture.dir_.path());
-    form->FormCreate();
-    Core& core = form->core();
+    program = std::make_unique<Program>(services, fixture.dir_.path());
+    program->Start();
+    Core& core = program->core();
     core.Values.AlarmsFilePath = fixture.AlarmsPath();
     for (int i = 0; i < alarms; ++i)
       core.AppendAlarms({MakeAlarm(At(2026, 12, 15).addSecs(60 * 17 * i), i % 2 ? kRepeatDaily : kRepeatNone,
                                    QStringLiteral("Alarm number %1 with a text of ordinary length").arg(i))});
-    form->resize(900, 700);
-    form->show();
-    form->RefillAlarmList();
+    program->window().resize(900, 700);
+    program->window().show();
+    program->RefillAlarmList();
     QApplication::processEvents();
   }
   CoreFixture fixture;
@@ -36,15 +37,15 @@ struct Window {
   RecordingAudio audio;
   FakePlayers players;
   CountingScreenSaver screenSaver;
-  std::unique_ptr<TMainForm> form;
+  std::unique_ptr<Program> program;
 };
 
 // The rows rebuilt and the visible ones painted.
 void BM_RefillAlarmList(benchmark::State& state) {
   Window w(int(state.range(0)));
   for (auto _ : state) {
-    w.form->RefillAlarmList();
-    w.form->ListView->viewport()->repaint();
+    w.program->RefillAlarmList();
+    ListOf(w.program->window())->viewport()->repaint();
   }
 }
 BENCHMARK(BM_RefillAlarmList)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -57,10 +58,10 @@ void BM_AddAlarm(benchmark::State& state) {
   fields.time = QTime(7, 0);
   fields.content = QStringLiteral("added");
   for (auto _ : state) {
-    AddOrChangeAlarm(w.form->core(), fields);
-    w.form->ListView->viewport()->repaint();
+    AddOrChangeAlarm(w.program->core(), fields);
+    ListOf(w.program->window())->viewport()->repaint();
     state.PauseTiming();
-    w.form->core().RemoveAlarm(int(w.form->core().Alarms.size()) - 1);
+    w.program->core().RemoveAlarm(int(w.program->core().Alarms.size()) - 1);
     state.ResumeTiming();
   }
 }
@@ -69,12 +70,12 @@ BENCHMARK(BM_AddAlarm)->Arg(10000)->Unit(benchmark::kMillisecond);
 // One page of scrolling, painted.
 void BM_ScrollPage(benchmark::State& state) {
   Window w(int(state.range(0)));
-  QScrollBar* bar = w.form->ListView->verticalScrollBar();
+  QScrollBar* bar = ListOf(w.program->window())->verticalScrollBar();
   int value = 0;
   for (auto _ : state) {
     value = (value + bar->pageStep()) % std::max(1, bar->maximum());
     bar->setValue(value);
-    w.form->ListView->viewport()->repaint();
+    ListOf(w.program->window())->viewport()->repaint();
   }
 }
 BENCHMARK(BM_ScrollPage)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -17,9 +17,9 @@
 #include "platform/single_instance.h"
 #include "platform/sqlite_registry.h"
 #include "platform/termination_signals.h"
+#include "program/program.h"
 #include "program/terminal_client.h"
 #include "state/startup_values.h"
-#include "ui/main/main_form.h"
 #include "ui/main/main_tray.h"
 #include "ui/message_boxes.h"
 
@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
   SystemClock clock;
   MessageBoxes messages;
   DesktopShell shell;
-  // Set once the main window exists.
+  // Set once the program is assembled.
   Core* core = nullptr;
   // A wait for a settings store that another process holds does not hold up a QUIT.
   const SqliteRegistry::Opened store = SqliteRegistry::Open(RegistryPath(), [&instance, &core] {
@@ -115,22 +115,22 @@ int main(int argc, char* argv[]) {
   MprisPlayers players;
   DBusScreenSaver screenSaver;
   const Services services{clock, messages, *store.registry, shell, audio, players, screenSaver};
-  TMainForm form(services, ProgramDir());
-  core = &form.core();
-  QObject::connect(&form, &TMainForm::quitRequested, &app, [&instance, &core] { EndAtOnce(instance, core); });
-  QObject::connect(&instance, &SingleInstance::quitRequested, &form, &TMainForm::QuitFromSecondStart);
-  QObject::connect(&instance, &SingleInstance::showRequested, &form, &TMainForm::ShowFromSecondStart);
-  QObject::connect(&instance, &SingleInstance::toggleRequested, &form, &TMainForm::ToggleMainWindow);
+  Program program(services, ProgramDir());
+  core = &program.core();
+  QObject::connect(&program, &Program::quitRequested, &app, [&instance, &core] { EndAtOnce(instance, core); });
+  QObject::connect(&instance, &SingleInstance::quitRequested, &program, &Program::QuitFromSecondStart);
+  QObject::connect(&instance, &SingleInstance::showRequested, &program, &Program::ShowFromSecondStart);
+  QObject::connect(&instance, &SingleInstance::toggleRequested, &program, &Program::ToggleMainWindow);
   TerminationSignals terminations;
-  QObject::connect(&terminations, &TerminationSignals::terminationRequested, &form, &TMainForm::EndSession);
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, &TMainForm::SetShutdownPending);
+  QObject::connect(&terminations, &TerminationSignals::terminationRequested, &program, &Program::EndSession);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, &Program::SetShutdownPending);
 
   TellAboutSettingsStore(messages, store);
-  form.FormCreate();
+  program.Start();
   // Asked from the launcher or a terminal to show the window, a copy that starts now shows it.
-  if (command.kind == CommandKind::Open || command.kind == CommandKind::Show) form.ShowFromSecondStart();
-  instance.SetCommandHandler([&form](const QByteArray& request, const std::function<bool()>& clientGone) {
-    return EncodeAnswer(AnswerTerminalRequest(form.core(), request, clientGone));
+  if (command.kind == CommandKind::Open || command.kind == CommandKind::Show) program.ShowFromSecondStart();
+  instance.SetCommandHandler([&program](const QByteArray& request, const std::function<bool()>& clientGone) {
+    return EncodeAnswer(AnswerTerminalRequest(program.core(), request, clientGone));
   });
   return QApplication::exec();
 }

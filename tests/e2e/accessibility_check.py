@@ -3,8 +3,8 @@
 
 accessibility_check.py <language file> <chimeron> <alarm text>
 
-Waits for the alarm window, then checks it, the main window, the options dialog and the about
-box. Exit 0 when all holds, 1 with the faults on standard error, 77 when AT-SPI cannot be read.
+Waits for the alarm window, then checks it, the main window, each page of the options dialog and
+the about box. Exit 0 when all holds, 1 with the faults on standard error, 77 when AT-SPI cannot be read.
 """
 import re
 import subprocess
@@ -73,17 +73,48 @@ def note(text):
     print(text, file=sys.stderr, flush=True)
 
 
+def labels_of(node):
+    """The names of the controls a node is labelled by."""
+    found = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            found += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return found
+
+
+def check_list(node, what):
+    """A drop-down list says what it chooses, by its name and by the controls that label it, not
+    by the items it offers or the text typed into it."""
+    items = set()
+    for i in range(node.childCount):
+        popup = node.getChildAtIndex(i)
+        for j in range(popup.childCount if popup is not None else 0):
+            item = popup.getChildAtIndex(j)
+            if item is not None:
+                items.add(item.name)
+    labels = labels_of(node)
+    note(f"{what}: the list '{node.name}' is labelled by {labels} and offers {sorted(items)}")
+    if node.name in items:
+        faults.append(f"{what}: a list is named '{node.name}', after one of its items")
+    if not any(labels):
+        faults.append(f"{what}: the list '{node.name}' is labelled by nothing")
+    return " ".join(labels)
+
+
 def check_names(window, what):
-    # Qt names a drop-down list by the item it shows, so lists of the same items share it.
-    names = [n.name for n in walk(window) if n is not window and n.getRole() in ACTIONABLE
-             and n.getState().contains(pyatspi.STATE_SHOWING)
-             and not (n.getRole() == pyatspi.ROLE_COMBO_BOX and not n.getState().contains(pyatspi.STATE_EDITABLE))]
+    controls = [n for n in walk(window) if n is not window and n.getRole() in ACTIONABLE
+                and n.getState().contains(pyatspi.STATE_SHOWING)]
+    names = [n.name for n in controls]
     note(f"{what}: {len(names)} controls named {names}")
     for name in names:
         if not name:
             faults.append(f"{what}: an actionable control has no name ({names})")
     for name in sorted(set(n for n in names if names.count(n) > 1)):
         faults.append(f"{what}: '{name}' names {names.count(name)} controls")
+    # Orca reads a list by the controls that label it, before and in place of its name.
+    said = [check_list(node, what) for node in controls if node.getRole() == pyatspi.ROLE_COMBO_BOX]
+    for label in sorted(set(s for s in said if said.count(s) > 1)):
+        faults.append(f"{what}: {said.count(label)} lists are labelled by '{label}'")
 
 
 def app():
@@ -107,12 +138,16 @@ def window(role, name=None):
     return None
 
 
+def pump():
+    context = GLib.main_context_default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(find, seconds, what):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        context = GLib.main_context_default()
-        while context.pending():
-            context.iteration(False)
+        pump()
         found = find()
         if found is not None:
             return found
@@ -183,7 +218,20 @@ def check_dialog(menu_key, item_key, title, what):
     if dialog is None:
         key("Escape")
         return
-    check_names(dialog, what)
+    # Each page's controls show only while its tab is chosen; the pages are the layers of a pane,
+    # in the order of the tabs.
+    tabs = [n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_PAGE_TAB]
+    panes = [n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_LAYERED_PANE]
+    pages = [panes[0].getChildAtIndex(i) for i in range(panes[0].childCount)] if panes else []
+    if len(pages) != len(tabs):
+        faults.append(f"{what}: {len(tabs)} page tabs for {len(pages)} pages")
+    if not tabs:
+        check_names(dialog, what)
+    for shown, tab in zip(pages if len(pages) == len(tabs) else [], tabs):
+        tab.queryAction().doAction(0)
+        wait_for(lambda: True if all(page.getState().contains(pyatspi.STATE_SHOWING) == (page == shown)
+                                     for page in pages) else None, 20, f"the {what}'s page '{tab.name}'")
+        check_names(dialog, f"{what}, page '{tab.name}'")
     key("Escape")
     wait_for(lambda: None if window(pyatspi.ROLE_DIALOG, title) else True, 20, f"the {what}'s closing")
 

@@ -50,7 +50,6 @@ menu_item_visible() { menu_call com.canonical.dbusmenu.GetLayout -- 0 -1 '[]' | 
 
 main_shown() { xdotool search --onlyvisible --name '^Chimeron$' >/dev/null 2>&1; }
 main_hidden() { ! main_shown; }
-setting() { sqlite3 -cmd '.timeout 5000' "$REGISTRY" "select data from reg_values where key like '%\\Options' and name = '$1'"; }
 notified() { [ $(( $(dunstctl count displayed) + $(dunstctl count history) )) -ge 1 ]; }
 
 # The item, its activation, its menu over dbusmenu and its tooltip, on xfce4-panel's tray; the
@@ -89,7 +88,6 @@ case_status_notifier_tray() {
   wait_for 30 main_shown || fail "the menu's Show did not show the main window"
   wait_for 10 menu_item_visible Close || fail "Close is not offered while the window is shown"
   menu_call com.canonical.dbusmenu.Event "$(menu_id Lock)" clicked '<0>' 0 >/dev/null
-  locked() { [ "$(setting AlarmsNo)" = 1 ]; }
   wait_for 30 locked || fail "the menu's Lock did not lock"
   wait_for 10 tip_has 'Lock is activated' || fail "the tooltip does not tell the lock: $(item_property ToolTip)"
   running "$CHIMERON_PID" || fail "the program ended"

@@ -10,10 +10,10 @@
 #include "app/announcement_sound.h"
 #include "app/apply_language.h"
 #include "fakes.h"
+#include "program/program.h"
 #include "ui/about/about_form.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
-#include "ui/main/main_form.h"
 
 using namespace chimeron;
 using namespace chimeron::test;
@@ -83,10 +83,11 @@ int main(int argc, char* argv[]) {
   FakePlayers players;
   CountingScreenSaver screenSaver;
   const Services services{clock, messages, *registry, shell, audio, players, screenSaver};
-  TMainForm form(services, QString::fromLocal8Bit(argv[2]));
-  form.FormCreate();
+  Program program(services, QString::fromLocal8Bit(argv[2]));
+  program.Start();
+  TMainForm& form = program.window();
   form.BuildWidgets();
-  Core& core = form.core();
+  Core& core = program.core();
   if (argc == 4) {
     const int language = core.Values.LanguageFiles.indexOf(QString::fromLocal8Bit(argv[3]));
     if (language < 0) qFatal("no usable language file %s", argv[3]);
@@ -105,7 +106,7 @@ int main(int argc, char* argv[]) {
     Save(*options, out.filePath(QStringLiteral("options.png")));
     options->close();
   });
-  form.ShowOptions();
+  program.ShowOptions();
 
   AnnouncementSound sound(core, audio, players);
   Announce(core, 0);

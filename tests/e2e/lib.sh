@@ -28,6 +28,9 @@ ALARMS_FILE="$DATA_DIR/My Alarms.Chimeron"
 REGISTRY=$XDG_CONFIG_HOME/Tenbrook/registry.sqlite3
 SOCKET=$XDG_RUNTIME_DIR/TENBROOK_CHIMERON
 LOCK_FILE=$XDG_RUNTIME_DIR/TENBROOK_CHIMERON.lock
+# setting <name>: a value of the Options key in the settings store, read while the program may write.
+setting() { sqlite3 -cmd '.timeout 5000' "$REGISTRY" "select data from reg_values where key like '%\\Options' and name = '$1'"; }
+locked() { [ "$(setting AlarmsNo)" = 1 ]; }
 E2E_PIDS=()
 E2E_MOUNTS=()
 

@@ -59,7 +59,6 @@ click_icon() {
 }
 double_click_icon() { click_icon --repeat 2 --delay 80 1; }
 
-setting() { sqlite3 -cmd '.timeout 5000' "$REGISTRY" "select data from reg_values where key like '%\\Options' and name = '$1'"; }
 set_setting() { sqlite3 -cmd '.timeout 5000' "$REGISTRY" "update reg_values set data = $2 where key like '%\\Options' and name = '$1'"; }
 
 start_in_tray() {
@@ -131,7 +130,7 @@ case_lock_key() {
   window=$(windows_of_kind main | sed -n 1p)
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   xdotool key ctrl+b
-  wait_for 30 test "$(setting AlarmsNo)" = 1 || fail "Ctrl+B did not store the lock"
+  wait_for 30 locked || fail "Ctrl+B did not store the lock"
   [ "$(setting PreAlarmsNo)" = 1 ] || fail "Ctrl+B did not switch the reminders off"
   xdotool key Escape
   wait_for 30 main_hidden || fail "Escape did not hide the window"
@@ -149,7 +148,7 @@ case_tray_behind_alarm_window() {
   click_icon 3
   wait_for 30 menu_open || fail "the tray menu did not open behind the alarm window"
   xdotool key Down Down Return
-  wait_for 30 test "$(setting AlarmsNo)" = 1 || fail "the tray menu did not lock behind the alarm window"
+  wait_for 30 locked || fail "the tray menu did not lock behind the alarm window"
   double_click_icon
   wait_for 30 main_shown || fail "a double click did not show the window behind the alarm window"
 }

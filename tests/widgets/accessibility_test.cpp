@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -14,11 +16,15 @@
 #include "app/apply_language.h"
 #include "fakes.h"
 #include "i18n/captions.h"
+#include "main_window_parts.h"
+#include "options_parts.h"
+#include "program/program.h"
 #include "test_environment.h"
 #include "ui/about/about_form.h"
+#include "ui/accessible_names.h"
+#include "ui/drop_down_list_access.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
-#include "ui/main/main_form.h"
 #include "ui/options/options_form.h"
 #include "widget_test.h"
 
@@ -40,9 +46,6 @@ bool Actionable(QAccessibleInterface* item) {
     case QAccessible::CheckBox:
     case QAccessible::RadioButton:
     case QAccessible::ComboBox:
-      // On Linux Qt names a drop-down list by the item it shows; the text box of an editable one
-      // has a name.
-      return qobject_cast<QComboBox*>(item->object()) && qobject_cast<QComboBox*>(item->object())->isEditable();
     case QAccessible::SpinBox:
     case QAccessible::Slider:
     case QAccessible::PageTab:
@@ -69,7 +72,13 @@ void CollectNames(QAccessibleInterface* item, QStringList& names) {
     if (Actionable(child)) {
       const QString name = child->text(QAccessible::Name);
       const QString className = child->object() ? QString::fromLatin1(child->object()->metaObject()->className()) : QString();
-      names << (name.isEmpty() ? QStringLiteral("(unnamed %1)").arg(className) : name);
+      // Qt's own fallback for a drop-down list is the item it shows, which says nothing of what
+      // the list chooses.
+      const auto* list = qobject_cast<QComboBox*>(child->object());
+      const bool namedByItem = list && !list->currentText().isEmpty() && name == list->currentText();
+      names << (name.isEmpty()   ? QStringLiteral("(unnamed %1)").arg(className)
+                : namedByItem ? QStringLiteral("(named by its item %1) %2").arg(className, name)
+                              : name);
       if (child->role() != QAccessible::MenuItem) continue;
     }
     if (child->role() == QAccessible::MenuItem || child->role() == QAccessible::ComboBox) continue;
@@ -83,7 +92,8 @@ QStringList NameFaults(QObject* window) {
   CollectNames(QAccessible::queryAccessibleInterface(window), names);
   QStringList faults;
   for (const QString& name : names)
-    if (name.startsWith(u"(unnamed") || (names.count(name) > 1 && !faults.contains(name))) faults << name;
+    if (name.startsWith(u"(unnamed") || name.startsWith(u"(named by") || (names.count(name) > 1 && !faults.contains(name)))
+      faults << name;
   return faults;
 }
 
@@ -123,15 +133,15 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   void init() {
     MakeHome();
     CopyLanguageFiles(QStringLiteral(CHIMERON_LANGUAGES));
-    form_ = std::make_unique<TMainForm>(ServicesWith(*store_), programDir_);
-    form_->FormCreate();
-    form_->BuildWidgets();
+    program_ = std::make_unique<Program>(ServicesWith(*store_), programDir_);
+    program_->Start();
+    program_->window().BuildWidgets();
     clock_.Set(At(2026, 12, 16, 7, 30));
     TAlarmRec paused = MakeAlarm(At(2026, 12, 18, 9), kRepeatDaily, QStringLiteral("Stretch"));
     paused.Active = kFlagOff;
-    form_->core().SetAlarms({MakeAlarm(At(2026, 12, 17, 8), kRepeatNone, QStringLiteral("Dentist")), paused});
+    program_->core().SetAlarms({MakeAlarm(At(2026, 12, 17, 8), kRepeatNone, QStringLiteral("Dentist")), paused});
   }
-  void cleanup() { form_.reset(); }
+  void cleanup() { program_.reset(); }
 
   void languages_data() {
     QTest::addColumn<int>("language");
@@ -143,25 +153,27 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   void mainWindowControlsHaveNamesOfTheirOwn_data() { languages_data(); }
   void mainWindowControlsHaveNamesOfTheirOwn() {
     QFETCH(int, language);
-    ApplyLanguage(form_->core(), language);
-    form_->RefillAlarmList();
-    EXPECT_NONE(NameFaults(form_.get()));
-    form_->core().SetEditor({true, 0});
-    form_->RefillAlarmList();
-    EXPECT_NONE(NameFaults(form_.get()));
-    form_->core().SetEditor({});
+    ApplyLanguage(program_->core(), language);
+    program_->RefillAlarmList();
+    EXPECT_NONE(NameFaults(&program_->window()));
+    program_->core().SetEditor({true, 0});
+    program_->RefillAlarmList();
+    // A list that can be typed into is not named by its text either.
+    EditorOf(program_->window()).CBContent->setEditText(QStringLiteral("Dentist"));
+    EXPECT_NONE(NameFaults(&program_->window()));
+    program_->core().SetEditor({});
   }
 
   void rowsSpeakTheirKindAndState_data() { languages_data(); }
   void rowsSpeakTheirKindAndState() {
     QFETCH(int, language);
-    ApplyLanguage(form_->core(), language);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->RefillAlarmList();
-    form_->ListView->doItemsLayout();
-    const MainFormTexts& t = form_->core().texts.MainForm;
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form_->ListView);
+    ApplyLanguage(program_->core(), language);
+    program_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program_->window()));
+    program_->RefillAlarmList();
+    ListOf(program_->window())->doItemsLayout();
+    const MainFormTexts& t = program_->core().texts.MainForm;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ListOf(program_->window()));
     QCOMPARE(list->text(QAccessible::Name), t.ListViewName);
     QAccessibleTableInterface* table = list->tableInterface();
     QVERIFY(table);
@@ -175,19 +187,19 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   void menusAndButtonsHaveUniqueMnemonics_data() { languages_data(); }
   void menusAndButtonsHaveUniqueMnemonics() {
     QFETCH(int, language);
-    ApplyLanguage(form_->core(), language);
-    const MainFormTexts& t = form_->core().texts.MainForm;
+    ApplyLanguage(program_->core(), language);
+    const MainFormTexts& t = program_->core().texts.MainForm;
     QStringList window;
-    for (const QAction* action : form_->menuBar()->actions()) window << action->text();
+    for (const QAction* action : program_->window().menuBar()->actions()) window << action->text();
     // New and Add become Cancel and Change while an alarm is being changed.
-    window << ButtonCaptions(*form_) << t.BtnCancel << t.BtnChange;
-    QCOMPARE(QKeySequence::mnemonic(form_->MProgram->title()), QKeySequence(QStringLiteral("Alt+P")));
+    window << ButtonCaptions(program_->window()) << t.BtnCancel << t.BtnChange;
+    QCOMPARE(QKeySequence::mnemonic(MenuOf(program_->window(), "MenuProgram")->title()), QKeySequence(QStringLiteral("Alt+P")));
     const QList<QStringList> menus = {
         window,
-        MenuCaptions(*form_->MProgram) << t.MenuProgramUnblock,
-        MenuCaptions(*form_->MHelp),
-        MenuCaptions(*form_->PopupMenuLV),
-        MenuCaptions(form_->tray().PopupMenu) << t.TrayPopupMenuUnblock,
+        MenuCaptions(*MenuOf(program_->window(), "MenuProgram")) << t.MenuProgramUnblock,
+        MenuCaptions(*MenuOf(program_->window(), "MenuHelp")),
+        MenuCaptions(*MenuOf(program_->window(), "ListViewPopupMenu")),
+        MenuCaptions(program_->tray().PopupMenu) << t.TrayPopupMenuUnblock,
     };
     for (const QStringList& captions : menus) {
       EXPECT_NONE(MnemonicClashes(captions));
@@ -199,26 +211,72 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   void optionsDialogNamesAndMnemonics_data() { languages_data(); }
   void optionsDialogNamesAndMnemonics() {
     QFETCH(int, language);
-    ApplyLanguage(form_->core(), language);
+    ApplyLanguage(program_->core(), language);
     QStringList faults;
     QStringList clashes;
-    QTimer::singleShot(0, form_.get(), [this, &faults, &clashes] {
-      TOptionsForm* dialog = form_->optionsForm();
+    QTimer::singleShot(0, &program_->window(), [this, &faults, &clashes] {
+      TOptionsForm* dialog = program_->optionsForm();
       faults = NameFaults(dialog);
       QStringList captions = ButtonCaptions(*dialog);
-      for (int page = 0; page < dialog->PageControl->count(); ++page) captions << dialog->PageControl->tabText(page);
+      for (int page = 0; page < Named<QTabWidget>(*dialog, "PageControl")->count(); ++page) captions << Named<QTabWidget>(*dialog, "PageControl")->tabText(page);
       clashes = MnemonicClashes(captions);
       dialog->reject();
     });
-    form_->ShowOptions();
+    program_->ShowOptions();
     EXPECT_NONE(faults);
     EXPECT_NONE(clashes);
   }
 
   void aboutBoxNames() {
-    TAboutForm about(form_->core(), shell_);
+    TAboutForm about(program_->core(), shell_);
     EXPECT_NONE(NameFaults(&about));
     EXPECT_NONE(MnemonicClashes(ButtonCaptions(about)));
+  }
+
+  // Our interface for drop-down lists keeps what Qt's own offers a screen reader: the popup list
+  // and the text box as children, the shown item or typed text as the value, opening by action.
+  void dropDownListsKeepTheirParts_data() {
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("chosen from") << false;
+    QTest::newRow("typed into") << true;
+  }
+  void dropDownListsKeepTheirParts() {
+    QFETCH(bool, editable);
+    QWidget window;
+    auto* label = new QRadioButton(QStringLiteral("From theme"), &window);
+    auto* list = new QComboBox(&window);
+    NameDropDownList(list, label);
+    list->setEditable(editable);
+    list->addItems({QStringLiteral("Blue Arc"), QStringLiteral("Tide")});
+    list->setCurrentIndex(1);
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(access->role(), QAccessible::ComboBox);
+    QCOMPARE(access->text(QAccessible::Name), QStringLiteral("Tide"));
+    SetAccessibleName(list, QStringLiteral("&Theme"));
+    QCOMPARE(access->text(QAccessible::Name), QStringLiteral("Theme"));
+    QCOMPARE(access->text(QAccessible::Value), QStringLiteral("Tide"));
+    QCOMPARE(access->childCount(), editable ? 2 : 1);
+    QCOMPARE(access->child(0)->object(), list->view());
+    QCOMPARE(access->indexOfChild(access->child(0)), 0);
+    if (editable) {
+      QCOMPARE(access->child(1)->object(), list->lineEdit());
+      QCOMPARE(access->indexOfChild(access->child(1)), 1);
+      QCOMPARE(access->focusChild()->object(), list->lineEdit());
+      list->lineEdit()->setText(QStringLiteral("Meadow"));
+      QCOMPARE(access->text(QAccessible::Value), QStringLiteral("Meadow"));
+    }
+    bool labelled = false;
+    for (const auto& [other, relation] : access->relations(QAccessible::Label))
+      labelled = labelled || (other->object() == label && relation == QAccessible::Label);
+    QVERIFY(labelled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleActionInterface* actions = access->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(list->view()->isVisible());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!list->view()->isVisible());
   }
 
   // Both windows are alerts that carry the kind as their name and the occurrence and the text as
@@ -226,7 +284,7 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   void alarmWindowsPresentTheirAlarm_data() { languages_data(); }
   void alarmWindowsPresentTheirAlarm() {
     QFETCH(int, language);
-    Core& core = form_->core();
+    Core& core = program_->core();
     ApplyLanguage(core, language);
     AnnouncementSound sound(core, audio_, players_);
     core.Announcement.CurrentIndex = 0;
@@ -252,7 +310,7 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
   }
 
  private:
-  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<Program> program_;
 };
 
 int main(int argc, char** argv) { return RunIsolated<AccessibilityTest>(argc, argv); }

@@ -8,6 +8,7 @@
 
 #include "app/file_commands.h"
 #include "main_form_fixture.h"
+#include "main_window_parts.h"
 #include "state/settings.h"
 #include "test_environment.h"
 #include "widget_test.h"
@@ -38,8 +39,8 @@ class AlarmEditorTest : public QObject {
     QFETCH(int, cursor);
     QFETCH(QString, typed);
     QFETCH(QString, after);
-    auto form = fx_->StartedForm();
-    QLineEdit* edit = form->editor->CBContent->lineEdit();
+    auto program = fx_->StartedProgram();
+    QLineEdit* edit = EditorOf(program->window()).CBContent->lineEdit();
     edit->setText(before);
     edit->setCursorPosition(cursor);
     for (const QChar c : typed) {
@@ -69,8 +70,8 @@ class AlarmEditorTest : public QObject {
     QFETCH(int, firstKey);
     QFETCH(QString, typed);
     QFETCH(QTime, expected);
-    auto form = fx_->StartedForm();
-    QTimeEdit* box = form->editor->TimePicker;
+    auto program = fx_->StartedProgram();
+    QTimeEdit* box = EditorOf(program->window()).TimePicker;
     box->setTime(QTime(11, 20));
     box->setFocus();
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
@@ -81,8 +82,8 @@ class AlarmEditorTest : public QObject {
   }
 
   void arrowKeysStillStepTheTime() {
-    auto form = fx_->StartedForm();
-    QTimeEdit* box = form->editor->TimePicker;
+    auto program = fx_->StartedProgram();
+    QTimeEdit* box = EditorOf(program->window()).TimePicker;
     box->setTime(QTime(11, 20));
     box->setFocus();
     box->setCurrentSection(QDateTimeEdit::HourSection);
@@ -95,8 +96,8 @@ class AlarmEditorTest : public QObject {
   }
 
   void aLongPasteIsCutWhereItEnds() {
-    auto form = fx_->StartedForm();
-    QLineEdit* edit = form->editor->CBContent->lineEdit();
+    auto program = fx_->StartedProgram();
+    QLineEdit* edit = EditorOf(program->window()).CBContent->lineEdit();
     edit->setText(QStringLiteral("[]"));
     edit->setCursorPosition(1);
     QGuiApplication::clipboard()->setText(QString(300, u'é'));
@@ -108,52 +109,52 @@ class AlarmEditorTest : public QObject {
   void theTextIsKeptAsTyped() {
     EnableHistory();
     fx_->store->WriteValues(HistoryKey("2.0.0"), {{QStringLiteral("fifth text"), 0}});
-    auto form = fx_->StartedForm();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QComboBox* box = form->editor->CBContent;
+    auto program = fx_->StartedProgram();
+    program->window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&program->window()));
+    QComboBox* box = EditorOf(program->window()).CBContent;
     box->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "FIFTH TEXT");
-    form->editor->ButtonAdd->setFocus();  // leaving the box finishes the editing
+    EditorOf(program->window()).ButtonAdd->setFocus();  // leaving the box finishes the editing
     QCOMPARE(box->currentText(), QStringLiteral("FIFTH TEXT"));
-    form->editor->ButtonAdd->click();
-    QCOMPARE(ContentText(form->core().Alarms.at(0)), QStringLiteral("FIFTH TEXT"));
+    EditorOf(program->window()).ButtonAdd->click();
+    QCOMPARE(ContentText(program->core().Alarms.at(0)), QStringLiteral("FIFTH TEXT"));
   }
 
   void historyFoldsLetterCaseInEveryScript() {
     EnableHistory();
-    auto form = fx_->StartedForm();
+    auto program = fx_->StartedProgram();
     for (const char* text : {"Übung", "übung", "ΣΟΦΙΑ", "σοφια", "Ärger", "ÄRGER", "plain", "PLAIN"}) {
-      form->editor->CBContent->setEditText(QString::fromUtf8(text));
-      form->editor->ButtonAdd->click();
+      EditorOf(program->window()).CBContent->setEditText(QString::fromUtf8(text));
+      EditorOf(program->window()).ButtonAdd->click();
     }
     QCOMPARE(Names(fx_->store->ReadValues(HistoryKey("2.0.0"))),
              QStringList({"Übung", "ΣΟΦΙΑ", "Ärger", "plain"}));
-    QComboBox* box = form->editor->CBContent;
+    QComboBox* box = EditorOf(program->window()).CBContent;
     QCOMPARE(box->count(), 4);
   }
 
   void withoutHistoryTheBoxIsAPlainField() {
-    auto form = fx_->StartedForm();
-    QComboBox* box = form->editor->CBContent;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto program = fx_->StartedProgram();
+    QComboBox* box = EditorOf(program->window()).CBContent;
+    program->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
     // The edit reaches the box's right edge: no list button beside it.
     QVERIFY2(box->lineEdit()->geometry().right() >= box->width() - 4, qPrintable(QString::number(box->lineEdit()->width())));
     const QImage shot = box->grab().toImage();
     QCOMPARE(shot.pixelColor(box->width() - 8, box->height() / 2), box->palette().color(QPalette::Base));
 
     EnableHistory();
-    auto withHistory = fx_->StartedForm();
-    QComboBox* dropDown = withHistory->editor->CBContent;
-    withHistory->show();
-    QVERIFY(QTest::qWaitForWindowExposed(withHistory.get()));
+    auto withHistory = fx_->StartedProgram();
+    QComboBox* dropDown = EditorOf(withHistory->window()).CBContent;
+    withHistory->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&withHistory->window()));
     QVERIFY(dropDown->lineEdit()->geometry().right() < dropDown->width() - 12);
   }
 
   void reminderLabelsHaveRoom() {
-    auto form = fx_->StartedForm();
-    AlarmEditor& e = *form->editor;
+    auto program = fx_->StartedProgram();
+    AlarmEditor& e = EditorOf(program->window());
     for (const int minutes : {1, 2}) {
       e.SEBefore->setValue(minutes);
       e.SEAfter->setValue(minutes);
@@ -174,17 +175,17 @@ class AlarmEditorTest : public QObject {
     TSettings s = DefaultSettings(QString(), 0);
     s.WindowBGColors = colours;
     WriteSettings(*fx_->store, "2.0.0", s);
-    auto form = fx_->StartedForm();
+    auto program = fx_->StartedProgram();
     const QColor plain = QApplication::palette().color(QPalette::Active, QPalette::Base);
-    QCOMPARE(form->editor->SEBefore->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 248, 198) : plain);
-    QCOMPARE(form->editor->SEAfter->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 198, 198) : plain);
+    QCOMPARE(EditorOf(program->window()).SEBefore->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 248, 198) : plain);
+    QCOMPARE(EditorOf(program->window()).SEAfter->palette().color(QPalette::Active, QPalette::Base), colours ? QColor(255, 198, 198) : plain);
   }
 
   void menuKeyOpensAtTheRowsFirstColumn() {
-    auto form = fx_->StartedForm({"one", "two"});
-    AlarmListView* list = form->ListView;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto program = fx_->StartedProgram({"one", "two"});
+    AlarmListView* list = ListOf(program->window());
+    program->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
     QSignalSpy menu(list, &AlarmListView::menuRequested);
     list->selectionModel()->setCurrentIndex(list->model()->index(1, 3), QItemSelectionModel::ClearAndSelect);
     QTest::keyClick(list, Qt::Key_Menu);
@@ -196,60 +197,60 @@ class AlarmEditorTest : public QObject {
   // A click on a row of the inactive window activates it; the row stays selected through the
   // refill that each activation runs.
   void theClickThatActivatesTheWindowSelectsItsRow() {
-    auto form = fx_->StartedForm({"one", "two", "three"});
-    form->show();
+    auto program = fx_->StartedProgram({"one", "two", "three"});
+    program->window().show();
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    AlarmListView* list = form->ListView;
+    AlarmListView* list = ListOf(program->window());
     const QRect row = list->visualRect(list->model()->index(1, 3));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    program->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program->window()));
     QTRY_COMPARE(list->SelectedRows(), std::vector<int>({1}));
   }
 
   void afterARefillNoRowIsCurrent() {
-    auto form = fx_->StartedForm({"one", "two"});
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    AlarmListView* list = form->ListView;
+    auto program = fx_->StartedProgram({"one", "two"});
+    program->window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&program->window()));
+    AlarmListView* list = ListOf(program->window());
     list->setFocus(Qt::TabFocusReason);
     QVERIFY(!list->currentIndex().isValid());
 
-    MainFormFixture::Select(*form, {1});
-    form->EditAct->trigger();  // change mode: the list has the focus and only the edited row stands out
+    MainFormFixture::Select(*program, {1});
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();  // change mode: the list has the focus and only the edited row stands out
     QVERIFY(list->hasFocus());
     QVERIFY(!list->currentIndex().isValid());
     QVERIFY(list->SelectedRows().empty());
   }
 
   void aChangeOfAnAlarmThatIsGoneSaysSo() {
-    auto form = fx_->StartedForm({"one", "two"});
-    MainFormFixture::Select(*form, {1});
-    form->EditAct->trigger();
-    form->core().RemoveAlarm(1);  // the list was replaced while the editor held the alarm
-    form->editor->ButtonAdd->click();
-    QCOMPARE(form->core().Alarms.size(), std::size_t(1));
+    auto program = fx_->StartedProgram({"one", "two"});
+    MainFormFixture::Select(*program, {1});
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
+    program->core().RemoveAlarm(1);  // the list was replaced while the editor held the alarm
+    EditorOf(program->window()).ButtonAdd->click();
+    QCOMPARE(program->core().Alarms.size(), std::size_t(1));
     QCOMPARE(fx_->messages.log.size(), 1);
     QVERIFY(fx_->messages.log[0].startsWith("error: The alarm being changed no longer exists."));
-    QVERIFY(!form->core().Editor.EditMode);
+    QVERIFY(!program->core().Editor.EditMode);
   }
 
   void anImportWhileChangingClearsTheEditor() {
-    auto form = fx_->StartedForm({"one", "two"});
-    QVERIFY(form->core().SaveAlarms());
+    auto program = fx_->StartedProgram({"one", "two"});
+    QVERIFY(program->core().SaveAlarms());
     const QString imported = fx_->home.path() + "/imported.Chimeron";
-    QVERIFY(QFile::copy(form->core().Values.AlarmsFilePath, imported));
-    MainFormFixture::Select(*form, {0});
-    form->EditAct->trigger();
-    QCOMPARE(form->editor->CBContent->currentText(), QStringLiteral("one"));
-    ImportAlarms(form->core(), imported);
-    QVERIFY(!form->core().Editor.EditMode);
-    QVERIFY(form->editor->CBContent->currentText().isEmpty());
-    QVERIFY(!form->editor->ButtonAdd->isEnabled());
-    QCOMPARE(form->editor->ButtonAdd->text(), QStringLiteral("&Add"));
+    QVERIFY(QFile::copy(program->core().Values.AlarmsFilePath, imported));
+    MainFormFixture::Select(*program, {0});
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
+    QCOMPARE(EditorOf(program->window()).CBContent->currentText(), QStringLiteral("one"));
+    ImportAlarms(program->core(), imported);
+    QVERIFY(!program->core().Editor.EditMode);
+    QVERIFY(EditorOf(program->window()).CBContent->currentText().isEmpty());
+    QVERIFY(!EditorOf(program->window()).ButtonAdd->isEnabled());
+    QCOMPARE(EditorOf(program->window()).ButtonAdd->text(), QStringLiteral("&Add"));
   }
 
  private:

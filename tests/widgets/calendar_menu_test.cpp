@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "main_form_fixture.h"
+#include "main_window_parts.h"
 #include "widget_test.h"
 
 using namespace chimeron;
@@ -41,30 +42,30 @@ class CalendarMenuTest : public QObject, protected MainFormFixture {
 
  private slots:
   void exportThenImportThroughTheMenus() {
-    auto form = StartedForm({"Water the plants", "Call home"});
+    auto program = StartedProgram({"Water the plants", "Call home"});
     ScriptedFileDialogs dialogs;
-    form->UseFileDialogs(dialogs);
+    program->UseFileDialogs(dialogs);
     const QString chosen = home.path() + QStringLiteral("/alarms");
     dialogs.answers = {chosen, QString(), chosen + QStringLiteral(".ics")};
 
     // The list's menu lists both commands after the others.
-    const QList<QAction*> items = form->PopupMenuLV->actions();
-    QCOMPARE(items.mid(items.size() - 2), (QList<QAction*>{form->ExportICalAct, form->ImportICalAct}));
-    form->ExportICalAct->trigger();
+    const QList<QAction*> items = MenuOf(program->window(), "ListViewPopupMenu")->actions();
+    QCOMPARE(items.mid(items.size() - 2), (QList<QAction*>{ActionOf(program->window(), "ListViewPopupMenuExportICal"), ActionOf(program->window(), "ListViewPopupMenuImportICal")}));
+    ActionOf(program->window(), "ListViewPopupMenuExportICal")->trigger();
     QVERIFY(QFileInfo::exists(chosen + QStringLiteral(".ics")));
     QCOMPARE(dialogs.asked.front(), (QStringList{"save", "Export to Calendar File", "Calendar files (*.ics)|*.ics", "Chimeron.ics"}));
     QCOMPARE(messages.log, QStringList({"notice: Information: 2 alarms have been written to the calendar file " + chosen + ".ics."}));
 
     // A cancelled dialog does nothing.
     messages.log.clear();
-    form->ImportICalAct->trigger();
+    ActionOf(program->window(), "ListViewPopupMenuImportICal")->trigger();
     QVERIFY(messages.log.isEmpty());
 
-    form->core().SetAlarms({});
-    form->ImportICalAct->trigger();
+    program->core().SetAlarms({});
+    ActionOf(program->window(), "ListViewPopupMenuImportICal")->trigger();
     QCOMPARE(dialogs.asked.last().first(), QStringLiteral("open"));
     QCOMPARE(messages.log, QStringList({"notice: Information: Alarms added: 2."}));
-    QCOMPARE(form->ListView->model()->rowCount(), 2);
+    QCOMPARE(ListOf(program->window())->model()->rowCount(), 2);
   }
 };
 

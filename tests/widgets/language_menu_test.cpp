@@ -6,10 +6,11 @@
 #include <QtTest>
 
 #include "fakes.h"
+#include "main_window_parts.h"
 #include "platform/desktop_shell.h"
+#include "program/program.h"
 #include "state/settings.h"
 #include "test_environment.h"
-#include "ui/main/main_form.h"
 #include "widget_test.h"
 
 using namespace chimeron;
@@ -30,78 +31,78 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
   }
 
   void menuListsUsableFilesInFileNameOrderAndChecksTheDefault() {
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    const QList<QAction*> items = form->MLanguage->actions();
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    const QList<QAction*> items = MenuOf(program->window(), "MenuLanguage")->actions();
     QStringList captions;
     for (QAction* item : items) captions.append(item->text());
     QCOMPARE(captions, QStringList({"English", "Deutsch", "Polski"}));
     for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i]->data().toInt(), i);
     QVERIFY(items[0]->isChecked());
-    QCOMPARE(form->MLanguage->title(), QStringLiteral("&Language"));
+    QCOMPARE(MenuOf(program->window(), "MenuLanguage")->title(), QStringLiteral("&Language"));
   }
 
   void choosingALanguageAppliesItAndStoresIt() {
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    form->MLanguage->actions()[1]->trigger();
-    QVERIFY(form->MLanguage->actions()[1]->isChecked());
-    QVERIFY(!form->MLanguage->actions()[0]->isChecked());
-    QCOMPARE(form->MLanguage->title(), QStringLiteral("Sprache"));
-    QCOMPARE(form->ListView->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Datum"));
-    QCOMPARE(form->editor->ButtonNew->text(), QStringLiteral("Neu"));
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    MenuOf(program->window(), "MenuLanguage")->actions()[1]->trigger();
+    QVERIFY(MenuOf(program->window(), "MenuLanguage")->actions()[1]->isChecked());
+    QVERIFY(!MenuOf(program->window(), "MenuLanguage")->actions()[0]->isChecked());
+    QCOMPARE(MenuOf(program->window(), "MenuLanguage")->title(), QStringLiteral("Sprache"));
+    QCOMPARE(ListOf(program->window())->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Datum"));
+    QCOMPARE(EditorOf(program->window()).ButtonNew->text(), QStringLiteral("Neu"));
     TSettings stored;
     QVERIFY(LoadSettings(*store_, "2.0.0", TSettings{}, stored));
     QCOMPARE(stored.Language, 1);
 
-    auto second = MakeForm();
-    second->FormCreate();
-    second->BuildWidgets();
-    QVERIFY(second->MLanguage->actions()[1]->isChecked());
-    QCOMPARE(second->editor->ButtonAdd->text(), QStringLiteral("Hinzu"));
+    auto second = MakeProgram();
+    second->Start();
+    second->window().BuildWidgets();
+    QVERIFY(MenuOf(second->window(), "MenuLanguage")->actions()[1]->isChecked());
+    QCOMPARE(EditorOf(second->window()).ButtonAdd->text(), QStringLiteral("Hinzu"));
   }
 
   void choosingALanguageDuringAChangeKeepsCancelAndChange() {
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    form->core().AppendAlarms({MakeAlarm(At(2026, 12, 15, 9), kRepeatNone, "one")});
-    form->RefillAlarmList();
-    form->ListView->selectionModel()->setCurrentIndex(form->ListView->model()->index(0, 0),
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    program->core().AppendAlarms({MakeAlarm(At(2026, 12, 15, 9), kRepeatNone, "one")});
+    program->RefillAlarmList();
+    ListOf(program->window())->selectionModel()->setCurrentIndex(ListOf(program->window())->model()->index(0, 0),
                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    form->EditAct->trigger();
-    QVERIFY(form->core().Editor.EditMode);
-    form->MLanguage->actions()[1]->trigger();
-    QCOMPARE(form->editor->ButtonNew->text(), QStringLiteral("Abbruch"));
-    QCOMPARE(form->editor->ButtonAdd->text(), QStringLiteral("Aendern"));
-    form->editor->ButtonNew->click();
-    QVERIFY(!form->core().Editor.EditMode);
-    QCOMPARE(form->editor->ButtonNew->text(), QStringLiteral("Neu"));
-    QCOMPARE(form->editor->ButtonAdd->text(), QStringLiteral("Hinzu"));
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
+    QVERIFY(program->core().Editor.EditMode);
+    MenuOf(program->window(), "MenuLanguage")->actions()[1]->trigger();
+    QCOMPARE(EditorOf(program->window()).ButtonNew->text(), QStringLiteral("Abbruch"));
+    QCOMPARE(EditorOf(program->window()).ButtonAdd->text(), QStringLiteral("Aendern"));
+    EditorOf(program->window()).ButtonNew->click();
+    QVERIFY(!program->core().Editor.EditMode);
+    QCOMPARE(EditorOf(program->window()).ButtonNew->text(), QStringLiteral("Neu"));
+    QCOMPARE(EditorOf(program->window()).ButtonAdd->text(), QStringLiteral("Hinzu"));
   }
 
   void lockItemTakesTheTextOfTheLockState() {
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    SetSetting(form->core(), &TSettings::AlarmsNo, true);
-    form->MLanguage->actions()[1]->trigger();
-    QCOMPARE(form->TLockUnlock->text(), QStringLiteral("Entsperren"));
-    SetSetting(form->core(), &TSettings::AlarmsNo, false);
-    form->MLanguage->actions()[1]->trigger();
-    QCOMPARE(form->TLockUnlock->text(), QStringLiteral("Sperren"));
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    SetSetting(program->core(), &TSettings::AlarmsNo, true);
+    MenuOf(program->window(), "MenuLanguage")->actions()[1]->trigger();
+    QCOMPARE(ActionOf(program->window(), "MenuProgramBlock")->text(), QStringLiteral("Entsperren"));
+    SetSetting(program->core(), &TSettings::AlarmsNo, false);
+    MenuOf(program->window(), "MenuLanguage")->actions()[1]->trigger();
+    QCOMPARE(ActionOf(program->window(), "MenuProgramBlock")->text(), QStringLiteral("Sperren"));
   }
 
   void withoutLanguageFilesEveryTextIsEnglish() {
     QDir(programDir_ + "/Languages").removeRecursively();
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    QVERIFY(form->MLanguage->actions().isEmpty());
-    QCOMPARE(form->editor->ButtonNew->text(), QStringLiteral("&New"));
-    QCOMPARE(form->MLanguage->title(), QStringLiteral("&Language"));
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    QVERIFY(MenuOf(program->window(), "MenuLanguage")->actions().isEmpty());
+    QCOMPARE(EditorOf(program->window()).ButtonNew->text(), QStringLiteral("&New"));
+    QCOMPARE(MenuOf(program->window(), "MenuLanguage")->title(), QStringLiteral("&Language"));
   }
 
  private:
@@ -111,9 +112,9 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
               "[Chimeron]\nApplicationVer=" + version + "\nLanguage=" + language + "\n" + body);
   }
 
-  std::unique_ptr<TMainForm> MakeForm() {
+  std::unique_ptr<Program> MakeProgram() {
     const Services services = ServicesWith(*store_);
-    return std::make_unique<TMainForm>(services, programDir_);
+    return std::make_unique<Program>(services, programDir_);
   }
 };
 

@@ -16,12 +16,13 @@
 #include "app/window_placement.h"
 #include "fakes.h"
 #include "main_form_fixture.h"
+#include "main_window_parts.h"
 #include "platform/desktop_shell.h"
+#include "program/program.h"
 #include "schedule/calendar.h"
 #include "state/settings.h"
 #include "test_environment.h"
 #include "ui/about/about_form.h"
-#include "ui/main/main_form.h"
 #include "widget_test.h"
 
 using namespace chimeron;
@@ -39,16 +40,16 @@ class MainFormTest : public QObject {
 
   void firstStartSavesDefaultsAndOpensQuickHelp() {
     {
-      auto form = MakeForm();
-      form->FormCreate();
-      form->BuildWidgets();
+      auto program = MakeProgram();
+      program->Start();
+      program->window().BuildWidgets();
       QCOMPARE(fx_->store->ReadValues(OptionsKey("2.0.0")).size(), std::size_t(45));
       QCOMPARE(fx_->shell.opened, QStringList({fx_->ProgramDir() + "/Quick Help/index.html"}));
-      QCOMPARE(form->core().Values.AlarmsFilePath, fx_->home.path() + "/data/Chimeron/My Alarms.Chimeron");
+      QCOMPARE(program->core().Values.AlarmsFilePath, fx_->home.path() + "/data/Chimeron/My Alarms.Chimeron");
     }
     fx_->shell.opened.clear();
     const quint32 changes = StoreChangeCounter(fx_->home.path() + "/registry.sqlite3");
-    MakeForm()->FormCreate();
+    MakeProgram()->Start();
     QVERIFY(fx_->shell.opened.isEmpty());
     // A start over a store that holds every setting already writes nothing to it.
     QCOMPARE(StoreChangeCounter(fx_->home.path() + "/registry.sqlite3"), changes);
@@ -56,10 +57,10 @@ class MainFormTest : public QObject {
 
   void placementIsRestored() {
     WriteWindowPlacement(*fx_->store, "2.0.0", {0, QRect(30, 40, 640, 500), true});
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    QCOMPARE(form->geometry(), QRect(30, 40, 640, 500));
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    QCOMPARE(program->window().geometry(), QRect(30, 40, 640, 500));
   }
 
   // The placement is read at start, though the window is built at its first show: a Restore
@@ -67,13 +68,13 @@ class MainFormTest : public QObject {
   // stores it again.
   void placementReadAtStartOutlivesARestoreBeforeTheFirstShow() {
     WriteWindowPlacement(*fx_->store, "2.0.0", {0, QRect(30, 40, 640, 500), true});
-    auto form = MakeForm();
-    form->FormCreate();
-    QVERIFY(!form->WidgetsBuilt());
-    RestoreDefaults(form->core(), DefaultSettings(QString(), 0));
+    auto program = MakeProgram();
+    program->Start();
+    QVERIFY(!program->window().WidgetsBuilt());
+    RestoreDefaults(program->core(), DefaultSettings(QString(), 0));
     QVERIFY(!fx_->store->KeyExists(WindowKey("2.0.0")));
-    form->Finish();
-    QCOMPARE(form->geometry(), QRect(30, 40, 640, 500));
+    program->Finish();
+    QCOMPARE(program->window().geometry(), QRect(30, 40, 640, 500));
     const std::optional<WindowPlacement> stored = ReadWindowPlacement(*fx_->store, "2.0.0");
     QVERIFY(stored);
     QCOMPARE(stored->bounds, QRect(30, 40, 640, 500));
@@ -82,22 +83,22 @@ class MainFormTest : public QObject {
   void placementOutsideTheScreenIsBroughtOntoIt() {
     fx_->store->WriteValues(WindowKey("2.0.0"), {{"WindowState", 0}, {"Top", -2147483647 - 1}, {"Left", 2147483647},
                                             {"Width", 100000}, {"Height", 100000}});
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2(area.contains(form->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(form->x()).arg(form->y()).arg(form->width()).arg(form->height())));
+    QVERIFY2(area.contains(program->window().geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(program->window().x()).arg(program->window().y()).arg(program->window().width()).arg(program->window().height())));
   }
 
   void damagedAlarmsFileIsMovedAsideAtStart() {
     const QString alarms = fx_->home.path() + "/data/Chimeron/My Alarms.Chimeron";
     WriteFile(alarms, QByteArray(0, '\0'));
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
     QVERIFY(QFileInfo::exists(alarms + ".old"));
     QVERIFY(!QFileInfo::exists(alarms));
-    QVERIFY(form->core().Alarms.empty());
+    QVERIFY(program->core().Alarms.empty());
     QVERIFY(fx_->messages.log.isEmpty());
   }
 
@@ -106,35 +107,35 @@ class MainFormTest : public QObject {
     const QString dataDir = fx_->home.path() + "/data/Chimeron";
     QVERIFY(WriteAlarmsFile(dataDir + "/My Alarms.Chimeron", dataDir,
                             {MakeAlarm(fx_->clock.now().addSecs(3), kRepeatNone, "soon")}));
-    MakeForm()->FormCreate();
+    MakeProgram()->Start();
     QCOMPARE(fx_->audio.calls.count("warm up"), 1);
   }
 
   void closingHidesToTheTrayAndSavesThePlacement() {
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    QSignalSpy quit(form.get(), &TMainForm::quitRequested);
-    form->show();
-    form->setGeometry(10, 20, 700, 520);
-    QVERIFY(!form->close());
-    QVERIFY(!form->isVisible());
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    QSignalSpy quit(program.get(), &Program::quitRequested);
+    program->window().show();
+    program->window().setGeometry(10, 20, 700, 520);
+    QVERIFY(!program->window().close());
+    QVERIFY(!program->window().isVisible());
     QCOMPARE(quit.count(), 0);
     QCOMPARE(ReadWindowPlacement(*fx_->store, "2.0.0")->bounds, QRect(10, 20, 700, 520));
   }
 
   void finishAsksFirst() {
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    QSignalSpy quit(form.get(), &TMainForm::quitRequested);
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    QSignalSpy quit(program.get(), &Program::quitRequested);
     fx_->messages.answer = false;
-    form->Finish();
+    program->Finish();
     QCOMPARE(quit.count(), 0);
     QVERIFY(!fx_->store->KeyExists(WindowKey("2.0.0")));
 
     fx_->messages.answer = true;
-    form->Finish();
+    program->Finish();
     QCOMPARE(quit.count(), 1);
     QVERIFY(fx_->store->KeyExists(WindowKey("2.0.0")));
     QCOMPARE(fx_->messages.log.size(), 2);
@@ -142,21 +143,21 @@ class MainFormTest : public QObject {
   }
 
   void sessionEndClosesForReal() {
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    QSignalSpy quit(form.get(), &TMainForm::quitRequested);
-    form->show();
-    form->EndSession();
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    QSignalSpy quit(program.get(), &Program::quitRequested);
+    program->window().show();
+    program->EndSession();
     QCOMPARE(quit.count(), 1);
-    QVERIFY(!form->isVisible());
+    QVERIFY(!program->window().isVisible());
     QVERIFY(fx_->store->KeyExists(WindowKey("2.0.0")));
     QVERIFY(fx_->messages.log.isEmpty());
   }
 
   void addAnAlarmThroughTheEditor() {
-    auto form = StartedForm();
-    AlarmEditor& e = *form->editor;
+    auto program = StartedProgram();
+    AlarmEditor& e = EditorOf(program->window());
     QVERIFY(!e.ButtonAdd->isEnabled());
     e.DatePicker->setDate(QDate(2026, 12, 24));
     e.TimePicker->setTime(QTime(18, 30));
@@ -166,22 +167,22 @@ class MainFormTest : public QObject {
     e.CBRemaind1->click();
     QVERIFY(e.SEBefore->isEnabled());
     e.ButtonAdd->click();
-    const AlarmList& alarms = form->core().Alarms;
+    const AlarmList& alarms = program->core().Alarms;
     QCOMPARE(alarms.size(), std::size_t(1));
     QCOMPARE(Format(alarms[0].AlarmDate), QStringLiteral("2026-12-28 18:30"));  // the next Monday
     QCOMPARE(alarms[0].RepeatKind, kRepeatYearly);
     QCOMPARE(alarms[0].RemindBefore, kFlagOn);
-    QVERIFY(QFileInfo::exists(form->core().Values.AlarmsFilePath));
+    QVERIFY(QFileInfo::exists(program->core().Values.AlarmsFilePath));
     QVERIFY(e.CBContent->currentText().isEmpty());  // the editor is reset
     QVERIFY(e.repeatButtons->button(0)->isChecked());
-    QCOMPARE(form->ListView->model()->rowCount(), 1);
+    QCOMPARE(ListOf(program->window())->model()->rowCount(), 1);
   }
 
   // The picker's dates run from 2000 to the end of the calendar; an alarm on its last minute,
   // repeating and with a reminder after, is added like any other.
   void theDatePickerReachesTheEndOfTheCalendar() {
-    auto form = StartedForm();
-    AlarmEditor& e = *form->editor;
+    auto program = StartedProgram();
+    AlarmEditor& e = EditorOf(program->window());
     QCOMPARE(e.DatePicker->minimumDate(), QDate(2000, 1, 1));
     QCOMPARE(e.DatePicker->maximumDate(), QDate(9999, 12, 31));
     e.DatePicker->setDate(QDate(2030, 12, 24));
@@ -192,118 +193,118 @@ class MainFormTest : public QObject {
     e.repeatButtons->button(1)->click();  // daily
     e.CBRemaind2->click();
     e.ButtonAdd->click();
-    const AlarmList& alarms = form->core().Alarms;
+    const AlarmList& alarms = program->core().Alarms;
     QCOMPARE(alarms.size(), std::size_t(1));
     QCOMPARE(Format(alarms[0].AlarmDate), QStringLiteral("9999-12-31 23:59"));
     QCOMPARE(alarms[0].RemindAfter, kFlagOn);
     // Its reminder after cannot lie past the calendar; the alarm is a usable one.
     QCOMPARE(Format(alarms[0].AfterDate), QStringLiteral("9999-12-31 23:59"));
     QVERIFY(HasUsableDates(alarms[0]));
-    QCOMPARE(form->ListView->model()->rowCount(), 1);
+    QCOMPARE(ListOf(program->window())->model()->rowCount(), 1);
   }
 
   void enterMovesFromDateToTimeToTextAndAdds() {
-    auto form = StartedForm();
-    AlarmEditor& e = *form->editor;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto program = StartedProgram();
+    AlarmEditor& e = EditorOf(program->window());
+    program->window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&program->window()));
     e.DatePicker->setFocus();
     QTest::keyClick(e.DatePicker, Qt::Key_Return);
     QVERIFY(e.TimePicker->hasFocus());
     QTest::keyClick(e.TimePicker, Qt::Key_Return);
     QVERIFY(e.CBContent->hasFocus());
     QTest::keyClick(e.CBContent->lineEdit(), Qt::Key_Return);  // no text: nothing
-    QVERIFY(form->core().Alarms.empty());
+    QVERIFY(program->core().Alarms.empty());
     QTest::keyClicks(e.CBContent->lineEdit(), "Tea");
     QTest::keyClick(e.CBContent->lineEdit(), Qt::Key_Return);
-    QCOMPARE(form->core().Alarms.size(), std::size_t(1));
+    QCOMPARE(program->core().Alarms.size(), std::size_t(1));
   }
 
   void longPasteIsCutAtACharacterBoundary() {
-    auto form = StartedForm();
-    form->editor->CBContent->lineEdit()->setText(QString(300, u'é'));
-    QCOMPARE(form->editor->CBContent->currentText(), QString(127, u'é'));
+    auto program = StartedProgram();
+    EditorOf(program->window()).CBContent->lineEdit()->setText(QString(300, u'é'));
+    QCOMPARE(EditorOf(program->window()).CBContent->currentText(), QString(127, u'é'));
   }
 
   void deleteThreeRowsAsksAndLogsTheLastFirst() {
-    auto form = StartedForm({"one", "two", "three", "four"});
-    Select(*form, {0, 2, 3});
-    form->DeleteAct->trigger();
+    auto program = StartedProgram({"one", "two", "three", "four"});
+    Select(*program, {0, 2, 3});
+    ActionOf(program->window(), "ListViewPopupMenuDelete")->trigger();
     QCOMPARE(fx_->messages.log, QStringList({"question: Are you sure you want to delete marked alarms?"}));
-    QCOMPARE(form->core().Alarms.size(), std::size_t(1));
-    QCOMPARE(ContentText(form->core().Alarms[0]), QStringLiteral("two"));
-    QVERIFY(form->ListView->SelectedRows().empty());
-    const QString log = QString::fromUtf8(ReadFile(form->core().Values.LogFilePath));
+    QCOMPARE(program->core().Alarms.size(), std::size_t(1));
+    QCOMPARE(ContentText(program->core().Alarms[0]), QStringLiteral("two"));
+    QVERIFY(ListOf(program->window())->SelectedRows().empty());
+    const QString log = QString::fromUtf8(ReadFile(program->core().Values.LogFilePath));
     QVERIFY(log.indexOf("four") < log.indexOf("three"));
     QVERIFY(log.indexOf("three") < log.indexOf("one"));
 
     fx_->messages.answer = false;
-    Select(*form, {0});
-    form->DeleteAct->trigger();
+    Select(*program, {0});
+    ActionOf(program->window(), "ListViewPopupMenuDelete")->trigger();
     QCOMPARE(fx_->messages.log.last(), QStringLiteral("question: Are you sure you want to delete marked alarm?"));
-    QCOMPARE(form->core().Alarms.size(), std::size_t(1));
+    QCOMPARE(program->core().Alarms.size(), std::size_t(1));
   }
 
   void changeModeLoadsTheAlarmAndDisablesCommands() {
-    auto form = StartedForm({"one", "two"});
-    form->core().UpdateAlarm(1, [&](TAlarmRec& r) { r.Active = kFlagOff; });
-    Select(*form, {1});
-    QVERIFY(form->EditAct->isEnabled());
-    form->EditAct->trigger();
-    AlarmEditor& e = *form->editor;
+    auto program = StartedProgram({"one", "two"});
+    program->core().UpdateAlarm(1, [&](TAlarmRec& r) { r.Active = kFlagOff; });
+    Select(*program, {1});
+    QVERIFY(ActionOf(program->window(), "ListViewPopupMenuEdit")->isEnabled());
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
+    AlarmEditor& e = EditorOf(program->window());
     QCOMPARE(e.CBContent->currentText(), QStringLiteral("two"));
     QCOMPARE(e.ButtonAdd->text(), QStringLiteral("Chan&ge"));
     QCOMPARE(e.ButtonNew->text(), QStringLiteral("&Cancel"));
     QVERIFY(!e.ButtonNow->isHidden());
-    QVERIFY(!form->EditAct->isEnabled());
-    QVERIFY(!form->DeleteAct->isEnabled());
-    QVERIFY(!form->PauseItem->isEnabled());
+    QVERIFY(!ActionOf(program->window(), "ListViewPopupMenuEdit")->isEnabled());
+    QVERIFY(!ActionOf(program->window(), "ListViewPopupMenuDelete")->isEnabled());
+    QVERIFY(!ActionOf(program->window(), "ListViewPopupMenuStop")->isEnabled());
     e.CBContent->setEditText("two, changed");
     e.ButtonAdd->click();
-    QCOMPARE(ContentText(form->core().Alarms[1]), QStringLiteral("two, changed"));
-    QCOMPARE(form->core().Alarms[1].Active, kFlagOff);  // still paused
+    QCOMPARE(ContentText(program->core().Alarms[1]), QStringLiteral("two, changed"));
+    QCOMPARE(program->core().Alarms[1].Active, kFlagOff);  // still paused
     QCOMPARE(e.ButtonAdd->text(), QStringLiteral("&Add"));
     QVERIFY(e.ButtonNow->isHidden());
-    QVERIFY(form->PauseItem->isEnabled());
+    QVERIFY(ActionOf(program->window(), "ListViewPopupMenuStop")->isEnabled());
 
-    Select(*form, {0});
-    form->EditAct->trigger();
+    Select(*program, {0});
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
     e.ButtonNew->click();  // Cancel: nothing written
-    QVERIFY(!form->core().Editor.EditMode);
-    QCOMPARE(ContentText(form->core().Alarms[0]), QStringLiteral("one"));
+    QVERIFY(!program->core().Editor.EditMode);
+    QCOMPARE(ContentText(program->core().Alarms[0]), QStringLiteral("one"));
   }
 
   void listKeys() {
-    auto form = StartedForm({"one", "two", "three"});
-    form->core().UpdateAlarm(2, [&](TAlarmRec& r) { r.RepeatKind = kRepeatDaily; });
-    AlarmListView* list = form->ListView;
+    auto program = StartedProgram({"one", "two", "three"});
+    program->core().UpdateAlarm(2, [&](TAlarmRec& r) { r.RepeatKind = kRepeatDaily; });
+    AlarmListView* list = ListOf(program->window());
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(list->SelectedRows(), std::vector<int>({0, 1, 2}));
     QTest::keyClick(list, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(form->core().Alarms[0].Active, kFlagOff);
-    QCOMPARE(form->core().Alarms[2].Active, kFlagOff);
-    Select(*form, {2});
+    QCOMPARE(program->core().Alarms[0].Active, kFlagOff);
+    QCOMPARE(program->core().Alarms[2].Active, kFlagOff);
+    Select(*program, {2});
     QTest::keyClick(list, Qt::Key_J, Qt::ControlModifier);
-    QCOMPARE(Format(form->core().Alarms[2].AlarmDate), QStringLiteral("2026-12-18 09:00"));
+    QCOMPARE(Format(program->core().Alarms[2].AlarmDate), QStringLiteral("2026-12-18 09:00"));
 
-    Select(*form, {1});
-    form->EditAct->trigger();
-    Select(*form, {0});
+    Select(*program, {1});
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
+    Select(*program, {0});
     QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);  // nothing while an alarm is being changed
-    QCOMPARE(form->core().Alarms.size(), std::size_t(3));
-    form->ResetEditor();
-    Select(*form, {0});
+    QCOMPARE(program->core().Alarms.size(), std::size_t(3));
+    program->window().ResetEditor();
+    Select(*program, {0});
     QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);  // Shift: no question
-    QCOMPARE(form->core().Alarms.size(), std::size_t(2));
+    QCOMPARE(program->core().Alarms.size(), std::size_t(2));
     QVERIFY(fx_->messages.log.isEmpty());
   }
 
   void colorizedListTintsEveryOtherRowFromTheFirst() {
-    auto form = StartedForm({"one", "two", "three"});
-    QAbstractItemModel* model = form->ListView->model();
+    auto program = StartedProgram({"one", "two", "three"});
+    QAbstractItemModel* model = ListOf(program->window())->model();
     QVERIFY(!model->data(model->index(0, 3), Qt::BackgroundRole).isValid());
-    SetSetting(form->core(), &TSettings::ListColorize, true);
-    form->RefillAlarmList();
+    SetSetting(program->core(), &TSettings::ListColorize, true);
+    program->RefillAlarmList();
     QCOMPARE(model->data(model->index(0, 3), Qt::BackgroundRole).value<QColor>(), QColor(237, 243, 254));
     QVERIFY(!model->data(model->index(1, 3), Qt::BackgroundRole).isValid());
     QCOMPARE(model->data(model->index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(237, 243, 254));
@@ -311,9 +312,9 @@ class MainFormTest : public QObject {
   }
 
   void copyContentOfTwoAlarms() {
-    auto form = StartedForm({"first\r\nline", "second"});
-    Select(*form, {0, 1});
-    form->CopyBodyAct->trigger();
+    auto program = StartedProgram({"first\r\nline", "second"});
+    Select(*program, {0, 1});
+    ActionOf(program->window(), "ListViewPopupMenuCopyBody")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("first\r\nline\r\nsecond"));
   }
 
@@ -323,77 +324,82 @@ class MainFormTest : public QObject {
     s.HistoryValue = 3;
     WriteSettings(*fx_->store, "2.0.0", s);
     for (const char* text : {"a", "b", "c", "d", "e"}) fx_->store->WriteValues(HistoryKey("2.0.0"), {{text, 0}});
-    auto form = StartedForm();
-    QComboBox* box = form->editor->CBContent;
+    auto program = StartedProgram();
+    QComboBox* box = EditorOf(program->window()).CBContent;
     QCOMPARE(box->count(), 3);
     QCOMPARE(box->itemText(0), QStringLiteral("c"));
     QCOMPARE(box->itemText(2), QStringLiteral("e"));
   }
 
   void layoutKeepsTheEditorAtTheBottomRight() {
-    auto form = StartedForm();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->resize(900, 700);
-    QWidget* client = form->centralWidget();
+    auto program = StartedProgram();
+    program->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
+    program->window().resize(900, 700);
+    QWidget* client = program->window().centralWidget();
     QTRY_VERIFY(client->width() > 800);
     const int W = client->width();
     const int H = client->height();
-    QCOMPARE(form->editor->ButtonAdd->pos(), QPoint(W - 91, H - 55));
-    QCOMPARE(form->editor->GBOnlyIn->pos(), QPoint(W - 572, H - 184));
-    QCOMPARE(form->ButtonDelete->pos(), QPoint(W - 90, H - 217));
-    QCOMPARE(form->ListView->size(), QSize(W - 16, H - 232));
-    form->resize(300, 200);
+    QCOMPARE(EditorOf(program->window()).ButtonAdd->pos(), QPoint(W - 91, H - 55));
+    QCOMPARE(EditorOf(program->window()).GBOnlyIn->pos(), QPoint(W - 572, H - 184));
+    QCOMPARE(ButtonOf(program->window(), "BtnDelete")->pos(), QPoint(W - 90, H - 217));
+    QCOMPARE(ListOf(program->window())->size(), QSize(W - 16, H - 232));
+    program->window().resize(300, 200);
     QTRY_VERIFY(client->width() < 800);
     QCOMPARE(client->size(), QSize(580, 426));
   }
 
   void quitFromASecondStartSavesNothing() {
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    QSignalSpy quit(form.get(), &TMainForm::quitRequested);
-    form->QuitFromSecondStart();
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    QSignalSpy quit(program.get(), &Program::quitRequested);
+    program->QuitFromSecondStart();
     QCOMPARE(quit.count(), 1);
     QVERIFY(!fx_->store->KeyExists(WindowKey("2.0.0")));
   }
 
+  void everyNamedPartHasANameOfItsOwn() {
+    auto program = StartedProgram();
+    QCOMPARE(RepeatedObjectNames(program->window()), QStringList());
+  }
+
   void helpMenuHasHelpUpdatesAndAbout() {
-    auto form = StartedForm();
-    QCOMPARE(form->MHelp->title(), QStringLiteral("&Help"));
-    QCOMPARE(form->MChimeronHelp->text(), QStringLiteral("Chimeron - &Help"));
-    QCOMPARE(form->MChimeronHelp->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(form->CheckForUpdates->text(), QStringLiteral("Check for &Updates..."));
+    auto program = StartedProgram();
+    QCOMPARE(MenuOf(program->window(), "MenuHelp")->title(), QStringLiteral("&Help"));
+    QCOMPARE(ActionOf(program->window(), "MenuHelpChimeronHelp")->text(), QStringLiteral("Chimeron - &Help"));
+    QCOMPARE(ActionOf(program->window(), "MenuHelpChimeronHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(ActionOf(program->window(), "MenuHelpUpdate")->text(), QStringLiteral("Check for &Updates..."));
     // Hidden exactly when the build names no web site.
-    QCOMPARE(form->CheckForUpdates->isVisible(), !form->core().Values.WebSite.isEmpty());
-    QCOMPARE(form->MAboutProgram->text(), QStringLiteral("&About Program"));
+    QCOMPARE(ActionOf(program->window(), "MenuHelpUpdate")->isVisible(), !program->core().Values.WebSite.isEmpty());
+    QCOMPARE(ActionOf(program->window(), "MenuHelpAboutProgram")->text(), QStringLiteral("&About Program"));
   }
 
   void f1OpensTheHelpFileElseTheWebHelpPage() {
-    auto form = StartedForm();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    const QString help = form->core().Values.HelpFilePath;
+    auto program = StartedProgram();
+    program->window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&program->window()));
+    const QString help = program->core().Values.HelpFilePath;
     QCOMPARE(help, fx_->ProgramDir() + "/Help/English.html");
     WriteFile(help, "<html></html>");
-    form->core().Values.WebSite = "https://example.org/chimeron";
+    program->core().Values.WebSite = "https://example.org/chimeron";
     fx_->shell.opened.clear();
-    QTest::keyClick(form->ListView, Qt::Key_F1);
+    QTest::keyClick(ListOf(program->window()), Qt::Key_F1);
     QCOMPARE(fx_->shell.opened, QStringList{help});
 
     QFile::remove(help);
-    QTest::keyClick(form->ListView, Qt::Key_F1);
+    QTest::keyClick(ListOf(program->window()), Qt::Key_F1);
     QCOMPARE(fx_->shell.opened.last(), QStringLiteral("https://example.org/chimeron/help.html"));
 
-    form->core().Values.WebSite.clear();  // no web site: the local file only
-    QTest::keyClick(form->ListView, Qt::Key_F1);
+    program->core().Values.WebSite.clear();  // no web site: the local file only
+    QTest::keyClick(ListOf(program->window()), Qt::Key_F1);
     QCOMPARE(fx_->shell.opened.size(), 2);
   }
 
   void f1InTheOptionsDialogOpensTheHelpFile() {
-    auto form = StartedForm();
-    form->show();
-    const QString help = form->core().Values.HelpFilePath;
+    auto program = StartedProgram();
+    program->window().show();
+    const QString help = program->core().Values.HelpFilePath;
     WriteFile(help, "<html></html>");
     fx_->shell.opened.clear();
     bool optionsOpened = false;
@@ -404,14 +410,14 @@ class MainFormTest : public QObject {
       QTest::keyClick(options->focusWidget() ? options->focusWidget() : options, Qt::Key_F1);
       options->close();
     });
-    form->ShowOptions();
+    program->ShowOptions();
     QVERIFY(optionsOpened);
     QCOMPARE(fx_->shell.opened, QStringList{help});
   }
 
   void aboutProgramOpensTheAboutDialogModally() {
-    auto form = StartedForm();
-    form->show();
+    auto program = StartedProgram();
+    program->window().show();
     QString caption;
     QTimer::singleShot(0, this, [&caption] {
       auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
@@ -419,15 +425,15 @@ class MainFormTest : public QObject {
       caption = about->windowTitle();
       about->BtnOk->click();
     });
-    form->MAboutProgram->trigger();
+    ActionOf(program->window(), "MenuHelpAboutProgram")->trigger();
     QCOMPARE(caption, QStringLiteral("About Program"));
     QVERIFY(!QApplication::activeModalWidget());
   }
 
  private:
-  std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) { return fx_->StartedForm(texts); }
-  std::unique_ptr<TMainForm> MakeForm() { return fx_->MakeForm(); }
-  static void Select(TMainForm& form, const std::vector<int>& rows) { MainFormFixture::Select(form, rows); }
+  std::unique_ptr<Program> StartedProgram(const QStringList& texts = {}) { return fx_->StartedProgram(texts); }
+  std::unique_ptr<Program> MakeProgram() { return fx_->MakeProgram(); }
+  static void Select(Program& program, const std::vector<int>& rows) { MainFormFixture::Select(program, rows); }
 
   std::unique_ptr<MainFormFixture> fx_;
 };

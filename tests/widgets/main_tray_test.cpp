@@ -14,10 +14,11 @@
 #include "alarms/alarms_file.h"
 #include "app/window_placement.h"
 #include "fakes.h"
+#include "main_window_parts.h"
+#include "program/program.h"
 #include "schedule/next_alarm_summary.h"
 #include "state/settings.h"
 #include "test_environment.h"
-#include "ui/main/main_form.h"
 #include "ui/main/screen_edges.h"
 #include "ui/main/status_bar.h"
 #include "ui/main/tray_animation.h"
@@ -53,14 +54,14 @@ class MainTrayTest : public QObject, protected FakeDesktop {
   }
 
   void trayMenuFollowsTheWindow() {
-    auto form = StartedForm();
-    MainTray& tray = form->tray();
+    auto program = StartedProgram();
+    MainTray& tray = program->tray();
     QCOMPARE(Captions(tray.PopupMenu.actions()),
              QStringList({"&Show", "&Close", "-", "&Options", "&Lock", "-", "&Finish"}));
-    QCOMPARE(Captions(form->MProgram->actions()),
+    QCOMPARE(Captions(MenuOf(program->window(), "MenuProgram")->actions()),
              QStringList({"&Options", "&Lock [Ctrl+B]", "-", "E&xport to Calendar File...", "&Import from Calendar File...",
                           "-", "&Close [Ctrl+F12]", "&Finish [F10]"}));
-    QCOMPARE(form->MProgram->title(), QStringLiteral("&Program"));
+    QCOMPARE(MenuOf(program->window(), "MenuProgram")->title(), QStringLiteral("&Program"));
     QSystemTrayIcon* icon = tray.findChild<QSystemTrayIcon*>();
     QVERIFY(icon);
     QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\nNo alarms"));
@@ -68,51 +69,51 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     // The default item alternates, and a double click runs it.
     for (const bool shown : {true, false, true}) {
       emit icon->activated(QSystemTrayIcon::DoubleClick);
-      QCOMPARE(form->isVisible(), shown);
+      QCOMPARE(program->window().isVisible(), shown);
       QCOMPARE(tray.PShow->isVisible(), !shown);
       QCOMPARE(tray.PClose->isVisible(), shown);
       QCOMPARE(tray.PopupMenu.defaultAction(), shown ? tray.PClose : tray.PShow);
     }
-    form->TClose->trigger();
-    QVERIFY(!form->isVisible());
+    ActionOf(program->window(), "MenuProgramClose")->trigger();
+    QVERIFY(!program->window().isVisible());
     tray.PShow->trigger();
-    QVERIFY(form->isVisible());
-    form->close();  // the close box: hidden, with the same menu change
-    QVERIFY(!form->isVisible());
+    QVERIFY(program->window().isVisible());
+    program->window().close();  // the close box: hidden, with the same menu change
+    QVERIFY(!program->window().isVisible());
     QCOMPARE(tray.PopupMenu.defaultAction(), tray.PShow);
   }
 
   void activatingAStatusNotifierItemRunsTheDefaultItem() {
     // Offscreen there is no embedded icon window, as with a StatusNotifierItem tray, whose host
     // reports a left click as the item's activation (a trigger) and never a double click.
-    auto form = StartedForm();
-    QSystemTrayIcon* icon = form->tray().findChild<QSystemTrayIcon*>();
+    auto program = StartedProgram();
+    QSystemTrayIcon* icon = program->tray().findChild<QSystemTrayIcon*>();
     for (const bool shown : {true, false}) {
       emit icon->activated(QSystemTrayIcon::Trigger);
-      QCOMPARE(form->isVisible(), shown);
+      QCOMPARE(program->window().isVisible(), shown);
     }
     emit icon->activated(QSystemTrayIcon::MiddleClick);
     emit icon->activated(QSystemTrayIcon::Context);
-    QVERIFY(!form->isVisible());
+    QVERIFY(!program->window().isVisible());
   }
 
   // The desktop bound no hot key: told once a run, in the windows' language, and only while the
   // setting Shortcut wants the key. Without a tray it comes in a box that waits for nobody.
   void unboundHotKeyIsToldOnceWhileTheKeyIsWanted() {
-    auto form = StartedForm();
-    form->tray().AssumeAvailable(false);
+    auto program = StartedProgram();
+    program->tray().AssumeAvailable(false);
     const auto told = [] {
       QList<QMessageBox*> boxes;
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) boxes.append(box);
       return boxes;
     };
-    SetSetting(form->core(), &TSettings::Shortcut, false);
-    form->HotKeyUnbound();
+    SetSetting(program->core(), &TSettings::Shortcut, false);
+    program->HotKeyUnbound();
     QVERIFY(told().isEmpty());
-    SetSetting(form->core(), &TSettings::Shortcut, true);
-    form->HotKeyUnbound();
-    form->HotKeyUnbound();
+    SetSetting(program->core(), &TSettings::Shortcut, true);
+    program->HotKeyUnbound();
+    program->HotKeyUnbound();
     const QList<QMessageBox*> boxes = told();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0]->text().endsWith(QStringLiteral("to the command: chimeron --show")));
@@ -121,37 +122,37 @@ class MainTrayTest : public QObject, protected FakeDesktop {
   }
 
   void hidingDuringAnEditLeavesTheAlarmUnchanged() {
-    auto form = StartedForm({"Water the plants"});
-    form->ToggleMainWindow();
-    SelectFirstRow(*form);
-    form->EditAct->trigger();
-    AlarmEditor& e = *form->editor;
+    auto program = StartedProgram({"Water the plants"});
+    program->ToggleMainWindow();
+    SelectFirstRow(*program);
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
+    AlarmEditor& e = EditorOf(program->window());
     e.CBContent->setEditText("Water the plants twice");
     e.repeatButtons->button(2)->setChecked(true);
-    form->ToggleMainWindow();
-    QVERIFY(!form->isVisible());
-    QVERIFY(!form->core().Editor.EditMode);
-    QCOMPARE(ContentText(form->core().Alarms[0]), QStringLiteral("Water the plants"));
-    QCOMPARE(ContentText(FileAlarm(*form)), QStringLiteral("Water the plants"));
+    program->ToggleMainWindow();
+    QVERIFY(!program->window().isVisible());
+    QVERIFY(!program->core().Editor.EditMode);
+    QCOMPARE(ContentText(program->core().Alarms[0]), QStringLiteral("Water the plants"));
+    QCOMPARE(ContentText(FileAlarm(*program)), QStringLiteral("Water the plants"));
     QCOMPARE(e.ButtonAdd->text(), QStringLiteral("&Add"));
     QVERIFY(e.CBContent->currentText().isEmpty());
     QVERIFY(e.repeatButtons->button(0)->isChecked());
   }
 
   void escapeAnywhereHidesTheWindow() {
-    auto form = StartedForm({"one"});
-    form->ToggleMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    SelectFirstRow(*form);
-    form->EditAct->trigger();
-    for (QWidget* target : {static_cast<QWidget*>(form->editor->CBContent->lineEdit()),
-                            static_cast<QWidget*>(form->ListView), static_cast<QWidget*>(form->editor->TimePicker)}) {
-      if (!form->isVisible()) form->ToggleMainWindow();
+    auto program = StartedProgram({"one"});
+    program->ToggleMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
+    SelectFirstRow(*program);
+    ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
+    for (QWidget* target : {static_cast<QWidget*>(EditorOf(program->window()).CBContent->lineEdit()),
+                            static_cast<QWidget*>(ListOf(program->window())), static_cast<QWidget*>(EditorOf(program->window()).TimePicker)}) {
+      if (!program->window().isVisible()) program->ToggleMainWindow();
       QTest::keyClick(target, Qt::Key_Escape);
-      QVERIFY2(!form->isVisible(), qPrintable(target->metaObject()->className()));
-      QVERIFY(!form->core().Editor.EditMode);
+      QVERIFY2(!program->window().isVisible(), qPrintable(target->metaObject()->className()));
+      QVERIFY(!program->core().Editor.EditMode);
     }
-    QCOMPARE(form->core().Alarms.size(), std::size_t(1));
+    QCOMPARE(program->core().Alarms.size(), std::size_t(1));
   }
 
   void showingSetsNowAndPastesTheClipboard_data() {
@@ -171,9 +172,9 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     QFETCH(bool, fastPaste);
     QFETCH(QString, clipboard);
     QFETCH(QString, content);
-    auto form = StartedForm();
-    SetSetting(form->core(), &TSettings::FastPaste, fastPaste);
-    AlarmEditor& e = *form->editor;
+    auto program = StartedProgram();
+    SetSetting(program->core(), &TSettings::FastPaste, fastPaste);
+    AlarmEditor& e = EditorOf(program->window());
     e.DatePicker->setDate(QDate(2027, 1, 1));
     e.CBContent->setEditText("left over");
     e.repeatButtons->button(3)->setChecked(true);
@@ -181,8 +182,8 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     e.CBRemaind1->setChecked(true);
     if (!clipboard.isEmpty()) QGuiApplication::clipboard()->setText(clipboard);
     clock_.Set(At(2026, 3, 2, 9, 41));
-    form->ToggleMainWindow();
-    QVERIFY(form->isVisible());
+    program->ToggleMainWindow();
+    QVERIFY(program->window().isVisible());
     QCOMPARE(e.DatePicker->date(), QDate(2026, 3, 2));
     QCOMPARE(e.TimePicker->time().toString("HH:mm"), QStringLiteral("09:41"));
     QCOMPARE(e.CBContent->currentText(), content);
@@ -193,44 +194,44 @@ class MainTrayTest : public QObject, protected FakeDesktop {
   }
 
   void showingRestoresAMinimisedWindow() {
-    auto form = StartedForm();
-    form->ToggleMainWindow();
-    form->showMinimized();
-    form->ToggleMainWindow();  // shown, though minimised: hidden to the tray
-    QVERIFY(!form->isVisible());
-    form->ToggleMainWindow();
-    QVERIFY(form->isVisible());
-    QVERIFY(!form->isMinimized());
+    auto program = StartedProgram();
+    program->ToggleMainWindow();
+    program->window().showMinimized();
+    program->ToggleMainWindow();  // shown, though minimised: hidden to the tray
+    QVERIFY(!program->window().isVisible());
+    program->ToggleMainWindow();
+    QVERIFY(program->window().isVisible());
+    QVERIFY(!program->window().isMinimized());
   }
 
   void lockSwitchesBothAndSurvivesARestart() {
     {
-      auto form = StartedForm({"one"});
-      SetSetting(form->core(), &TSettings::PreAlarmsNo, true);
-      QSignalSpy toggled(form.get(), &TMainForm::lockToggled);
-      form->TLockUnlock->trigger();
-      QVERIFY(form->core().Settings.AlarmsNo);
-      QVERIFY(form->core().Settings.PreAlarmsNo);
-      QCOMPARE(form->TLockUnlock->text(), QStringLiteral("&Unlock"));
-      QCOMPARE(form->tray().PLock->text(), QStringLiteral("&Unlock"));
+      auto program = StartedProgram({"one"});
+      SetSetting(program->core(), &TSettings::PreAlarmsNo, true);
+      QSignalSpy toggled(program.get(), &Program::lockToggled);
+      ActionOf(program->window(), "MenuProgramBlock")->trigger();
+      QVERIFY(program->core().Settings.AlarmsNo);
+      QVERIFY(program->core().Settings.PreAlarmsNo);
+      QCOMPARE(ActionOf(program->window(), "MenuProgramBlock")->text(), QStringLiteral("&Unlock"));
+      QCOMPARE(program->tray().PLock->text(), QStringLiteral("&Unlock"));
       QCOMPARE(toggled.count(), 1);
-      QCOMPARE(IconImage(form->windowIcon()), IconImage(QIcon(":/icons/trayicon3.svg")));
-      QCOMPARE(form->tray().findChild<QSystemTrayIcon*>()->toolTip(), QStringLiteral("Chimeron\nLock is activated"));
+      QCOMPARE(IconImage(program->window().windowIcon()), IconImage(QIcon(":/icons/trayicon3.svg")));
+      QCOMPARE(program->tray().findChild<QSystemTrayIcon*>()->toolTip(), QStringLiteral("Chimeron\nLock is activated"));
       QCOMPARE(Stored(), std::make_pair(true, true));
 
-      form->tray().PLock->trigger();
-      QVERIFY(!form->core().Settings.AlarmsNo);
-      QVERIFY(!form->core().Settings.PreAlarmsNo);
-      QCOMPARE(form->TLockUnlock->text(), QStringLiteral("&Lock"));
-      QCOMPARE(form->tray().PLock->text(), QStringLiteral("&Lock"));
-      QCOMPARE(IconImage(form->windowIcon()), IconImage(QIcon(":/icons/trayicon2.svg")));
+      program->tray().PLock->trigger();
+      QVERIFY(!program->core().Settings.AlarmsNo);
+      QVERIFY(!program->core().Settings.PreAlarmsNo);
+      QCOMPARE(ActionOf(program->window(), "MenuProgramBlock")->text(), QStringLiteral("&Lock"));
+      QCOMPARE(program->tray().PLock->text(), QStringLiteral("&Lock"));
+      QCOMPARE(IconImage(program->window().windowIcon()), IconImage(QIcon(":/icons/trayicon2.svg")));
       QCOMPARE(Stored(), std::make_pair(false, false));
-      form->TLockUnlock->trigger();
+      ActionOf(program->window(), "MenuProgramBlock")->trigger();
     }
-    auto restarted = StartedForm();
-    QCOMPARE(restarted->TLockUnlock->text(), QStringLiteral("&Unlock"));
+    auto restarted = StartedProgram();
+    QCOMPARE(ActionOf(restarted->window(), "MenuProgramBlock")->text(), QStringLiteral("&Unlock"));
     QCOMPARE(restarted->tray().PLock->text(), QStringLiteral("&Unlock"));
-    QCOMPARE(IconImage(restarted->windowIcon()), IconImage(QIcon(":/icons/trayicon3.svg")));
+    QCOMPARE(IconImage(restarted->window().windowIcon()), IconImage(QIcon(":/icons/trayicon3.svg")));
   }
 
   void appIconsDrawAtTraySizes() {
@@ -265,56 +266,60 @@ class MainTrayTest : public QObject, protected FakeDesktop {
   }
 
   void movingTheWindowSticksWhenStickIsOn() {
-    auto form = StartedForm();
-    form->ToggleMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    const QRect area = form->screen()->availableGeometry();
-    form->move(area.left() + 4, area.top() + 40);
-    QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(area.left(), area.top() + 40));
-    form->move(area.left() + 5, area.top() + 40);
+    auto program = StartedProgram();
+    program->ToggleMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
+    const QRect area = program->window().screen()->availableGeometry();
+    program->window().move(area.left() + 4, area.top() + 40);
+    QTRY_COMPARE(program->window().frameGeometry().topLeft(), QPoint(area.left(), area.top() + 40));
+    program->window().move(area.left() + 5, area.top() + 40);
     QVERIFY(HandlePendingEvents());
-    QCOMPARE(form->frameGeometry().topLeft(), QPoint(area.left() + 5, area.top() + 40));
-    SetSetting(form->core(), &TSettings::Stick, false);
-    form->move(area.left() + 3, area.top() + 40);
+    QCOMPARE(program->window().frameGeometry().topLeft(), QPoint(area.left() + 5, area.top() + 40));
+    SetSetting(program->core(), &TSettings::Stick, false);
+    program->window().move(area.left() + 3, area.top() + 40);
     QVERIFY(HandlePendingEvents());
-    QCOMPARE(form->frameGeometry().topLeft(), QPoint(area.left() + 3, area.top() + 40));
+    QCOMPARE(program->window().frameGeometry().topLeft(), QPoint(area.left() + 3, area.top() + 40));
   }
 
   void optionsIsEnabledOnlyWithoutDialogAndAlarmWindow() {
-    auto form = StartedForm();
-    QSignalSpy requested(form.get(), &TMainForm::optionsRequested);
-    MainTray& tray = form->tray();
+    auto program = StartedProgram();
+    MainTray& tray = program->tray();
+    // The options dialog opens modally: it is counted and closed from inside its loop.
+    int opened = 0;
+    const auto closeWhenOpened = [&] {
+      QTimer::singleShot(0, &program->window(), [&] {
+        if (TOptionsForm* dialog = program->optionsForm()) {
+          ++opened;
+          dialog->reject();
+        }
+      });
+    };
     emit tray.PopupMenu.aboutToShow();
     QVERIFY(tray.POptions->isEnabled());
-    // The options dialog opens modally: close it at once.
-    QTimer::singleShot(0, form.get(), [&form] { form->optionsForm()->reject(); });
+    closeWhenOpened();
     tray.POptions->trigger();
-    QCOMPARE(requested.count(), 1);
+    QCOMPARE(opened, 1);
 
     // Checked inside the open dialog and verified once it is closed: a failed check in there would
     // leave the dialog open.
     bool enabledWhileOpen = true;
-    int requestsWhileOpen = -1;
-    QTimer::singleShot(0, form.get(), [&] {
-      emit form->MProgram->aboutToShow();
-      enabledWhileOpen = form->OptionsAct->isEnabled() || tray.POptions->isEnabled();
-      form->OptionsActExecute();  // no second dialog
-      requestsWhileOpen = int(requested.count());
-      form->optionsForm()->reject();
+    QTimer::singleShot(0, &program->window(), [&] {
+      emit MenuOf(program->window(), "MenuProgram")->aboutToShow();
+      enabledWhileOpen = ActionOf(program->window(), "MenuProgramOptions")->isEnabled() || tray.POptions->isEnabled();
+      program->OptionsCommand();  // no second dialog: it would block here
+      program->optionsForm()->reject();
     });
-    tray.POptions->trigger();
+    program->OptionsCommand();
     QVERIFY(!enabledWhileOpen);
-    QCOMPARE(requestsWhileOpen, 1);  // the spy sees the request that opened the dialog only after it
-    QCOMPARE(requested.count(), 2);
-    emit form->MProgram->aboutToShow();
-    QVERIFY(form->OptionsAct->isEnabled());
+    emit MenuOf(program->window(), "MenuProgram")->aboutToShow();
+    QVERIFY(ActionOf(program->window(), "MenuProgramOptions")->isEnabled());
   }
 
   void optionsIsDisabledWhileAnAlarmWindowIsOpen() {
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    form->core().AppendAlarms({MakeAlarm(At(2026, 3, 2, 8, 0), kRepeatNone, "Now")});
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    program->core().AppendAlarms({MakeAlarm(At(2026, 3, 2, 8, 0), kRepeatNone, "Now")});
     bool seen = false;
     bool enabledDuring = true;
     QTimer probe;
@@ -322,67 +327,67 @@ class MainTrayTest : public QObject, protected FakeDesktop {
       QWidget* window = QApplication::activeModalWidget();
       if (!window || seen) return;
       seen = true;
-      emit form->tray().PopupMenu.aboutToShow();
-      enabledDuring = form->tray().POptions->isEnabled();
+      emit program->tray().PopupMenu.aboutToShow();
+      enabledDuring = program->tray().POptions->isEnabled();
       qobject_cast<QDialog*>(window)->reject();
     });
     probe.start(20);
     QTRY_VERIFY_WITH_TIMEOUT(seen, 10000);
     QVERIFY(!enabledDuring);
-    QTRY_VERIFY(!form->core().Announcement.AnnouncementBusy);
-    emit form->tray().PopupMenu.aboutToShow();
-    QVERIFY(form->tray().POptions->isEnabled());
+    QTRY_VERIFY(!program->core().Announcement.AnnouncementBusy);
+    emit program->tray().PopupMenu.aboutToShow();
+    QVERIFY(program->tray().POptions->isEnabled());
   }
 
   void hotKeyActsOnlyWithShortcutOn() {
-    auto form = StartedForm();
-    SetSetting(form->core(), &TSettings::Shortcut, false);
-    form->HotKeyPressed();
-    QVERIFY(!form->isVisible());
-    SetSetting(form->core(), &TSettings::Shortcut, true);
-    form->HotKeyPressed();
-    QVERIFY(form->isVisible());
-    form->HotKeyPressed();
-    QVERIFY(!form->isVisible());
+    auto program = StartedProgram();
+    SetSetting(program->core(), &TSettings::Shortcut, false);
+    program->HotKeyPressed();
+    QVERIFY(!program->window().isVisible());
+    SetSetting(program->core(), &TSettings::Shortcut, true);
+    program->HotKeyPressed();
+    QVERIFY(program->window().isVisible());
+    program->HotKeyPressed();
+    QVERIFY(!program->window().isVisible());
   }
 
   void withoutATrayClosingMinimises() {
-    auto form = MakeForm();
-    form->tray().AssumeAvailable(false);
-    form->FormCreate();
-    form->BuildWidgets();
-    form->ToggleMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto program = MakeProgram();
+    program->tray().AssumeAvailable(false);
+    program->Start();
+    program->window().BuildWidgets();
+    program->ToggleMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
     for (const auto& put_away : std::vector<std::function<void()>>{
-             [&] { form->close(); }, [&] { form->TClose->trigger(); },
-             [&] { QTest::keyClick(form->ListView, Qt::Key_Escape); }}) {
+             [&] { program->window().close(); }, [&] { ActionOf(program->window(), "MenuProgramClose")->trigger(); },
+             [&] { QTest::keyClick(ListOf(program->window()), Qt::Key_Escape); }}) {
       put_away();
-      QTRY_VERIFY(form->isMinimized());
-      QVERIFY(form->isVisible());
-      form->ToggleMainWindow();  // the hot key or the menu brings it back
-      QTRY_VERIFY(!form->isMinimized());
-      QVERIFY(form->isVisible());
+      QTRY_VERIFY(program->window().isMinimized());
+      QVERIFY(program->window().isVisible());
+      program->ToggleMainWindow();  // the hot key or the menu brings it back
+      QTRY_VERIFY(!program->window().isMinimized());
+      QVERIFY(program->window().isVisible());
     }
   }
 
   // The window's widgets wait for its first showing, whichever way it comes.
   void windowIsBuiltTheFirstTimeItIsShown() {
-    const std::vector<std::pair<const char*, std::function<void(TMainForm&)>>> showings = {
-        {"Show in the tray menu", [](TMainForm& f) { f.tray().PShow->trigger(); }},
+    const std::vector<std::pair<const char*, std::function<void(Program&)>>> showings = {
+        {"Show in the tray menu", [](Program& f) { f.tray().PShow->trigger(); }},
         {"double click on the icon",
-         [](TMainForm& f) { emit f.tray().findChild<QSystemTrayIcon*>()->activated(QSystemTrayIcon::DoubleClick); }},
-        {"hot key", [](TMainForm& f) { f.HotKeyPressed(); }},
-        {"a later start with --open", [](TMainForm& f) { f.ShowFromSecondStart(); }},
+         [](Program& f) { emit f.tray().findChild<QSystemTrayIcon*>()->activated(QSystemTrayIcon::DoubleClick); }},
+        {"hot key", [](Program& f) { f.HotKeyPressed(); }},
+        {"a later start with --open", [](Program& f) { f.ShowFromSecondStart(); }},
     };
     for (const auto& [name, show] : showings) {
-      auto form = MakeForm();
-      form->FormCreate();
-      SetSetting(form->core(), &TSettings::Shortcut, true);
-      QVERIFY2(!form->WidgetsBuilt(), name);
-      QVERIFY2(!form->findChild<AlarmEditor*>() && !form->findChild<QMenuBar*>(), name);
-      show(*form);
-      QVERIFY2(form->isVisible(), name);
-      QVERIFY2(form->WidgetsBuilt() && form->findChild<AlarmEditor*>(), name);
+      auto program = MakeProgram();
+      program->Start();
+      SetSetting(program->core(), &TSettings::Shortcut, true);
+      QVERIFY2(!program->window().WidgetsBuilt(), name);
+      QVERIFY2(!program->window().findChild<AlarmEditor*>() && !program->window().findChild<QMenuBar*>(), name);
+      show(*program);
+      QVERIFY2(program->window().isVisible(), name);
+      QVERIFY2(program->window().WidgetsBuilt() && program->window().findChild<AlarmEditor*>(), name);
     }
   }
 
@@ -392,20 +397,20 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     WindowPlacement placement;
     placement.bounds = QRect(40, 50, 640, 520);
     WriteWindowPlacement(*store_, "2.0.0", placement);
-    auto form = MakeForm();
-    form->FormCreate();
-    QSystemTrayIcon* icon = form->tray().findChild<QSystemTrayIcon*>();
+    auto program = MakeProgram();
+    program->Start();
+    QSystemTrayIcon* icon = program->tray().findChild<QSystemTrayIcon*>();
     QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\nNo alarms"));
-    form->core().AppendAlarms({MakeAlarm(At(2026, 3, 2, 9, 0), kRepeatNone, "Call back")});
-    form->core().SortSaveRefill();
-    const QString summary = NextAlarmSummaryText(form->core().Alarms, form->core().Settings,
-                                                 form->core().texts.MainForm, form->core().Now());
+    program->core().AppendAlarms({MakeAlarm(At(2026, 3, 2, 9, 0), kRepeatNone, "Call back")});
+    program->core().SortSaveRefill();
+    const QString summary = NextAlarmSummaryText(program->core().Alarms, program->core().Settings,
+                                                 program->core().texts.MainForm, program->core().Now());
     QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\n") + summary);
     QVERIFY(summary != QStringLiteral("No alarms"));
 
-    form->tray().PLock->trigger();
-    QCOMPARE(form->tray().PLock->text(), QStringLiteral("&Unlock"));
-    QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\n") + form->core().texts.MainForm.HintBlock);
+    program->tray().PLock->trigger();
+    QCOMPARE(program->tray().PLock->text(), QStringLiteral("&Unlock"));
+    QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\n") + program->core().texts.MainForm.HintBlock);
 
     bool optionsSeen = false;
     QTimer::singleShot(0, this, [&] {
@@ -414,26 +419,26 @@ class MainTrayTest : public QObject, protected FakeDesktop {
         dialog->reject();
       }
     });
-    form->tray().POptions->trigger();
+    program->tray().POptions->trigger();
     QVERIFY(optionsSeen);
-    QVERIFY(!form->WidgetsBuilt());
+    QVERIFY(!program->window().WidgetsBuilt());
 
     clock_.Set(At(2026, 3, 2, 8, 17));
-    form->tray().PShow->trigger();
-    QCOMPARE(form->TLockUnlock->text(), QStringLiteral("&Unlock"));
-    QCOMPARE(form->MProgram->title(), QStringLiteral("&Program"));
-    QCOMPARE(form->ListView->model()->rowCount(), 1);
-    QCOMPARE(form->editor->Fields().time, QTime(8, 17));
-    QCOMPARE(form->geometry(), placement.bounds);
+    program->tray().PShow->trigger();
+    QCOMPARE(ActionOf(program->window(), "MenuProgramBlock")->text(), QStringLiteral("&Unlock"));
+    QCOMPARE(MenuOf(program->window(), "MenuProgram")->title(), QStringLiteral("&Program"));
+    QCOMPARE(ListOf(program->window())->model()->rowCount(), 1);
+    QCOMPARE(EditorOf(program->window()).Fields().time, QTime(8, 17));
+    QCOMPARE(program->window().geometry(), placement.bounds);
   }
 
   // Painting the status bar only draws: the hint is set where the list or the settings change.
   void paintingTheStatusBarLeavesTheHintAlone() {
-    auto form = StartedForm({"Feed the cat"});
-    form->tray().PShow->trigger();
-    form->SetTrayHint(QStringLiteral("as set"));
-    form->findChild<StatusBar*>()->grab();
-    QCOMPARE(form->tray().findChild<QSystemTrayIcon*>()->toolTip(), QStringLiteral("as set"));
+    auto program = StartedProgram({"Feed the cat"});
+    program->tray().PShow->trigger();
+    program->SetTrayHint(QStringLiteral("as set"));
+    program->window().findChild<StatusBar*>()->grab();
+    QCOMPARE(program->tray().findChild<QSystemTrayIcon*>()->toolTip(), QStringLiteral("as set"));
   }
 
   void animationWaitsOnlyWhenThereIsARectangle() {
@@ -454,33 +459,33 @@ class MainTrayTest : public QObject, protected FakeDesktop {
   }
 
  private:
-  std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) {
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
+  std::unique_ptr<Program> StartedProgram(const QStringList& texts = {}) {
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
-      form->core().AppendAlarms({MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i])});
-    form->core().SaveAlarms();
-    form->RefillAlarmList();
-    return form;
+      program->core().AppendAlarms({MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i])});
+    program->core().SaveAlarms();
+    program->RefillAlarmList();
+    return program;
   }
 
-  std::unique_ptr<TMainForm> MakeForm() {
+  std::unique_ptr<Program> MakeProgram() {
     const Services services = ServicesWith(*store_);
-    auto form = std::make_unique<TMainForm>(services, programDir_);
-    form->tray().AssumeAvailable(true);
-    return form;
+    auto program = std::make_unique<Program>(services, programDir_);
+    program->tray().AssumeAvailable(true);
+    return program;
   }
 
-  static void SelectFirstRow(TMainForm& form) {
-    const QModelIndex first = form.ListView->model()->index(0, 0);
-    form.ListView->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    form.ListView->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+  static void SelectFirstRow(Program& program) {
+    const QModelIndex first = ListOf(program.window())->model()->index(0, 0);
+    ListOf(program.window())->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListOf(program.window())->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
   }
 
-  static TAlarmRec FileAlarm(TMainForm& form) {
+  static TAlarmRec FileAlarm(Program& program) {
     AlarmList alarms;
-    ReadAlarmsFile(form.core().Values.AlarmsFilePath, alarms);
+    ReadAlarmsFile(program.core().Values.AlarmsFilePath, alarms);
     return alarms.at(0);
   }
 

@@ -10,10 +10,12 @@
 
 #include "fakes.h"
 #include "log/log_line.h"
+#include "main_window_parts.h"
+#include "options_parts.h"
 #include "platform/paths.h"
+#include "program/program.h"
 #include "state/settings.h"
 #include "test_environment.h"
-#include "ui/main/main_form.h"
 #include "ui/options/arrow_spin_box.h"
 #include "ui/options/file_dialogs.h"
 #include "ui/options/options_form.h"
@@ -80,44 +82,44 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
   }
 
   void okWithEveryControlChangedStoresExactlyTheExpectedValues() {
-    auto form = StartedForm();
+    auto program = StartedProgram();
     const QString sound2 = home_->path() + "/two.mp3";
     const QString sound3 = home_->path() + "/three.wav";
     const QString pictures[] = {home_->path() + "/p1.jpg", home_->path() + "/p2.jpg", home_->path() + "/p3.jpg"};
     for (const QString& p : pictures) WritePicture(p);
     dialogs_.answers = {programDir_ + "/Sounds/bell.wav", sound2, sound3, pictures[0], pictures[1], pictures[2]};
-    RunOptions(*form, [&](TOptionsForm& d) {
-      d.CBAlarmsNo->click();
-      d.SEFiltr->stepBy(1);
-      for (QCheckBox* box : d.CBFiltrRepeat) box->click();
-      d.CBFiltr->click();
-      d.CBStayOnTop->click();
-      d.CBWindowStyle->click();
-      d.CBTheme->setCurrentIndex(1);
-      d.CBBGColors->click();
-      d.CBTitle->click();
+    RunOptions(*program, [&](TOptionsForm& d) {
+      Named<QCheckBox>(d, "CB1")->click();
+      Named<QSpinBox>(d, "FiltrValue")->stepBy(1);
+      for (const char* name : {"CBFiltr0", "CBFiltrD", "CBFiltrW", "CBFiltrM", "CBFiltrY"}) Named<QCheckBox>(d, name)->click();
+      Named<QCheckBox>(d, "CB3")->click();
+      Named<QCheckBox>(d, "CBStayOnTop")->click();
+      Named<QCheckBox>(d, "CBWindowStyle")->click();
+      Named<QComboBox>(d, "Theme")->setCurrentIndex(1);
+      Named<QCheckBox>(d, "CBBGColors")->click();
+      Named<QCheckBox>(d, "CBTitle")->click();
       for (std::size_t k = 0; k < 3; ++k) {
-        TOptionsForm::SoundRow& row = d.Rows[k];
+        const TOptionsForm::SoundRow row = SoundRowOf(d, k);
         row.CBSnd->click();
         row.SBSndSelect->click();
         row.CBSndRepeat->click();
         row.TBVolume->setValue(40 + 10 * int(k));
       }
-      d.RBSnd2->click();
-      d.CBSndMediaPause->click();
-      d.RBGraphic2->click();
+      Named<QRadioButton>(d, "RB3")->click();
+      Named<QCheckBox>(d, "CBSndMedia2")->click();
+      Named<QRadioButton>(d, "RBGraphic2")->click();
       for (int kind = 0; kind < 3; ++kind) {
-        d.CBGraphic->setCurrentIndex(kind);
-        d.BtnChoseGraphic->click();
+        Named<QComboBox>(d, "CBGraphic")->setCurrentIndex(kind);
+        Named<QPushButton>(d, "BtnChoseGraphic")->click();
       }
-      for (QCheckBox* box : d.CBLog) box->click();
-      d.SELogSize->stepBy(1);
-      d.CBShortcut->click();
-      d.CBStick->click();
-      d.CBFastPaste->click();
-      d.CBHistory->click();
-      d.SpinEditHistory->stepBy(1);
-      d.BtnOK->click();
+      for (const char* name : {"CBLog1", "CBLog2", "CBLog3"}) Named<QCheckBox>(d, name)->click();
+      Named<QSpinBox>(d, "LogFileMaxSize")->stepBy(1);
+      Named<QCheckBox>(d, "CBShortcut")->click();
+      Named<QCheckBox>(d, "CBStick")->click();
+      Named<QCheckBox>(d, "CBFastPaste")->click();
+      Named<QCheckBox>(d, "CB9")->click();
+      Named<QSpinBox>(d, "HistoryValue")->stepBy(1);
+      Named<QPushButton>(d, "BtnOK")->click();
     });
 
     TSettings expected = DefaultSettings(QString(), 0);
@@ -157,14 +159,14 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     expected.History = true;
     expected.HistoryValue = 51;
     QCOMPARE(StoredSettings(), Lines(expected));
-    QCOMPARE(form->core().Settings, expected);
+    QCOMPARE(program->core().Settings, expected);
     QCOMPARE(StoredSettings().size(), kSettingsCount);
     QCOMPARE(audio_.volume, 0x12341234u);  // the sliders' volume is put back on close
   }
 
   void okWithNothingTouchedStoresOnlyTheClampedValues() {
-    auto form = StartedForm();
-    form->core().UpdateSettings([this](TSettings& s) {
+    auto program = StartedProgram();
+    program->core().UpdateSettings([this](TSettings& s) {
       s.SoundVolume1 = 1000;
       s.SoundVolume2 = -5;
       s.FiltrValue = 500;
@@ -172,18 +174,18 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       s.LogFileMaxSize = 4096;
       s.SoundFile1 = home_->path() + "/gone.wav";  // a missing file keeps its path
     });
-    form->core().SaveSettings();
-    TSettings expected = form->core().Settings;
+    program->core().SaveSettings();
+    TSettings expected = program->core().Settings;
     expected.SoundVolume1 = 100;
     expected.SoundVolume2 = 0;
     expected.SoundVolume3 = 100;
     expected.FiltrValue = 168;
     expected.HistoryValue = 1;
     expected.LogFileMaxSize = 1024;
-    RunOptions(*form, [](TOptionsForm& d) {
-      QCOMPARE(d.Rows[0].TBVolume->value(), 100);
-      QVERIFY(!d.Rows[0].ImgSnd->isEnabled());
-      d.BtnOK->click();
+    RunOptions(*program, [](TOptionsForm& d) {
+      QCOMPARE(SoundRowOf(d, 0).TBVolume->value(), 100);
+      QVERIFY(!SoundRowOf(d, 0).ImgSnd->isEnabled());
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QCOMPARE(StoredSettings(), Lines(expected));
   }
@@ -197,21 +199,21 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void cancelEscapeAndTheCloseBoxDiscardEverything() {
     QFETCH(int, way);
-    auto form = StartedForm();
-    const TSettings before = form->core().Settings;
-    RunOptions(*form, [&](TOptionsForm& d) {
-      d.Rows[0].TBVolume->setValue(30);
+    auto program = StartedProgram();
+    const TSettings before = program->core().Settings;
+    RunOptions(*program, [&](TOptionsForm& d) {
+      SoundRowOf(d, 0).TBVolume->setValue(30);
       QCOMPARE(audio_.volume, 30u * 655u * 65537u);
-      d.CBFiltr->click();
-      d.CBHistory->click();
-      if (way == 0) d.BtnCancel->click();
-      if (way == 1) QTest::keyClick(d.CBFiltr, Qt::Key_Escape);
+      Named<QCheckBox>(d, "CB3")->click();
+      Named<QCheckBox>(d, "CB9")->click();
+      if (way == 0) Named<QPushButton>(d, "BtnCancel")->click();
+      if (way == 1) QTest::keyClick(Named<QCheckBox>(d, "CB3"), Qt::Key_Escape);
       if (way == 2) d.close();
     });
     QCOMPARE(audio_.volume, 0x12341234u);
-    QCOMPARE(form->core().Settings, before);
+    QCOMPARE(program->core().Settings, before);
     QCOMPARE(StoredSettings(), Lines(before));
-    QVERIFY(form->optionsForm() == nullptr);
+    QVERIFY(program->optionsForm() == nullptr);
   }
 
   // The box shows whether the autostart entry exists; OK writes or removes the entry, Cancel
@@ -219,16 +221,16 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
   void autostartBoxWritesAndRemovesTheEntry() {
     qputenv("XDG_CONFIG_HOME", home_->path().toUtf8() + "/config");
     const QString entry = home_->path() + "/config/autostart/chimeron.desktop";
-    auto form = StartedForm();
-    RunOptions(*form, [](TOptionsForm& d) {
-      QVERIFY(!d.CBAutostart->isChecked());
-      d.CBAutostart->click();
-      d.BtnCancel->click();
+    auto program = StartedProgram();
+    RunOptions(*program, [](TOptionsForm& d) {
+      QVERIFY(!Named<QCheckBox>(d, "CBAutostart")->isChecked());
+      Named<QCheckBox>(d, "CBAutostart")->click();
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
     QVERIFY(!QFileInfo::exists(entry));
-    RunOptions(*form, [](TOptionsForm& d) {
-      d.CBAutostart->click();
-      d.BtnOK->click();
+    RunOptions(*program, [](TOptionsForm& d) {
+      Named<QCheckBox>(d, "CBAutostart")->click();
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     const QString written = QString::fromUtf8(ReadFile(entry));
     QVERIFY2(written.contains("\nExec=" + QCoreApplication::applicationFilePath() + "\n"), qPrintable(written));
@@ -236,256 +238,256 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     QVERIFY(written.contains("\nName=Chimeron\n"));
     QVERIFY(written.contains("\nX-GNOME-Autostart-enabled=true\n"));
     QCOMPARE(StoredSettings().size(), kSettingsCount);
-    RunOptions(*form, [](TOptionsForm& d) {
-      QVERIFY(d.CBAutostart->isChecked());
-      d.CBAutostart->click();
-      d.BtnOK->click();
+    RunOptions(*program, [](TOptionsForm& d) {
+      QVERIFY(Named<QCheckBox>(d, "CBAutostart")->isChecked());
+      Named<QCheckBox>(d, "CBAutostart")->click();
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QVERIFY(!QFileInfo::exists(entry));
     QVERIFY(messages_.log.isEmpty());
     // A folder where the entry should be: the user is told, nothing else breaks.
     QVERIFY(QDir().mkpath(entry));
-    RunOptions(*form, [](TOptionsForm& d) {
-      d.CBAutostart->click();
-      d.BtnOK->click();
+    RunOptions(*program, [](TOptionsForm& d) {
+      Named<QCheckBox>(d, "CBAutostart")->click();
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QCOMPARE(messages_.log.size(), 1);
     QVERIFY(messages_.log[0].contains(entry));
   }
 
   void expertModeAndDoNotShowClickRules() {
-    auto form = StartedForm();
-    SetSetting(form->core(), &TSettings::WindowStayOnTop, false);
-    SetSetting(form->core(), &TSettings::AlarmsNo, true);
-    SetSetting(form->core(), &TSettings::PreAlarmsNo, true);
-    SetSetting(form->core(), &TSettings::FiltrValue, 1);
-    RunOptions(*form, [](TOptionsForm& d) {
+    auto program = StartedProgram();
+    SetSetting(program->core(), &TSettings::WindowStayOnTop, false);
+    SetSetting(program->core(), &TSettings::AlarmsNo, true);
+    SetSetting(program->core(), &TSettings::PreAlarmsNo, true);
+    SetSetting(program->core(), &TSettings::FiltrValue, 1);
+    RunOptions(*program, [](TOptionsForm& d) {
       // Filled with the rules running: a stored lock disables the reminders box.
-      QVERIFY(d.CBPreAlarmsNo->isChecked());
-      QVERIFY(!d.CBPreAlarmsNo->isEnabled());
-      d.CBAlarmsNo->click();
-      QVERIFY(!d.CBPreAlarmsNo->isChecked());
-      QVERIFY(d.CBPreAlarmsNo->isEnabled());
-      d.CBAlarmsNo->click();
-      QVERIFY(d.CBPreAlarmsNo->isChecked());
-      QVERIFY(!d.CBPreAlarmsNo->isEnabled());
+      QVERIFY(Named<QCheckBox>(d, "CB2")->isChecked());
+      QVERIFY(!Named<QCheckBox>(d, "CB2")->isEnabled());
+      Named<QCheckBox>(d, "CB1")->click();
+      QVERIFY(!Named<QCheckBox>(d, "CB2")->isChecked());
+      QVERIFY(Named<QCheckBox>(d, "CB2")->isEnabled());
+      Named<QCheckBox>(d, "CB1")->click();
+      QVERIFY(Named<QCheckBox>(d, "CB2")->isChecked());
+      QVERIFY(!Named<QCheckBox>(d, "CB2")->isEnabled());
 
-      QVERIFY(!d.CBStayOnTop->isChecked());
-      d.CBWindowStyle->click();
-      QVERIFY(d.CBStayOnTop->isChecked());
-      QVERIFY(!d.CBStayOnTop->isEnabled());
-      d.CBWindowStyle->click();
-      QVERIFY(!d.CBStayOnTop->isChecked());  // the stored choice, not the box's last state
-      QVERIFY(d.CBStayOnTop->isEnabled());
+      QVERIFY(!Named<QCheckBox>(d, "CBStayOnTop")->isChecked());
+      Named<QCheckBox>(d, "CBWindowStyle")->click();
+      QVERIFY(Named<QCheckBox>(d, "CBStayOnTop")->isChecked());
+      QVERIFY(!Named<QCheckBox>(d, "CBStayOnTop")->isEnabled());
+      Named<QCheckBox>(d, "CBWindowStyle")->click();
+      QVERIFY(!Named<QCheckBox>(d, "CBStayOnTop")->isChecked());  // the stored choice, not the box's last state
+      QVERIFY(Named<QCheckBox>(d, "CBStayOnTop")->isEnabled());
 
-      QCOMPARE(d.LFiltr2->text(), QStringLiteral("hour ago"));
-      QTest::keyClick(d.SEFiltr, Qt::Key_Up);
-      QCOMPARE(d.SEFiltr->value(), 2);
-      QCOMPARE(d.LFiltr2->text(), QStringLiteral("hours ago"));
-      QTest::keyClicks(d.SEFiltr, "7");  // nothing can be typed
-      QCOMPARE(d.SEFiltr->value(), 2);
-      d.CBFiltr->click();
-      QVERIFY(!d.SEFiltr->isEnabled());
-      QVERIFY(!d.CBFiltrRepeat[4]->isEnabled());
-      d.CBHistory->click();
-      QVERIFY(d.SpinEditHistory->isEnabled());
-      d.BtnCancel->click();
+      QCOMPARE(Named<QLabel>(d, "LFiltr2")->text(), QStringLiteral("hour ago"));
+      QTest::keyClick(Named<QSpinBox>(d, "FiltrValue"), Qt::Key_Up);
+      QCOMPARE(Named<QSpinBox>(d, "FiltrValue")->value(), 2);
+      QCOMPARE(Named<QLabel>(d, "LFiltr2")->text(), QStringLiteral("hours ago"));
+      QTest::keyClicks(Named<QSpinBox>(d, "FiltrValue"), "7");  // nothing can be typed
+      QCOMPARE(Named<QSpinBox>(d, "FiltrValue")->value(), 2);
+      Named<QCheckBox>(d, "CB3")->click();
+      QVERIFY(!Named<QSpinBox>(d, "FiltrValue")->isEnabled());
+      QVERIFY(!Named<QCheckBox>(d, "CBFiltrY")->isEnabled());
+      Named<QCheckBox>(d, "CB9")->click();
+      QVERIFY(Named<QSpinBox>(d, "HistoryValue")->isEnabled());
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
   }
 
   void storedWindowStyleTicksAndDisablesStayOnTopAtShow() {
-    auto form = StartedForm();
-    SetSetting(form->core(), &TSettings::WindowStyle, 2);
-    SetSetting(form->core(), &TSettings::WindowStayOnTop, false);
-    RunOptions(*form, [](TOptionsForm& d) {
-      QVERIFY(d.CBWindowStyle->isChecked());
-      QVERIFY(!d.CBStayOnTop->isEnabled());
-      d.BtnCancel->click();
+    auto program = StartedProgram();
+    SetSetting(program->core(), &TSettings::WindowStyle, 2);
+    SetSetting(program->core(), &TSettings::WindowStayOnTop, false);
+    RunOptions(*program, [](TOptionsForm& d) {
+      QVERIFY(Named<QCheckBox>(d, "CBWindowStyle")->isChecked());
+      QVERIFY(!Named<QCheckBox>(d, "CBStayOnTop")->isEnabled());
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
   }
 
   void graphicTwoWithoutFilesOpensWithFromTheme() {
-    auto form = StartedForm();
-    SetSetting(form->core(), &TSettings::Graphic, 2);
-    RunOptions(*form, [](TOptionsForm& d) {
-      QVERIFY(d.RBGraphic1->isChecked());
-      QVERIFY(d.CBTheme->isEnabled());
-      QVERIFY(!d.CBGraphic->isEnabled());
-      QVERIFY(!d.BtnChoseGraphic->isEnabled());
-      QCOMPARE(d.CBTheme->currentIndex(), 0);
-      QCOMPARE(d.CBTheme->itemText(0), QStringLiteral("Blue Arc"));
-      QVERIFY(!d.ImgGraphic[0]->pixmap().isNull());
-      d.BtnOK->click();
+    auto program = StartedProgram();
+    SetSetting(program->core(), &TSettings::Graphic, 2);
+    RunOptions(*program, [](TOptionsForm& d) {
+      QVERIFY(Named<QRadioButton>(d, "RBGraphic1")->isChecked());
+      QVERIFY(Named<QComboBox>(d, "Theme")->isEnabled());
+      QVERIFY(!Named<QComboBox>(d, "CBGraphic")->isEnabled());
+      QVERIFY(!Named<QPushButton>(d, "BtnChoseGraphic")->isEnabled());
+      QCOMPARE(Named<QComboBox>(d, "Theme")->currentIndex(), 0);
+      QCOMPARE(Named<QComboBox>(d, "Theme")->itemText(0), QStringLiteral("Blue Arc"));
+      QVERIFY(!Named<QLabel>(d, "ImgGraphic1")->pixmap().isNull());
+      Named<QPushButton>(d, "BtnOK")->click();
     });
-    QCOMPARE(form->core().Settings.Graphic, 1);
+    QCOMPARE(program->core().Settings.Graphic, 1);
   }
 
   void themeOfTheSettingIsSelectedAndChosenPicturesSurviveOk() {
-    auto form = StartedForm();
-    SetSetting(form->core(), &TSettings::Theme, programDir_ + "/Themes/sunrise.CRTheme");
+    auto program = StartedProgram();
+    SetSetting(program->core(), &TSettings::Theme, programDir_ + "/Themes/sunrise.CRTheme");
     const QString picture = home_->path() + "/mine.jpg";
     WritePicture(picture);
     const QString empty = home_->path() + "/empty.jpg";
     WriteFile(empty, "");
     dialogs_.answers = {empty, picture};
-    RunOptions(*form, [&](TOptionsForm& d) {
-      QCOMPARE(d.CBTheme->currentText(), QStringLiteral("Sunrise"));
-      d.RBGraphic2->click();
-      d.CBGraphic->setCurrentIndex(1);
-      d.BtnChoseGraphic->click();  // an empty file is refused without a word
+    RunOptions(*program, [&](TOptionsForm& d) {
+      QCOMPARE(Named<QComboBox>(d, "Theme")->currentText(), QStringLiteral("Sunrise"));
+      Named<QRadioButton>(d, "RBGraphic2")->click();
+      Named<QComboBox>(d, "CBGraphic")->setCurrentIndex(1);
+      Named<QPushButton>(d, "BtnChoseGraphic")->click();  // an empty file is refused without a word
       QVERIFY(d.PendingGraphic()[1].isEmpty());
-      d.BtnChoseGraphic->click();
-      d.RBSnd2->click();
-      d.BtnOK->click();
+      Named<QPushButton>(d, "BtnChoseGraphic")->click();
+      Named<QRadioButton>(d, "RB3")->click();
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QCOMPARE(dialogs_.asked[0][2], programDir_ + "/Themes/");
     QVERIFY(dialogs_.asked[0][3].startsWith("All Picture Files"));
-    QCOMPARE(form->core().Settings.Graphic1, picture);
-    QVERIFY(form->core().Settings.Graphic0.isEmpty());
+    QCOMPARE(program->core().Settings.Graphic1, picture);
+    QVERIFY(program->core().Settings.Graphic0.isEmpty());
     QVERIFY(messages_.log.isEmpty());
   }
 
   void exportWithoutExtensionThenImportReplacesTheList() {
-    auto form = StartedForm({"first", "second"});
-    form->core().SaveAlarms();
+    auto program = StartedProgram({"first", "second"});
+    program->core().SaveAlarms();
     const QString documents = DocumentsDir();
     QDir().mkpath(documents);
     dialogs_.answers = {documents + "/backup", documents + "/backup.Chimeron"};
-    RunOptions(*form, [&](TOptionsForm& d) {
-      QCOMPARE(d.LLogValue[0]->text(), QStringLiteral("-"));
-      QVERIFY(!d.BtnLogDel->isEnabled());
-      QVERIFY(d.ButtonFileExp->isEnabled());
-      d.ButtonFileExp->click();
+    RunOptions(*program, [&](TOptionsForm& d) {
+      QCOMPARE(Named<QLabel>(d, "LLog11")->text(), QStringLiteral("-"));
+      QVERIFY(!Named<QPushButton>(d, "BtnLogDel")->isEnabled());
+      QVERIFY(Named<QPushButton>(d, "BtnExport")->isEnabled());
+      Named<QPushButton>(d, "BtnExport")->click();
       QVERIFY(QFileInfo::exists(documents + "/backup.Chimeron"));
-      QVERIFY(d.LLogValue[0]->text().endsWith(" KB"));  // the log information follows each write
-      QVERIFY(d.BtnLogDel->isEnabled());
-      form->core().SetAlarms({});
-      form->core().SaveAlarms();
-      d.ButtonFileImp->click();
-      d.BtnCancel->click();
+      QVERIFY(Named<QLabel>(d, "LLog11")->text().endsWith(" KB"));  // the log information follows each write
+      QVERIFY(Named<QPushButton>(d, "BtnLogDel")->isEnabled());
+      program->core().SetAlarms({});
+      program->core().SaveAlarms();
+      Named<QPushButton>(d, "BtnImport")->click();
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
     QCOMPARE(dialogs_.asked.size(), 2);
     QCOMPARE(dialogs_.asked[0], QStringList({"save", "Export", documents,
                                              "Alarms (*.Chimeron)|*.Chimeron|All Files (*.*)|*.*", "Alarms"}));
     QCOMPARE(dialogs_.asked[1], QStringList({"open", "Import", documents,
                                              "Alarms (*.Chimeron)|*.Chimeron|All Files (*.*)|*.*"}));
-    QCOMPARE(form->core().Alarms.size(), std::size_t(2));
-    QCOMPARE(form->ListView->model()->rowCount(), 2);
-    QCOMPARE(LogLines(*form), QStringList({"!  Export: " + documents + "/backup.Chimeron",
+    QCOMPARE(program->core().Alarms.size(), std::size_t(2));
+    QCOMPARE(ListOf(program->window())->model()->rowCount(), 2);
+    QCOMPARE(LogLines(*program), QStringList({"!  Export: " + documents + "/backup.Chimeron",
                                       "!  Import: " + documents + "/backup.Chimeron"}));
   }
 
   void exportIsDisabledWithoutAValidAlarmsFile() {
-    auto form = StartedForm();
-    RunOptions(*form, [](TOptionsForm& d) {
-      QVERIFY(!d.ButtonFileExp->isEnabled());
-      d.BtnCancel->click();
+    auto program = StartedProgram();
+    RunOptions(*program, [](TOptionsForm& d) {
+      QVERIFY(!Named<QPushButton>(d, "BtnExport")->isEnabled());
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
   }
 
   void logShowAndDelete() {
-    auto form = StartedForm();
-    form->core().WriteLog(kMarkFile, "note");
-    RunOptions(*form, [&](TOptionsForm& d) {
-      d.BtnLogShow->click();
+    auto program = StartedProgram();
+    program->core().WriteLog(kMarkFile, "note");
+    RunOptions(*program, [&](TOptionsForm& d) {
+      Named<QPushButton>(d, "BtnLogShow")->click();
       messages_.answer = false;
-      d.BtnLogDel->click();
-      QVERIFY(QFileInfo::exists(form->core().Values.LogFilePath));
+      Named<QPushButton>(d, "BtnLogDel")->click();
+      QVERIFY(QFileInfo::exists(program->core().Values.LogFilePath));
       messages_.answer = true;
-      d.BtnLogDel->click();
-      QVERIFY(!QFileInfo::exists(form->core().Values.LogFilePath));
-      QCOMPARE(d.LLogValue[1]->text(), QStringLiteral("-"));
-      QVERIFY(!d.BtnLogShow->isEnabled());
-      d.BtnCancel->click();
+      Named<QPushButton>(d, "BtnLogDel")->click();
+      QVERIFY(!QFileInfo::exists(program->core().Values.LogFilePath));
+      QCOMPARE(Named<QLabel>(d, "LLog12")->text(), QStringLiteral("-"));
+      QVERIFY(!Named<QPushButton>(d, "BtnLogShow")->isEnabled());
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
-    QCOMPARE(shell_.opened, QStringList({form->core().Values.LogFilePath}));
+    QCOMPARE(shell_.opened, QStringList({program->core().Values.LogFilePath}));
     QCOMPARE(messages_.log.count("question: Are you sure you want to delete Log file?"), 2);
   }
 
   void restoreKeepsLanguageAndLogSettingsAndShowsTheDefaults() {
-    auto form = StartedForm();
-    form->core().UpdateSettings([](TSettings& s) {
+    auto program = StartedProgram();
+    program->core().UpdateSettings([](TSettings& s) {
       s.LogEvent2 = false;
       s.LogFileMaxSize = 64;
       s.FiltrValue = 5;
       s.History = true;
     });
-    const TSettings& s = form->core().Settings;
-    form->core().SaveSettings();
-    StoreHistory(*form, {"tea", "call"});
-    form->LoadContentHistory();
+    const TSettings& s = program->core().Settings;
+    program->core().SaveSettings();
+    StoreHistory(*program, {"tea", "call"});
+    program->LoadContentHistory();
     const QString picture = home_->path() + "/mine.jpg";
     WritePicture(picture);
     dialogs_.answers = {picture};
-    RunOptions(*form, [&](TOptionsForm& d) {
-      d.RBGraphic2->click();
-      d.BtnChoseGraphic->click();
+    RunOptions(*program, [&](TOptionsForm& d) {
+      Named<QRadioButton>(d, "RBGraphic2")->click();
+      Named<QPushButton>(d, "BtnChoseGraphic")->click();
       QCOMPARE(d.PendingGraphic()[0], picture);
-      d.Rows[0].TBVolume->setValue(20);
+      SoundRowOf(d, 0).TBVolume->setValue(20);
       audio_.calls.clear();
-      d.ButtonClearReg->click();
+      Named<QPushButton>(d, "BtnRestore")->click();
       QCOMPARE(d.PendingGraphic(), (std::array<QString, 3>{}));  // the defaults choose no pictures
       QVERIFY(audio_.calls.startsWith("close"));  // a sound being tried stops first
-      QCOMPARE(d.SEFiltr->value(), 24);
-      QVERIFY(!d.CBHistory->isChecked());
-      QVERIFY(!d.CBLog[1]->isChecked());
-      QCOMPARE(d.SELogSize->value(), 64);
-      QCOMPARE(d.Rows[0].TBVolume->value(), 100);
-      d.BtnCancel->click();
+      QCOMPARE(Named<QSpinBox>(d, "FiltrValue")->value(), 24);
+      QVERIFY(!Named<QCheckBox>(d, "CB9")->isChecked());
+      QVERIFY(!Named<QCheckBox>(d, "CBLog2")->isChecked());
+      QCOMPARE(Named<QSpinBox>(d, "LogFileMaxSize")->value(), 64);
+      QCOMPARE(SoundRowOf(d, 0).TBVolume->value(), 100);
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
     QCOMPARE(s.Language, 0);
     QVERIFY(!s.LogEvent2);
     QCOMPARE(s.LogFileMaxSize, 64);
     QCOMPARE(s.FiltrValue, 24);
-    QCOMPARE(form->editor->CBContent->count(), 0);
+    QCOMPARE(EditorOf(program->window()).CBContent->count(), 0);
     QVERIFY(messages_.log.contains("notice: Information: Default settings have been restored."));
   }
 
   void clearEmptiesTheHistoryAndOkSetsTheBoxStyle() {
-    auto form = StartedForm();
-    SetSetting(form->core(), &TSettings::History, true);
-    StoreHistory(*form, {"tea"});
-    form->LoadContentHistory();
-    QCOMPARE(form->editor->CBContent->count(), 1);
-    RunOptions(*form, [&](TOptionsForm& d) {
-      d.ButtonClearHist->click();
-      QCOMPARE(form->editor->CBContent->count(), 0);
-      d.BtnCancel->click();
+    auto program = StartedProgram();
+    SetSetting(program->core(), &TSettings::History, true);
+    StoreHistory(*program, {"tea"});
+    program->LoadContentHistory();
+    QCOMPARE(EditorOf(program->window()).CBContent->count(), 1);
+    RunOptions(*program, [&](TOptionsForm& d) {
+      Named<QPushButton>(d, "BtnClear")->click();
+      QCOMPARE(EditorOf(program->window()).CBContent->count(), 0);
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
-    StoreHistory(*form, {"tea", "bread"});
-    RunOptions(*form, [](TOptionsForm& d) {
-      d.CBHistory->click();
-      d.BtnOK->click();
+    StoreHistory(*program, {"tea", "bread"});
+    RunOptions(*program, [](TOptionsForm& d) {
+      Named<QCheckBox>(d, "CB9")->click();
+      Named<QPushButton>(d, "BtnOK")->click();
     });
-    QCOMPARE(form->editor->CBContent->count(), 0);
-    QVERIFY(form->editor->CBContent->style() != QApplication::style());  // a plain box without a list button
+    QCOMPARE(EditorOf(program->window()).CBContent->count(), 0);
+    QVERIFY(EditorOf(program->window()).CBContent->style() != QApplication::style());  // a plain box without a list button
   }
 
   void soundRowsFollowTheSourceAndPlayAtTheirVolume() {
-    auto form = StartedForm();
-    form->core().UpdateSettings([this](TSettings& s) {
+    auto program = StartedProgram();
+    program->core().UpdateSettings([this](TSettings& s) {
       s.SoundPlay1 = true;
       s.SoundFile1 = programDir_ + "/Sounds/bell.wav";
       s.SoundVolume1 = 70;
       s.SoundRepeat1 = true;
     });
-    const TSettings& s = form->core().Settings;
-    RunOptions(*form, [&](TOptionsForm& d) {
-      TOptionsForm::SoundRow& row = d.Rows[0];
+    const TSettings& s = program->core().Settings;
+    RunOptions(*program, [&](TOptionsForm& d) {
+      const TOptionsForm::SoundRow row = SoundRowOf(d, 0);
       QCOMPARE(row.ImgSnd->toolTip(), s.SoundFile1);
       QVERIFY(row.SBSndPlay->isEnabled());
-      QVERIFY(!d.Rows[1].SBSndSelect->isEnabled());  // unticked row
-      QVERIFY(!d.SBSndPlay4->isEnabled());
-      d.PageControl->setCurrentIndex(2);
+      QVERIFY(!SoundRowOf(d, 1).SBSndSelect->isEnabled());  // unticked row
+      QVERIFY(!Named<QToolButton>(d, "SBSndPlay4")->isEnabled());
+      Named<QTabWidget>(d, "PageControl")->setCurrentIndex(2);
       audio_.calls.clear();
       row.SBSndPlay->click();
       QCOMPARE(audio_.calls, QStringList({"close", QStringLiteral("volume %1").arg(70 * 655), "open " + s.SoundFile1, "play"}));
       audio_.Finish();  // repeat is on: the file starts again
       QCOMPARE(audio_.calls.last(), QStringLiteral("play"));
-      d.PageControl->setCurrentIndex(3);  // leaving the Sounds page stops the sound
+      Named<QTabWidget>(d, "PageControl")->setCurrentIndex(3);  // leaving the Sounds page stops the sound
       QCOMPARE(audio_.calls.last(), QStringLiteral("close"));
 
-      d.RBSnd2->click();
+      Named<QRadioButton>(d, "RB3")->click();
       d.UpdateActions();
       QVERIFY(!row.CBSnd->isEnabled());
       QVERIFY(!row.CBSndRepeat->isEnabled());
@@ -494,30 +496,30 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       QVERIFY(!row.SBSndStop->isEnabled());
       QVERIFY(!row.TBVolume->isEnabled());
       QVERIFY(row.SBSndDelete->isEnabled());  // the row is ticked and has a file
-      QVERIFY(d.SBSndPlay4->isEnabled());
-      d.SBSndPlay4->click();
+      QVERIFY(Named<QToolButton>(d, "SBSndPlay4")->isEnabled());
+      Named<QToolButton>(d, "SBSndPlay4")->click();
       QCOMPARE(audio_.calls.last(), QStringLiteral("tone 300 100"));
-      form->core().Announcement.AnnouncementBusy = true;  // an alarm window uses the player
+      program->core().Announcement.AnnouncementBusy = true;  // an alarm window uses the player
       d.UpdateActions();
-      QVERIFY(!d.SBSndPlay4->isEnabled());
-      form->core().Announcement.AnnouncementBusy = false;
+      QVERIFY(!Named<QToolButton>(d, "SBSndPlay4")->isEnabled());
+      program->core().Announcement.AnnouncementBusy = false;
 
       row.SBSndDelete->click();
       QVERIFY(!row.CBSnd->isChecked());
       QVERIFY(row.ImgSnd->isHidden());
-      d.BtnOK->click();
+      Named<QPushButton>(d, "BtnOK")->click();
     });
     QVERIFY(s.SoundFile1.isEmpty());
     QVERIFY(!s.SoundPlay1);
   }
 
   void soundSelectStartsInTheSoundsFolder() {
-    auto form = StartedForm();
-    SetSetting(form->core(), &TSettings::SoundPlay2, true);
-    RunOptions(*form, [](TOptionsForm& d) {
-      d.Rows[1].SBSndSelect->click();  // cancelled: nothing changes
-      QVERIFY(d.Rows[1].ImgSnd->isHidden());
-      d.BtnCancel->click();
+    auto program = StartedProgram();
+    SetSetting(program->core(), &TSettings::SoundPlay2, true);
+    RunOptions(*program, [](TOptionsForm& d) {
+      SoundRowOf(d, 1).SBSndSelect->click();  // cancelled: nothing changes
+      QVERIFY(SoundRowOf(d, 1).ImgSnd->isHidden());
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
     QCOMPARE(dialogs_.asked[0], QStringList({"open", "", programDir_ + "/Sounds",
                                              "Sounds (*.mid;*.mp3;*.wav)|*.mid;*.mp3;*.wav"}));
@@ -525,84 +527,89 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void f1OpensTheHelpAndTheFlagFollowsTheDialog() {
     WriteFile(programDir_ + "/Help/English.html", "<html></html>");
-    auto form = StartedForm();
+    auto program = StartedProgram();
     shell_.opened.clear();
-    QVERIFY(form->optionsForm() == nullptr);
+    QVERIFY(program->optionsForm() == nullptr);
     int helps = 0;
-    RunOptions(*form, [&](TOptionsForm& d) {
-      QCOMPARE(form->optionsForm(), &d);
+    RunOptions(*program, [&](TOptionsForm& d) {
+      QCOMPARE(program->optionsForm(), &d);
       connect(&d, &TOptionsForm::helpRequested, [&] { ++helps; });
       d.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&d));
-      d.CBHistory->setFocus();
-      QTest::keyClick(d.CBHistory, Qt::Key_F1);
-      d.BtnCancel->click();
+      Named<QCheckBox>(d, "CB9")->setFocus();
+      QTest::keyClick(Named<QCheckBox>(d, "CB9"), Qt::Key_F1);
+      Named<QPushButton>(d, "BtnCancel")->click();
     });
     QCOMPARE(helps, 1);
     QCOMPARE(shell_.opened, QStringList({programDir_ + "/Help/English.html"}));
-    QVERIFY(form->optionsForm() == nullptr);
+    QVERIFY(program->optionsForm() == nullptr);
   }
 
   void theOptionsCommandOpensTheDialogUnlessAnAlarmWindowIsOpen() {
-    auto form = StartedForm();
-    form->core().Announcement.AnnouncementBusy = true;
-    form->OptionsActExecute();  // no dialog: it would block here
-    QVERIFY(!form->OptionsAct->isEnabled());
-    form->core().Announcement.AnnouncementBusy = false;
+    auto program = StartedProgram();
+    program->core().Announcement.AnnouncementBusy = true;
+    program->OptionsCommand();  // no dialog: it would block here
+    QVERIFY(!ActionOf(program->window(), "MenuProgramOptions")->isEnabled());
+    program->core().Announcement.AnnouncementBusy = false;
     bool opened = false;
-    QTimer::singleShot(0, form.get(), [&] {
-      TOptionsForm* d = form->optionsForm();
+    QTimer::singleShot(0, &program->window(), [&] {
+      TOptionsForm* d = program->optionsForm();
       QVERIFY(d != nullptr);
       opened = true;
-      form->OptionsActUpdate();
-      QVERIFY(!form->OptionsAct->isEnabled());  // one dialog at a time
-      form->ToggleLock();  // the lock, from the tray or the hot key, shows in the open dialog
-      QVERIFY(d->CBAlarmsNo->isChecked());
-      QVERIFY(d->CBPreAlarmsNo->isChecked());
-      QVERIFY(!d->CBPreAlarmsNo->isEnabled());
-      d->BtnCancel->click();
+      program->UpdateOptionsCommand();
+      QVERIFY(!ActionOf(program->window(), "MenuProgramOptions")->isEnabled());  // one dialog at a time
+      program->ToggleLock();  // the lock, from the tray or the hot key, shows in the open dialog
+      QVERIFY(Named<QCheckBox>(*d, "CB1")->isChecked());
+      QVERIFY(Named<QCheckBox>(*d, "CB2")->isChecked());
+      QVERIFY(!Named<QCheckBox>(*d, "CB2")->isEnabled());
+      Named<QPushButton>(*d, "BtnCancel")->click();
     });
-    form->OptionsActExecute();
+    program->OptionsCommand();
     QVERIFY(opened);
-    QVERIFY(form->core().Settings.AlarmsNo);  // the lock is not undone by Cancel
+    QVERIFY(program->core().Settings.AlarmsNo);  // the lock is not undone by Cancel
+  }
+
+  void everyNamedControlHasANameOfItsOwn() {
+    auto program = StartedProgram();
+    RunOptions(*program, [](TOptionsForm& d) { QCOMPARE(RepeatedObjectNames(d), QStringList()); });
   }
 
   void okAppliesTheMinuteBoxColours() {
-    auto form = StartedForm();
+    auto program = StartedProgram();
     const QColor window = QPalette().color(QPalette::Base);
-    QCOMPARE(form->editor->SEBefore->palette().color(QPalette::Base), QColor(255, 248, 198));
-    RunOptions(*form, [](TOptionsForm& d) {
-      d.CBBGColors->click();
-      QCOMPARE(d.Shape[0]->palette().color(QPalette::Window), QPalette().color(QPalette::Base));
-      d.BtnOK->click();
+    QCOMPARE(EditorOf(program->window()).SEBefore->palette().color(QPalette::Base), QColor(255, 248, 198));
+    RunOptions(*program, [](TOptionsForm& d) {
+      Named<QCheckBox>(d, "CBBGColors")->click();
+      QCOMPARE(Named<QFrame>(d, "Shape1")->palette().color(QPalette::Window), QPalette().color(QPalette::Base));
+      Named<QPushButton>(d, "BtnOK")->click();
     });
-    QCOMPARE(form->editor->SEBefore->palette().color(QPalette::Active, QPalette::Base), window);
-    QCOMPARE(form->editor->SEAfter->palette().color(QPalette::Active, QPalette::Base), window);
+    QCOMPARE(EditorOf(program->window()).SEBefore->palette().color(QPalette::Active, QPalette::Base), window);
+    QCOMPARE(EditorOf(program->window()).SEAfter->palette().color(QPalette::Active, QPalette::Base), window);
   }
 
  private:
-  std::unique_ptr<TMainForm> StartedForm(const QStringList& texts = {}) {
+  std::unique_ptr<Program> StartedProgram(const QStringList& texts = {}) {
     const Services services = ServicesWith(*store_);
-    auto form = std::make_unique<TMainForm>(services, programDir_);
-    form->UseFileDialogs(dialogs_);
-    form->FormCreate();
-    form->BuildWidgets();
+    auto program = std::make_unique<Program>(services, programDir_);
+    program->UseFileDialogs(dialogs_);
+    program->Start();
+    program->window().BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
-      form->core().AppendAlarms({MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i])});
-    form->RefillAlarmList();
+      program->core().AppendAlarms({MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i])});
+    program->RefillAlarmList();
     messages_.log.clear();
-    return form;
+    return program;
   }
 
   // Shows the options dialog and runs steps in it; the steps close it.
-  static void RunOptions(TMainForm& form, const std::function<void(TOptionsForm&)>& steps) {
-    QTimer::singleShot(0, &form, [&form, &steps] {
-      TOptionsForm* dialog = form.optionsForm();
+  static void RunOptions(Program& program, const std::function<void(TOptionsForm&)>& steps) {
+    QTimer::singleShot(0, &program, [&program, &steps] {
+      TOptionsForm* dialog = program.optionsForm();
       QVERIFY(dialog != nullptr);
       steps(*dialog);
       if (dialog->isVisible()) dialog->reject();
     });
-    form.ShowOptions();
+    program.ShowOptions();
   }
 
   // The stored "\\Options" values as "name=value" lines, in their stored order.
@@ -624,14 +631,14 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     return ValueLines(*other);
   }
 
-  void StoreHistory(TMainForm& form, const QStringList& texts) {
+  void StoreHistory(Program& program, const QStringList& texts) {
     for (const QString& t : texts) store_->WriteValues(HistoryKey("2.0.0"), {{t, std::int32_t(0)}});
-    Q_UNUSED(form);
+    Q_UNUSED(program);
   }
 
-  static QStringList LogLines(const TMainForm& form) {
+  static QStringList LogLines(Program& program) {
     QStringList lines;
-    const QString text = QString::fromUtf8(ReadFile(const_cast<TMainForm&>(form).core().Values.LogFilePath));
+    const QString text = QString::fromUtf8(ReadFile(const_cast<Program&>(program).core().Values.LogFilePath));
     for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
       lines.append(line.mid(22));
     return lines;

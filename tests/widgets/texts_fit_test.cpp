@@ -13,10 +13,12 @@
 #include "app/announcement_sound.h"
 #include "app/apply_language.h"
 #include "fakes.h"
+#include "main_window_parts.h"
+#include "options_parts.h"
+#include "program/program.h"
 #include "test_environment.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
-#include "ui/main/main_form.h"
 #include "ui/options/options_form.h"
 #include "widget_test.h"
 
@@ -61,18 +63,18 @@ class TextsFitTest : public QObject, protected FakeDesktop {
   void mainWindowCaptionsFitInEveryLanguage() {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    for (int language = 0; language < form->core().Values.LanguageFiles.size(); ++language) {
-      ApplyLanguage(form->core(), language);
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    program->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program->window()));
+    for (int language = 0; language < program->core().Values.LanguageFiles.size(); ++language) {
+      ApplyLanguage(program->core(), language);
       for (const int minutes : {1, 15}) {
-        form->editor->SEBefore->setValue(minutes);
-        form->editor->SEAfter->setValue(minutes);
-        const QStringList cut = CutOffCaptions(*form);
-        QVERIFY2(cut.isEmpty(), qPrintable(form->core().Values.LanguageFiles[language] + ": " + cut.join("; ")));
+        EditorOf(program->window()).SEBefore->setValue(minutes);
+        EditorOf(program->window()).SEAfter->setValue(minutes);
+        const QStringList cut = CutOffCaptions(program->window());
+        QVERIFY2(cut.isEmpty(), qPrintable(program->core().Values.LanguageFiles[language] + ": " + cut.join("; ")));
       }
     }
     QLocale::setDefault(QLocale::c());
@@ -82,10 +84,10 @@ class TextsFitTest : public QObject, protected FakeDesktop {
   void alarmWindowCaptionsFitInEveryLanguage() {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    Core& core = form->core();
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    Core& core = program->core();
     AnnouncementSound sound(core, audio_, players_);
     // Monday 26 October 2026 at noon, repeating weekly, three days late: the longest texts.
     clock_.Set(At(2026, 10, 29, 12));
@@ -116,34 +118,34 @@ class TextsFitTest : public QObject, protected FakeDesktop {
   void optionsDialogCaptionsFitInEveryLanguage() {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
-    auto form = MakeForm();
-    form->FormCreate();
-    form->BuildWidgets();
-    for (int language = 0; language < form->core().Values.LanguageFiles.size(); ++language) {
-      ApplyLanguage(form->core(), language);
+    auto program = MakeProgram();
+    program->Start();
+    program->window().BuildWidgets();
+    for (int language = 0; language < program->core().Values.LanguageFiles.size(); ++language) {
+      ApplyLanguage(program->core(), language);
       QStringList cut;
-      QTimer::singleShot(0, form.get(), [&form, &cut] {
-        TOptionsForm* dialog = form->optionsForm();
+      QTimer::singleShot(0, &program->window(), [&program, &cut] {
+        TOptionsForm* dialog = program->optionsForm();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         // Our own box, not a setting of the store, takes its caption from the language file too.
-        QCOMPARE(dialog->CBAutostart->text(), form->core().texts.OptionsForm.CBAutostart);
-        for (int page = 0; page < dialog->PageControl->count(); ++page) {
-          dialog->PageControl->setCurrentIndex(page);
+        QCOMPARE(Named<QCheckBox>(*dialog, "CBAutostart")->text(), program->core().texts.OptionsForm.CBAutostart);
+        for (int page = 0; page < Named<QTabWidget>(*dialog, "PageControl")->count(); ++page) {
+          Named<QTabWidget>(*dialog, "PageControl")->setCurrentIndex(page);
           QApplication::processEvents();
           cut += CutOffCaptions(*dialog);
         }
         dialog->reject();
       });
-      form->ShowOptions();
-      QVERIFY2(cut.isEmpty(), qPrintable(form->core().Values.LanguageFiles[language] + ": " + cut.join("; ")));
+      program->ShowOptions();
+      QVERIFY2(cut.isEmpty(), qPrintable(program->core().Values.LanguageFiles[language] + ": " + cut.join("; ")));
     }
     QLocale::setDefault(QLocale::c());
   }
 
  private:
-  std::unique_ptr<TMainForm> MakeForm() {
+  std::unique_ptr<Program> MakeProgram() {
     const Services services = ServicesWith(*store_);
-    return std::make_unique<TMainForm>(services, programDir_);
+    return std::make_unique<Program>(services, programDir_);
   }
 };
 

@@ -12,6 +12,7 @@
 #include "i18n/texts.h"
 #include "platform/clock.h"
 #include "ui/accessible_names.h"
+#include "ui/drop_down_list_access.h"
 #include "ui/main/byte_limit_validator.h"
 #include "ui/main/plain_edit_style.h"
 #include "ui/main/typed_time_entry.h"
@@ -96,6 +97,7 @@ void AlarmEditor::BuildAlarmGroup(QWidget* parent) {
   TimePicker->setDisplayFormat(TimeFormat());
   new TypedTimeEntry(TimePicker);
   CBContent = new QComboBox(GBAlarm);
+  NameDropDownList(CBContent, nullptr);
   CBContent->setGeometry(8, 44, 292, 24);
   CBContent->setEditable(true);
   CBContent->setInsertPolicy(QComboBox::NoInsert);

@@ -1,35 +1,22 @@
 #include "ui/main/main_form.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
-#include <QTimer>
 
-#include "alarms/alarms_file.h"
-#include "alarms/atomic_file.h"
-#include "app/apply_language.h"
-#include "app/kalarm_offer.h"
-#include "app/window_placement.h"
-#include "i18n/language_files.h"
-#include "platform/desktop_shell.h"
-#include "platform/paths.h"
-#include "platform/user_messages.h"
-#include "schedule/next_alarm_summary.h"
+#include "app/content_history.h"
+#include "state/core.h"
+#include "ui/main/screen_edges.h"
 
 namespace chimeron {
 namespace {
 
 constexpr QSize kDesignClientSize(580, 426);
-constexpr int kBalloonTimeoutMs = 10000;
-// At login the tray may appear a little after the program.
-constexpr int kTrayWaitTries = 5;
-constexpr int kTrayWaitStepMs = 1000;
-constexpr int kBalloonWaitTries = 10;
-constexpr int kBalloonWaitStepMs = 100;
 
 // The available geometry of the screen under the middle of the bounds, else of the primary one.
 QRect AvailableArea(const QRect& bounds) {
@@ -38,31 +25,20 @@ QRect AvailableArea(const QRect& bounds) {
   return screen ? screen->availableGeometry() : QRect();
 }
 
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 }  // namespace
 
-TMainForm::TMainForm(const Services& services, const QString& programDir)
-    : core_(services.clock, services.messages, services.registry, *this),
-      shell_(services.shell),
-      helpLinks_(core_, services.shell),
-      audio_(services.audio),
-      sound_(core_, services.audio, services.players),
-      alarmWindows_(core_, sound_, services.screenSaver),
-      tick_(core_, alarmWindows_),
-      scheduler_(core_, tick_, wallClock_),
-      warmUp_(core_, services.audio, alarmWindows_),
-      model_(core_) {
-  core_.Values.ProgramDir = programDir;
+TMainForm::TMainForm(Core& core) : core_(core), model_(core) {
   setWindowTitle(QStringLiteral("Chimeron"));
-  resumeWatch_.onResumed = [this] { scheduler_.ClockWasSet(); };
-  ConnectTray();
-  ConnectOptions();
   // The form sees keys before its controls (Escape anywhere in the window).
   QCoreApplication::instance()->installEventFilter(this);
 }
 
 void TMainForm::BuildWidgets() {
   if (WidgetsBuilt()) return;
-  BuildMenu();
+  BuildProgramMenu();
+  MLanguage = Named(menuBar()->addMenu(core_.texts.MainForm.MenuLanguage), "MenuLanguage");
   BuildHelpMenu();
   BuildClientArea();
   BuildListCommands();
@@ -87,18 +63,12 @@ void TMainForm::setVisible(bool visible) {
   QMainWindow::setVisible(visible);
 }
 
-void TMainForm::BuildMenu() {
-  BuildProgramMenu();
-  MLanguage = menuBar()->addMenu(core_.texts.MainForm.MenuLanguage);
-}
-
 void TMainForm::changeEvent(QEvent* event) {
   // Each activation: both minute boxes back to 15, the list redrawn.
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     editor->SEBefore->setValue(15);
     editor->SEAfter->setValue(15);
-    RefillAlarmList();
-    UpdateAppIcon();
+    emit activated();
   }
   QMainWindow::changeEvent(event);
 }
@@ -106,168 +76,72 @@ void TMainForm::changeEvent(QEvent* event) {
 // Also told when the window is minimised and restored: a clock nobody sees needs no minute ticks.
 void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  scheduler_.SetClockShown(true);
+  emit shownChanged(true);
 }
 
 void TMainForm::hideEvent(QHideEvent* event) {
   QMainWindow::hideEvent(event);
-  scheduler_.SetClockShown(false);
-}
-
-void TMainForm::FormCreate() {
-  core_.Values.AppVersion = VersionString(false);
-  core_.Values.DataDir = UserDataDir();
-  const std::vector<TLngRec> languages =
-      FindLanguageFiles(LanguagesFolder(core_.Values.ProgramDir), core_.Values.AppVersion);
-  core_.Values.LanguageFiles = SortedLanguageFiles(languages);
-  const TSettings defaults =
-      DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir),
-                      DefaultLanguage(languages, core_.Values.LanguageFiles, LocaleLanguageName()));
-  bool firstStart = false;
-  core_.UpdateSettings(
-      [&](TSettings& s) { firstStart = !LoadSettings(core_.registry, core_.Values.AppVersion, defaults, s); });
-  if (firstStart) helpLinks_.OpenQuickHelp();
-  tray_.OfferShow(true);
-  UpdateTrayIcon();
-  // The icon shows before the balloon: a hidden icon drops its messages.
-  tray_.Show();
-  // The texts, the tray menu's among them, are read once the icon is up: nothing can ask for
-  // them before the event loop runs. The window's texts, its Language menu, the minute boxes and
-  // the content history wait for its widgets (BuildWidgets).
-  ApplyLanguage(core_, core_.Settings.Language);
-  // Drawing the windows' icon need not hold up the tray icon.
-  UpdateWindowIcon();
-  // Taken whatever the setting Shortcut says; that setting decides whether the key acts. Taken
-  // after the icon shows, as grabbing it asks the X server or the desktop portal and waits.
-  hotKey_ = RegisterGlobalHotKey();
-  if (hotKey_) {
-    connect(hotKey_.get(), &GlobalHotKey::pressed, this, &TMainForm::HotKeyPressed);
-    connect(hotKey_.get(), &GlobalHotKey::unbound, this, &TMainForm::HotKeyUnbound);
-  }
-  // Read now, as a window built at start would be placed now; it is applied with the widgets,
-  // which set the window's smallest size. A Restore or a Finish before the first show thus
-  // keeps it, as it would keep a window's bounds.
-  startPlacement_ = ReadWindowPlacement(core_.registry, core_.Values.AppVersion);
-  balloonPending_ = !startPlacement_;
-  core_.Values.AlarmsFilePath = AlarmsFilePathFor(core_.Settings, core_.Values.DataDir);
-  core_.Values.LogFilePath = LogFilePathFor(core_.Values.DataDir);
-  CheckAndLoadAlarmsFile();
-  scheduler_.Start();
-  // The list is not refilled at start, which plans the warm-up on every other change.
-  warmUp_.Plan();
-  NextAlarmSummary(core_);
-  WaitForTray();
-  // Asked once the program runs, in the language just applied; a later start never asks again.
-  if (firstStart) QTimer::singleShot(0, this, [this] { OfferKAlarmImport(core_, KAlarmCalendarFiles()); });
-}
-
-void TMainForm::CheckAndLoadAlarmsFile() {
-  // A write killed half-way leaves its temporary file beside the file it was replacing.
-  RemoveStaleTemporaries(QFileInfo(core_.Values.AlarmsFilePath).absolutePath());
-  RemoveStaleTemporaries(QFileInfo(core_.Values.LogFilePath).absolutePath());
-  if (!IsValidAlarmsFile(core_.Values.AlarmsFilePath)) MoveDamagedAlarmsFile(core_.Values.AlarmsFilePath);
-  core_.LoadAlarms();
-}
-
-void TMainForm::WaitForTray() {
-  // Without any tray the window is the only way in, so it is shown rather than left unreachable.
-  if (tray_.Available()) {
-    ShowBalloonWhenPlaced();
-    return;
-  }
-  if (++trayTries_ < kTrayWaitTries)
-    QTimer::singleShot(kTrayWaitStepMs, this, &TMainForm::WaitForTray);
-  else
-    ShowMainWindow();
-}
-
-void TMainForm::ShowBalloonWhenPlaced() {
-  // The balloon points at the icon, so it waits a moment for the tray to give the icon its place.
-  if (!balloonPending_) return;
-  if (!tray_.IconRect().isValid() && ++balloonTries_ < kBalloonWaitTries) {
-    QTimer::singleShot(kBalloonWaitStepMs, this, &TMainForm::ShowBalloonWhenPlaced);
-    return;
-  }
-  balloonPending_ = false;
-  tray_.ShowBalloon(core_.texts.MainForm.HintNewAppTitle, core_.texts.MainForm.HintNewAppText,
-                    kBalloonTimeoutMs);
-}
-
-void TMainForm::TellInPassing(const QString& caption, const QString& text) {
-  if (tray_.Available()) {
-    tray_.ShowBalloon(caption, text, kBalloonTimeoutMs);
-    return;
-  }
-  auto* box = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::NonModal);
-  box->show();
-}
-
-void TMainForm::RefillAlarmList() {
-  // Every change of the list or the settings comes here: the next announcement may have moved.
-  warmUp_.Plan();
-  if (!WidgetsBuilt()) {
-    RefreshStatusBar();
-    return;
-  }
-  model_.Refill();
-  editor->ShowMode(core_.Editor.EditMode);
-  if (core_.Editor.EditMode) {
-    ListView->scrollTo(model_.index(core_.Editor.EditIndex, 0));
-    ListView->setFocus();
-  }
-  RefreshStatusBar();
-}
-
-void TMainForm::RefreshStatusBar() {
-  // The tray hint follows here, not from the panel's painting: it is kept while the window is hidden.
-  NextAlarmSummary(core_);
-  if (statusBar_) statusBar_->update();
-}
-
-void TMainForm::SetTrayHint(const QString& hint) { tray_.SetHint(hint); }
-
-void TMainForm::SetClockText(const QString& text) {
-  if (statusBar_) statusBar_->SetClockText(text);
-}
-
-void TMainForm::Finish() {
-  const MessagesTexts& texts = core_.texts.Messages;
-  if (!core_.messages.Confirm(texts.TitleInformation, texts.TextAppExit)) return;
-  SaveWindowPlacement();
-  emit quitRequested();
-}
-
-void TMainForm::QuitFromSecondStart() { emit quitRequested(); }
-
-void TMainForm::ShowFromSecondStart() {
-  if (!WindowShown()) {
-    ToggleMainWindow();
-    return;
-  }
-  raise();
-  activateWindow();
-}
-
-void TMainForm::SetShutdownPending() { ShutdownPending = true; }
-
-void TMainForm::EndSession() {
-  SetShutdownPending();
-  close();
-  emit quitRequested();
+  emit shownChanged(false);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (ShutdownPending) {
+  if (shutdownPending_) {
     SaveWindowPlacement();
     event->accept();
-    tray_.OfferShow(true);
+    emit closed();
     return;
   }
   // Closing only hides the window; the program goes on in the tray.
   event->ignore();
-  HideMainWindow();
+  emit hideRequested();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    close();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  StickToScreenEdges();
+}
+
+void TMainForm::StickToScreenEdges() {
+  // Where the window system places windows itself (Wayland) a move cannot be corrected.
+  if (!core_.Settings.Stick || windowState() != Qt::WindowNoState || !screen() || OnWayland()) return;
+  const QRect frame = frameGeometry();
+  const QPoint stuck = chimeron::StickToScreenEdges(frame, screen()->availableGeometry());
+  if (stuck != frame.topLeft()) move(stuck);
+}
+
+bool TMainForm::Shown(bool trayAvailable) const { return isVisible() && !(isMinimized() && !trayAvailable); }
+
+void TMainForm::PutAway() {
+  SaveWindowPlacement();
+  if (core_.Editor.EditMode) ResetEditor();
+}
+
+void TMainForm::Present() {
+  show();
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
+  activateWindow();
+  editor->SetEditorToNow();
+  editor->CBContent->setEditText(QString());
+  FastPasteContent();
+  editor->repeatButtons->button(0)->setChecked(true);
+}
+
+void TMainForm::FastPasteContent() {
+  if (!core_.Settings.FastPaste) return;
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  // The editor keeps what the record can hold, cut at a character boundary.
+  if (data && data->hasText()) editor->CBContent->setEditText(data->text());
 }
 
 void TMainForm::SaveWindowPlacement() {
@@ -286,6 +160,36 @@ void TMainForm::RestoreWindowPlacement() {
   if (p.bounds.width() > 0 && p.bounds.height() > 0) setGeometry(FitToArea(p.bounds, AvailableArea(p.bounds)));
   if (p.windowState == 2) setWindowState(Qt::WindowMaximized);
   if (p.windowState == 1) setWindowState(Qt::WindowMinimized);
+}
+
+void TMainForm::RefillAlarmList() {
+  if (!WidgetsBuilt()) return;
+  model_.Refill();
+  editor->ShowMode(core_.Editor.EditMode);
+  if (core_.Editor.EditMode) {
+    ListView->scrollTo(model_.index(core_.Editor.EditIndex, 0));
+    ListView->setFocus();
+  }
+}
+
+void TMainForm::RepaintStatusBar() {
+  if (statusBar_) statusBar_->update();
+}
+
+void TMainForm::SetClockText(const QString& text) {
+  if (statusBar_) statusBar_->SetClockText(text);
+}
+
+void TMainForm::LoadContentHistory() {
+  if (editor) editor->SetHistory(chimeron::LoadContentHistory(core_));
+}
+
+void TMainForm::SetContentBoxStyle() {
+  if (editor) editor->SetContentBoxStyle(core_.Settings.History);
+}
+
+void TMainForm::ColourMinuteBoxes() {
+  if (editor) editor->ColourMinuteBoxes(core_.Settings.WindowBGColors);
 }
 
 }  // namespace chimeron

@@ -4,94 +4,60 @@
 #include <QFrame>
 #include <QMainWindow>
 #include <QMenu>
-#include <QPointer>
+#include <optional>
 
-#include "app/announcement_sound.h"
-#include "app/help_links.h"
 #include "app/window_placement.h"
-#include "platform/hot_key.h"
-#include "platform/resume_watch.h"
-#include "platform/services.h"
-#include "platform/timerfd_wall_clock.h"
-#include "schedule/clock_tick.h"
-#include "schedule/announcement_warm_up.h"
-#include "schedule/tick_scheduler.h"
-#include "state/core.h"
-#include "state/main_view.h"
-#include "ui/alarm/alarm_windows.h"
 #include "ui/main/alarm_editor.h"
 #include "ui/main/alarm_list_model.h"
 #include "ui/main/alarm_list_view.h"
-#include "ui/main/main_tray.h"
 #include "ui/main/status_bar.h"
-#include "ui/main/tray_animation.h"
 #include "ui/options/file_dialogs.h"
-#include "ui/options/options_form.h"
 
 namespace chimeron {
 
+class Core;
 
-// The main window. It lives for the whole run, mostly hidden, with the tray icon showing.
-class TMainForm : public QMainWindow, public MainView {
+// The main window: the alarm list, the editor and the status bar, with the menus. It lives for the
+// whole run, mostly hidden. Its list and editor commands run here; what concerns the rest of the
+// program (options, lock, help, showing and hiding, ending) it hands on through its signals.
+class TMainForm : public QMainWindow {
   Q_OBJECT
 
  public:
-  TMainForm(const Services& services, const QString& programDir);
+  explicit TMainForm(Core& core);
 
-  Core& core() { return core_; }
-
-  // The creation step: settings, language, placement, alarms file, clock. The window's own
-  // widgets wait for its first showing: the tray icon and the clock run without them.
-  void FormCreate();
   // Builds the menus, the list, the editor and the status bar and brings them up to date; later
-  // calls do nothing.
+  // calls do nothing. The tray icon and the clock run without them.
   void BuildWidgets();
   bool WidgetsBuilt() const { return widgetsBuilt_; }
   void setVisible(bool visible) override;
 
-  void RefillAlarmList() override;
-  void RefreshStatusBar() override;
-  void SetTrayHint(const QString& hint) override;
-  void SetClockText(const QString& text) override;
-  void LoadContentHistory() override;
-  void SetContentBoxStyle() override;
-  void ColourMinuteBoxes() override;
-  void StopSound() override;
-  void ShowLogInfo() override;
+  // The placement read at start, applied when the widgets are built.
+  void PlaceAtStart(const std::optional<WindowPlacement>& placement) { startPlacement_ = placement; }
+  void SaveWindowPlacement();
+  // Before hiding: the placement is stored and a change under way is dropped.
+  void PutAway();
+  // The window comes up, in front, with the editor at the current minute and, with Fast paste on,
+  // the clipboard's text as the new alarm's.
+  void Present();
+  // Without a tray a minimised window counts as put away.
+  bool Shown(bool trayAvailable) const;
+  // The session is ending: the close box closes for real.
+  void SetShutdownPending() { shutdownPending_ = true; }
 
-  // Creates the options dialog, shows it modally and destroys it when it closes.
-  void ShowOptions();
-  // The open options dialog, or null.
-  TOptionsForm* optionsForm() const { return optionsForm_; }
-  // The file dialogs the options dialog uses (tests answer in place of the user).
+  // What the core's changes ask of the window; each does nothing before the widgets exist.
+  void RefillAlarmList();
+  void RepaintStatusBar();
+  void SetClockText(const QString& text);
+  void LoadContentHistory();
+  void SetContentBoxStyle();
+  void ColourMinuteBoxes();
+  void ApplyTexts();
+  void ShowLockState();
+  void SetOptionsEnabled(bool enabled);
+
+  // The file dialogs of the calendar commands (tests answer in place of the user).
   void UseFileDialogs(FileDialogs& dialogs) { fileDialogs_ = &dialogs; }
-  void ApplyTexts() override;
-  void TellInPassing(const QString& caption, const QString& text) override;
-
-  // "Finish": ends the program after the user confirms.
-  void Finish();
-  // A later start asked this copy to quit: leave at once, saving nothing more.
-  void QuitFromSecondStart();
-  // A later start (the desktop launcher) asked for the window: show it, or bring it to the front.
-  void ShowFromSecondStart();
-  // The session is ending (log-off, shutdown, a termination signal): close for real.
-  void EndSession();
-  void SetShutdownPending();
-
-  // Tray, lock and window behaviour.
-  void ToggleMainWindow();
-  void FastPasteContent();
-  void ToggleLock();
-  void UpdateLockCaptions();
-  void UpdateAppIcon();
-  void OptionsActUpdate();
-  void OptionsActExecute();
-  void HotKeyPressed();
-  // The desktop bound no key: said once a run, while the Shortcut setting wants the key.
-  void HotKeyUnbound();
-  // The captions of the Program menu and the tray menu from the current texts.
-  void ApplyTrayTexts();
-  MainTray& tray() { return tray_; }
 
   // The editor and the list commands.
   void EditSelectedAlarm();
@@ -103,6 +69,61 @@ class TMainForm : public QMainWindow, public MainView {
   void ExportCalendarFile();
   void ImportCalendarFile();
 
+ signals:
+  void optionsRequested();
+  void lockRequested();
+  // The Close command: the window goes to the tray.
+  void toggleRequested();
+  // The close box or Escape: the window is to be hidden.
+  void hideRequested();
+  void finishRequested();
+  void helpRequested();
+  void updatesRequested();
+  void aboutRequested();
+  // The Program menu opens: whether Options may run is checked again.
+  void programMenuOpening();
+  // The window became the active one: the list is redrawn and the icons checked.
+  void activated();
+  // Shown or hidden, minimised and restored included.
+  void shownChanged(bool shown);
+  // Closed for real, as the session ends.
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildProgramMenu();
+  void ApplyMenuTexts();
+  // One checkable item per usable language file, numbered by its index in LanguageFiles.
+  void BuildLanguageMenu();
+  void CheckLanguageItem();
+  void BuildHelpMenu();
+  void ApplyHelpMenuTexts();
+  void BuildClientArea();
+  void BuildListCommands();
+  void BuildCalendarCommands();
+  void ApplyCalendarTexts();
+  void LayoutMainWindow();
+  void RestoreWindowPlacement();
+  void FastPasteContent();
+  void StickToScreenEdges();
+  // Each menu, action and button bears the language key of its caption as its object name, so
+  // that tools reading the window (tests, accessibility checks) find it without a pointer to it.
+  template <typename T>
+  static T* Named(T* object, const char* key) {
+    object->setObjectName(QLatin1String(key));
+    return object;
+  }
+
+  Core& core_;
+  AlarmListModel model_;
   // Null until BuildWidgets.
   AlarmListView* ListView = nullptr;
   AlarmEditor* editor = nullptr;
@@ -127,89 +148,14 @@ class TMainForm : public QMainWindow, public MainView {
   QAction* MChimeronHelp = nullptr;
   QAction* CheckForUpdates = nullptr;
   QAction* MAboutProgram = nullptr;
-
-  // The help of the current language, else the web site's help page, else the English help.
-  void OpenHelp();
-  void MAboutProgramClick();
-
- signals:
-  // The program is to end now; main ends it at once.
-  void quitRequested();
-  // The Options command ran while it was allowed: the options dialog is to be shown.
-  void optionsRequested();
-  // The lock changed AlarmsNo and PreAlarmsNo; an open options dialog shows the new values.
-  void lockToggled();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void BuildMenu();
-  void ApplyMenuTexts();
-  bool OptionsAllowed() const;
-  void BuildProgramMenu();
-  void ConnectTray();
-  void ConnectOptions();
-  // The two halves of UpdateAppIcon: the tray's picture, and the one every window shows.
-  void UpdateTrayIcon();
-  void UpdateWindowIcon();
-  bool WindowShown() const;
-  void HideMainWindow();
-  void ShowMainWindow();
-  void FinishShowing();
-  void StickToScreenEdges();
-  // One checkable item per usable language file, numbered by its index in LanguageFiles.
-  void BuildLanguageMenu();
-  void CheckLanguageItem();
-  void BuildHelpMenu();
-  void ApplyHelpMenuTexts();
-  void BuildClientArea();
-  void BuildListCommands();
-  void BuildCalendarCommands();
-  void ApplyCalendarTexts();
-  void LayoutMainWindow();
-  void SaveWindowPlacement();
-  void RestoreWindowPlacement();
-  void CheckAndLoadAlarmsFile();
-  void WaitForTray();
-  void ShowBalloonWhenPlaced();
-
-  Core core_;
-  Shell& shell_;
-  HelpLinks helpLinks_;
-  AudioOutput& audio_;
-  AnnouncementSound sound_;
-  AlarmWindows alarmWindows_;
-  ClockTick tick_;
-  TimerfdWallClock wallClock_;
-  TickScheduler scheduler_;
-  ResumeWatch resumeWatch_;
-  AnnouncementWarmUp warmUp_;
-  MainTray tray_;
-  TrayAnimation animation_;
-  std::unique_ptr<GlobalHotKey> hotKey_;
-  AlarmListModel model_;
   StatusBar* statusBar_ = nullptr;
   QWidget* client_ = nullptr;
   QFrame* EditorDivider = nullptr;
   bool widgetsBuilt_ = false;
   QtFileDialogs qtFileDialogs_;
   FileDialogs* fileDialogs_ = &qtFileDialogs_;
-  QPointer<TOptionsForm> optionsForm_;
-  bool ShutdownPending = false;
-  QString windowIconPath_;  // the picture the windows' icon was last drawn from
-  int trayTries_ = 0;
-  // Read at start, applied when the window is built.
+  bool shutdownPending_ = false;
   std::optional<WindowPlacement> startPlacement_;
-  bool balloonPending_ = false;
-  int balloonTries_ = 0;
-  bool hotKeyUnboundTold_ = false;
 };
 
 }  // namespace chimeron

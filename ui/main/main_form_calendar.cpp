@@ -5,6 +5,7 @@
 #include "app/ical_commands.h"
 #include "i18n/captions.h"
 #include "platform/paths.h"
+#include "state/core.h"
 
 namespace chimeron {
 namespace {
@@ -23,8 +24,8 @@ QString DialogTitle(const QString& caption) {
 }  // namespace
 
 void TMainForm::BuildCalendarCommands() {
-  ExportICalAct = new QAction(this);
-  ImportICalAct = new QAction(this);
+  ExportICalAct = Named(new QAction(this), "ListViewPopupMenuExportICal");
+  ImportICalAct = Named(new QAction(this), "ListViewPopupMenuImportICal");
   PopupMenuLV->addSeparator();
   PopupMenuLV->addActions({ExportICalAct, ImportICalAct});
   // The list's menu opens only over a selected alarm; an empty list is reached from here.

@@ -8,18 +8,19 @@
 #include "app/list_commands.h"
 #include "platform/user_messages.h"
 #include "schedule/occurrences.h"
+#include "state/core.h"
 
 namespace chimeron {
 
 void TMainForm::BuildListCommands() {
   const MainFormTexts& t = core_.texts.MainForm;
-  EditAct = new QAction(t.ListViewPopupMenuEdit, this);
-  DeleteAct = new QAction(t.ListViewPopupMenuDelete, this);
-  SkipAct = new QAction(t.ListViewPopupMenuSkip, this);
-  PauseItem = new QAction(t.ListViewPopupMenuStop, this);
-  ResumeItem = new QAction(t.ListViewPopupMenuNoStop, this);
-  CopyBodyAct = new QAction(t.ListViewPopupMenuCopyBody, this);
-  PopupMenuLV = new QMenu(this);
+  EditAct = Named(new QAction(t.ListViewPopupMenuEdit, this), "ListViewPopupMenuEdit");
+  DeleteAct = Named(new QAction(t.ListViewPopupMenuDelete, this), "ListViewPopupMenuDelete");
+  SkipAct = Named(new QAction(t.ListViewPopupMenuSkip, this), "ListViewPopupMenuSkip");
+  PauseItem = Named(new QAction(t.ListViewPopupMenuStop, this), "ListViewPopupMenuStop");
+  ResumeItem = Named(new QAction(t.ListViewPopupMenuNoStop, this), "ListViewPopupMenuNoStop");
+  CopyBodyAct = Named(new QAction(t.ListViewPopupMenuCopyBody, this), "ListViewPopupMenuCopyBody");
+  PopupMenuLV = Named(new QMenu(this), "ListViewPopupMenu");
   PopupMenuLV->addActions({EditAct, DeleteAct});
   PopupMenuLV->addSeparator();
   PopupMenuLV->addActions({SkipAct, PauseItem, ResumeItem});

@@ -15,8 +15,8 @@ void TMainForm::BuildClientArea() {
   ListView = new AlarmListView(client_);
   ListView->move(8, 8);
   ListView->setModel(&model_);
-  ButtonEdit = new QPushButton(t.BtnEdit, client_);
-  ButtonDelete = new QPushButton(t.BtnDelete, client_);
+  ButtonEdit = Named(new QPushButton(t.BtnEdit, client_), "BtnEdit");
+  ButtonDelete = Named(new QPushButton(t.BtnDelete, client_), "BtnDelete");
   for (QPushButton* b : {ButtonEdit, ButtonDelete}) b->resize(83, 25);
   EditorDivider = new QFrame(client_);
   EditorDivider->setFrameShape(QFrame::HLine);

@@ -57,6 +57,7 @@ TOptionsForm::TOptionsForm(const OptionsServices& services, QWidget* owner)
   ConnectClickRules();
   ConnectSoundRows();
   ConnectButtons();
+  NameControls();
   connect(&idle_, &QTimer::timeout, this, &TOptionsForm::UpdateActions);
   idle_.start(kIdleCheckMs);
 }

@@ -64,25 +64,79 @@ class TOptionsForm final : public QDialog {
     QString path;  // also the icon's hint
   };
 
+  // The enabled state of every control that follows an action's rule; looked at again while the
+  // dialog waits, as files can vanish and an alarm window can open at any time.
+  void UpdateActions();
+  // The log file changed: its size and times are shown again.
+  void ShowLogInfo();
+  // After the lock command: the two "Do not show" boxes follow the settings.
+  void ShowLockState();
+
+ signals:
+  // F1 anywhere in the dialog.
+  void helpRequested();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
   void FormShow();
   void ButtonOKClick();
   void ApplyOptionsTexts();
   void NameControlsForScreenReaders();
-  // The enabled state of every control that follows an action's rule.
-  void UpdateActions();
   void UpdateVolumeEnabling();
   void UpdateSoundIcons();
   void UpdateColorPreview();
   void UpdatePictureSourceEnabling();
-  void ShowLogInfo();
-  // After the lock command: the two "Do not show" boxes follow the settings.
-  void ShowLockState();
 
   // The View page's theme and picture operations.
   void ListThemes();
   void PreviewTheme();
   void PreviewPictureFile(const QString& path, int kind);
   void ChoosePictureFile();
+
+  QWidget* BuildSettingsPage();
+  QWidget* BuildViewPage();
+  QWidget* BuildSoundsPage();
+  void BuildSoundRow(int row, QGridLayout* grid);
+  QWidget* BuildFilesPage();
+  QWidget* BuildAdvancedPage();
+  void ConnectClickRules();
+  void ConnectSoundRows();
+  void ConnectButtons();
+
+  void FillSettingsPage();
+  void FillSoundsPage();
+  void FillViewPage();
+  void FillFilesAndAdvancedPages();
+  void ShowSettings();
+  void ApplySettings();
+  // The autostart box on OK: the entry is written or removed only when the box differs from it.
+  void ApplyStartAtLogin();
+
+  void CBAlarmsNoClick();
+  void CBFiltrClick();
+  void SEFiltrChange();
+  void CBWindowStyleClick();
+  void CBHistoryClick();
+  void VolumeChange(int row);
+  void PageChange(int page);
+
+  void ButtonSndSelect(int row);
+  void ButtonSndDelete(int row);
+  void ButtonSndTest(int row);
+  void ButtonSndStop();
+  void ButtonSndTest4();
+  void ButtonFileExpClick();
+  void ButtonFileImpClick();
+  void BtnLogShowClick();
+  void BtnLogDelClick();
+  void ButtonClearHistClick();
+  void ButtonClearRegClick();
+
+  bool RowCanPlay(const SoundRow& row) const;
+  void NameControls();
 
   QTabWidget* PageControl;
   QPushButton* BtnOK;
@@ -151,56 +205,6 @@ class TOptionsForm final : public QDialog {
   QGroupBox* GBDefaults;
   QLabel* LRestore;
   QPushButton* ButtonClearReg;
-
- signals:
-  // F1 anywhere in the dialog.
-  void helpRequested();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void done(int result) override;
-
- private:
-  QWidget* BuildSettingsPage();
-  QWidget* BuildViewPage();
-  QWidget* BuildSoundsPage();
-  void BuildSoundRow(int row, QGridLayout* grid);
-  QWidget* BuildFilesPage();
-  QWidget* BuildAdvancedPage();
-  void ConnectClickRules();
-  void ConnectSoundRows();
-  void ConnectButtons();
-
-  void FillSettingsPage();
-  void FillSoundsPage();
-  void FillViewPage();
-  void FillFilesAndAdvancedPages();
-  void ShowSettings();
-  void ApplySettings();
-  // The autostart box on OK: the entry is written or removed only when the box differs from it.
-  void ApplyStartAtLogin();
-
-  void CBAlarmsNoClick();
-  void CBFiltrClick();
-  void SEFiltrChange();
-  void CBWindowStyleClick();
-  void CBHistoryClick();
-  void VolumeChange(int row);
-  void PageChange(int page);
-
-  void ButtonSndSelect(int row);
-  void ButtonSndDelete(int row);
-  void ButtonSndTest(int row);
-  void ButtonSndStop();
-  void ButtonSndTest4();
-  void ButtonFileExpClick();
-  void ButtonFileImpClick();
-  void BtnLogShowClick();
-  void BtnLogDelClick();
-  void ButtonClearHistClick();
-  void ButtonClearRegClick();
-
-  bool RowCanPlay(const SoundRow& row) const;
 
   Core& core_;
   AnnouncementSound& sound_;

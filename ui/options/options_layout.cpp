@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/drop_down_list_access.h"
 #include "ui/options/arrow_spin_box.h"
 #include "ui/options/options_form.h"
 
@@ -91,6 +92,9 @@ QWidget* TOptionsForm::BuildViewPage() {
   RBGraphic2 = new QRadioButton(GBGraphic);
   CBGraphic = new QComboBox(GBGraphic);
   BtnChoseGraphic = new QPushButton(GBGraphic);
+  // The radio buttons beside the lists say what each list chooses.
+  NameDropDownList(CBTheme, RBGraphic1);
+  NameDropDownList(CBGraphic, RBGraphic2);
   grid->addWidget(RBGraphic1, 0, 0);
   grid->addWidget(CBTheme, 0, 1);
   grid->addWidget(RBGraphic2, 1, 0);
