@@ -8,7 +8,6 @@ LANGUAGE=$1
 CHIMERON=$2
 ALARM_TOOL=$3
 source "$(dirname "$0")/lib.sh"
-skip() { echo "SKIP: $*" >&2; exit 77; }
 
 command -v xdotool >/dev/null || skip "xdotool is missing"
 # Debian's own Python, where python3-pyatspi lives, also when another python3 comes first in PATH.

@@ -8,25 +8,9 @@ CHIMERON=$2
 ALARM_TOOL=$3
 SHOTS=${4:-}
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/status_notifier.sh"
 
-skip() { echo "SKIPPED: $*"; exit 77; }
-need() { command -v "$1" >/dev/null || skip "$1 is not installed (scripts/setup installs it)"; }
-has_owner() { [ "$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-                   --method org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null)" = "(true,)" ]; }
 shot() { [ -z "$SHOTS" ] || { mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png"; }; }
-
-# xfce4-panel along the bottom edge with the status tray plugin alone; xfconf reads its channel
-# (xfce4-panel.xml) at the panel's first start, which then asks nothing.
-start_xfce_tray() {
-  need xfce4-panel
-  local channel=$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml
-  mkdir -p "$channel"
-  cp "$(dirname "$0")/xfce4-panel.xml" "$channel/"
-  xfce4-panel >"$E2E_ROOT/panel.log" 2>&1 &
-  E2E_PIDS+=($!)
-  wait_for 60 has_owner org.kde.StatusNotifierWatcher ||
-    skip "xfce4-panel's tray registered no StatusNotifierWatcher: $(tail -3 "$E2E_ROOT/panel.log")"
-}
 
 start_notification_daemon() {
   need dunst
@@ -35,21 +19,11 @@ start_notification_daemon() {
   wait_for 30 has_owner org.freedesktop.Notifications || skip "dunst did not start: $(tail -3 "$E2E_ROOT/dunst.log")"
 }
 
-# The program's item as the tray's watcher lists it: "<bus name> <object path>".
-chimeron_item() {
-  gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
-    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems |
-    grep -o "'[^']*'" | tr -d "'" | sed -n '1s|^\([^/]*\)\(/.*\)$|\1 \2|p'
-}
-item_call() { gdbus call --session --dest "$ITEM_NAME" --object-path "$ITEM_PATH" --method "$@"; }
-item_property() { item_call org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem "$1"; }
 menu_call() { gdbus call --session --dest "$ITEM_NAME" --object-path "$MENU_PATH" --method "$@"; }
 # The id of the dbusmenu item with the label (its mnemonic, if any, marked with "_").
 menu_id() { menu_call com.canonical.dbusmenu.GetLayout -- 0 -1 '[]' | grep -o "<([0-9]*, {[^}]*'label': <'_\?$1'>" | grep -o '[0-9]*' | head -1; }
-menu_item_visible() { menu_call com.canonical.dbusmenu.GetLayout -- 0 -1 '[]' | grep -o "'label': <'_\?$1'>, 'visible': <[a-z]*>" | grep -q true; }
+menu_item_visible() { menu_call com.canonical.dbusmenu.GetLayout -- 0 -1 '[]' | grep -o "'label': <'_\?$1'>, 'visible': <[a-z]*>" | grep true >/dev/null; }
 
-main_shown() { xdotool search --onlyvisible --name '^Chimeron$' >/dev/null 2>&1; }
-main_hidden() { ! main_shown; }
 notified() { [ $(( $(dunstctl count displayed) + $(dunstctl count history) )) -ge 1 ]; }
 
 # The item, its activation, its menu over dbusmenu and its tooltip, on xfce4-panel's tray; the
@@ -61,27 +35,22 @@ case_status_notifier_tray() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 90 0 "Water the plants"
   start_chimeron
-  listed() { [ -n "$(chimeron_item)" ]; }
-  wait_for 30 listed || fail "the tray lists no item of the program"
-  read -r ITEM_NAME ITEM_PATH < <(chimeron_item)
+  find_item
   wait_for 30 notified || fail "the first start's balloon reached no notification daemon"
-  dunstctl history | grep -q 'New Program' || dunstctl count displayed | grep -q 1 || fail "the notification is not the balloon"
+  dunstctl history | grep 'New Program' >/dev/null || dunstctl count displayed | grep 1 >/dev/null || fail "the notification is not the balloon"
   # While the balloon shows, the item's tooltip carries it; then the next-alarm hint.
-  tip_has() { item_property ToolTip | grep -q "$1"; }
+  tip_has() { item_property ToolTip | grep "$1" >/dev/null; }
   wait_for 30 tip_has 'Today 1, Tomorrow 0' || fail "the tooltip has no next-alarm hint: $(item_property ToolTip)"
   shot xfce-tray-icon
 
-  item_call org.kde.StatusNotifierItem.Activate 0 0 >/dev/null
-  wait_for 30 main_shown || fail "activating the item did not show the main window"
-  item_call org.kde.StatusNotifierItem.Activate 0 0 >/dev/null
-  wait_for 30 main_hidden || fail "activating the item again did not hide the main window"
+  activate_shows_then_hides
 
   MENU_PATH=$(item_property Menu | grep -o "'/[^']*'" | tr -d "'")
   [ -n "$MENU_PATH" ] || fail "the item has no menu"
   local layout
   layout=$(menu_call com.canonical.dbusmenu.GetLayout -- 0 -1 '[]')
   for label in Show Close Options Lock Finish; do
-    echo "$layout" | grep -q "'label': <'_\?$label'>" || fail "the menu has no $label: $layout"
+    echo "$layout" | grep "'label': <'_\?$label'>" >/dev/null || fail "the menu has no $label: $layout"
   done
   menu_item_visible Show || fail "Show is not offered while the window is hidden: $layout"
   menu_call com.canonical.dbusmenu.Event "$(menu_id Show)" clicked '<0>' 0 >/dev/null

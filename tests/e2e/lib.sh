@@ -45,6 +45,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # A case that needs what this machine cannot give (ctest's SKIP_RETURN_CODE).
 skip() { echo "SKIP: $*" >&2; exit 77; }
+need() { command -v "$1" >/dev/null || skip "$1 is not installed (scripts/setup installs it)"; }
 
 # wait_for <seconds> <command...>: polls until the command succeeds.
 wait_for() {
@@ -86,7 +87,7 @@ start_chimeron() {
   "$CHIMERON" "$@" >"$E2E_ROOT/chimeron.log" 2>&1 &
   CHIMERON_PID=$!
   E2E_PIDS+=("$CHIMERON_PID")
-  wait_for 30 test -S "$SOCKET" || fail "the program did not start"
+  wait_for 30 test -S "$SOCKET" || fail "the program did not start: $(tail -5 "$E2E_ROOT/chimeron.log")"
   # The settings are saved during the creation step; after that the program is up.
   wait_for 30 options_saved || fail "the creation step did not finish"
 }

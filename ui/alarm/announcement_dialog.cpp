@@ -5,6 +5,7 @@
 
 #include "alarms/alarm_rec.h"
 #include "app/announcement_sound.h"
+#include "platform/window_attention.h"
 #include "ui/accessible_names.h"
 #include "ui/alarm/window_kinds.h"
 
@@ -52,10 +53,26 @@ void AnnouncementDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The window is on screen before anything rings, so the user sees at once what the sound is for.
   if (soundStarted_ || soundWithoutExposure_.isActive()) return;
-  // Its file opens while the window paints.
-  if (QWindow* window = windowHandle())
-    new AtFirstExposure(window, [this] { PrepareSound(); }, [this] { StartSoundOnce(); });
+  if (QWindow* window = windowHandle()) {
+    // Where Qt's stay-on-top hint does nothing (Wayland), the desktop is asked another way.
+    KeepAboveOthers(*window);
+    // The sound's file opens while the window paints; once painted, the window asks for the
+    // user's attention.
+    new AtFirstExposure(window, [this] { PrepareSound(); }, [this, window] {
+      StartSoundOnce();
+      AskForAttention(*window);
+    });
+  }
   soundWithoutExposure_.start(kSoundWithoutExposureMs);
+}
+
+void AnnouncementDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Where the window cannot raise itself (Wayland), one that is to stay on top asks again for the
+  // user's attention each time another window takes the focus.
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && TimerWindowStayOnTop.isActive() &&
+      windowHandle())
+    AskForAttention(*windowHandle());
 }
 
 void AnnouncementDialog::PrepareSound() {
