@@ -1,5 +1,7 @@
 #include "app/announcement_answers.h"
 
+#include <utility>
+
 #include "log/log_line.h"
 #include "schedule/calendar.h"
 #include "schedule/occurrences.h"
@@ -8,10 +10,15 @@
 namespace chimeron {
 namespace {
 
-TAlarmRec* Announced(Core& core) {
+const TAlarmRec* Announced(const Core& core) {
   const int i = core.Announcement.CurrentIndex;
   if (i < 0 || i >= int(core.Alarms.size())) return nullptr;
   return &core.Alarms[std::size_t(i)];
+}
+
+template <class Change>
+void UpdateAnnounced(Core& core, Change&& change) {
+  core.UpdateAlarm(core.Announcement.CurrentIndex, std::forward<Change>(change));
 }
 
 bool IsBeforeReminder(const Core& core) { return core.Announcement.Kind == AnnouncementKind::Before; }
@@ -22,23 +29,24 @@ void DeleteAnnouncedAlarm(Core& core) {
   if (!Announced(core)) return;
   const int i = core.Announcement.CurrentIndex;
   if (core.Settings.LogEvent2) core.WriteLog(i, kMarkRemoved);
-  core.Alarms.erase(core.Alarms.begin() + i);
+  core.RemoveAlarm(i);
 }
 
 void SetReminder(Core& core, int minutes) {
-  TAlarmRec* rec = Announced(core);
-  if (!rec) return;
-  rec->AfterMinutes = minutes;
-  rec->RemindAfter = kFlagOn;
-  rec->AfterDone = kFlagOff;
-  rec->AfterDate = TruncToMinute(core.Now()) + minutes * kOneMinute;
+  const TDateTime remindAt = TruncToMinute(core.Now()) + minutes * kOneMinute;
+  UpdateAnnounced(core, [&](TAlarmRec& rec) {
+    rec.AfterMinutes = minutes;
+    rec.RemindAfter = kFlagOn;
+    rec.AfterDone = kFlagOff;
+    rec.AfterDate = remindAt;
+  });
 }
 
 void DismissWithoutReminder(Core& core) {
-  TAlarmRec* rec = Announced(core);
-  if (!rec) return;
-  rec->RemindAfter = kFlagOff;
-  rec->SyncShownDate = kFlagOn;
+  UpdateAnnounced(core, [](TAlarmRec& rec) {
+    rec.RemindAfter = kFlagOff;
+    rec.SyncShownDate = kFlagOn;
+  });
 }
 
 void AnswerAlarmForm(Core& core, bool deleteTicked, bool remindTicked, int minutes) {
@@ -58,20 +66,24 @@ void AnswerAlarmForm(Core& core, bool deleteTicked, bool remindTicked, int minut
 
 void SnoozeOn(Core& core, int minutes) {
   SetReminder(core, minutes);
-  if (TAlarmRec* rec = Announced(core)) rec->SyncShownDate = kFlagOff;
+  UpdateAnnounced(core, [](TAlarmRec& rec) { rec.SyncShownDate = kFlagOff; });
 }
 
 void SnoozeOff(Core& core) {
-  TAlarmRec* rec = Announced(core);
-  if (!rec) return;
-  rec->AfterMinutes = 15;
-  rec->RemindAfter = kFlagOff;
-  rec->SyncShownDate = kFlagOn;
-  rec->AfterDone = kFlagOn;
+  UpdateAnnounced(core, [](TAlarmRec& rec) {
+    rec.AfterMinutes = 15;
+    rec.RemindAfter = kFlagOff;
+    rec.SyncShownDate = kFlagOn;
+    rec.AfterDone = kFlagOn;
+  });
+}
+
+void SetSnoozeMinutes(Core& core, int minutes) {
+  UpdateAnnounced(core, [minutes](TAlarmRec& rec) { rec.AfterMinutes = minutes; });
 }
 
 void AnswerCompactClick(Core& core, bool leftButton, int shownMinutes) {
-  TAlarmRec* rec = Announced(core);
+  const TAlarmRec* rec = Announced(core);
   if (!rec) return;
   if (!leftButton) {
     DismissWithoutReminder(core);
@@ -80,7 +92,7 @@ void AnswerCompactClick(Core& core, bool leftButton, int shownMinutes) {
     if (IsSet(rec->RemindAfter))
       SetReminder(core, shownMinutes);
     else
-      rec->SyncShownDate = kFlagOn;
+      UpdateAnnounced(core, [](TAlarmRec& announced) { announced.SyncShownDate = kFlagOn; });
   }
 }
 

@@ -23,6 +23,8 @@ void AnswerAlarmForm(Core& core, bool deleteTicked, bool remindTicked, int minut
 // The compact window: a reminder armed with the shown minutes, or taken away again.
 void SnoozeOn(Core& core, int minutes);
 void SnoozeOff(Core& core);
+// The compact window's arrows: the reminder minutes of an armed reminder.
+void SetSnoozeMinutes(Core& core, int minutes);
 
 // The compact window's first left (acknowledge, keeping a set reminder) or right click
 // (no reminder; in a before-reminder the coming alarm is skipped).

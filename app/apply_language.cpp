@@ -21,7 +21,7 @@ ProfileFile CurrentLanguageFile(const Core& core) {
 
 void ApplyLanguage(Core& core, int index) {
   const QStringList& files = core.Values.LanguageFiles;
-  core.Settings.Language = index >= 0 && index < files.size() ? index : 0;
+  core.UpdateSettings([&](TSettings& s) { s.Language = index >= 0 && index < files.size() ? index : 0; });
   const ProfileFile file = CurrentLanguageFile(core);
   core.SaveSettings();
   core.Values.HelpFilePath = HelpFilePathFor(core.Values.ProgramDir, files.value(core.Settings.Language));

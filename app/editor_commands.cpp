@@ -27,23 +27,23 @@ bool ConfirmNoDuplicate(Core& core, const EditorFields& fields) {
 bool AddAlarm(Core& core, const EditorFields& fields) { return AddRecords(core, {RecordFromFields(fields, kFlagOn)}); }
 
 bool AddRecords(Core& core, const std::vector<TAlarmRec>& records) {
-  EditorState& editor = core.Editor;
+  const EditorState& editor = core.Editor;
   const bool holding = editor.EditMode && editor.EditIndex >= 0 && editor.EditIndex < int(core.Alarms.size());
   const TAlarmRec held = holding ? core.Alarms[std::size_t(editor.EditIndex)] : TAlarmRec();
   const int first = int(core.Alarms.size());
-  core.Alarms.insert(core.Alarms.end(), records.begin(), records.end());
+  core.AppendAlarms(records);
   if (core.Settings.LogEvent1) core.WriteLog(first, int(records.size()), kMarkAdded);
-  SortAlarmList(core.Alarms);
+  core.SortAlarms();
   // Records equal in every field are interchangeable, so the first equal one is the one loaded.
   if (holding)
-    editor.EditIndex = int(std::find(core.Alarms.begin(), core.Alarms.end(), held) - core.Alarms.begin());
+    core.SetEditor({true, int(std::find(core.Alarms.begin(), core.Alarms.end(), held) - core.Alarms.begin())});
   const bool saved = core.SaveAlarms();
   core.view.RefillAlarmList();
   return saved;
 }
 
 bool AddOrChangeAlarm(Core& core, const EditorFields& fields) {
-  EditorState& editor = core.Editor;
+  const EditorState& editor = core.Editor;
   // The alarm being changed must still be there: never write into another record, and never
   // turn a change into an add behind the user's back.
   if (editor.EditMode && (editor.EditIndex < 0 || editor.EditIndex >= int(core.Alarms.size()))) {
@@ -57,12 +57,11 @@ bool AddOrChangeAlarm(Core& core, const EditorFields& fields) {
   } else {
     const int i = editor.EditIndex;
     if (core.Settings.LogEvent2) core.WriteLog(i, kMarkRemoved);
-    core.Alarms[std::size_t(i)] = RecordFromFields(fields, core.Alarms[std::size_t(i)].Active);
+    core.UpdateAlarm(i, [&fields](TAlarmRec& rec) { rec = RecordFromFields(fields, rec.Active); });
     if (core.Settings.LogEvent1) core.WriteLog(i, kMarkAdded);
-    SortAlarmList(core.Alarms);
+    core.SortAlarms();
     core.SaveAlarms();
-    editor.EditMode = false;
-    core.AlarmsOrSettingsChanged();
+    core.SetEditor({false, i});
     core.view.RefillAlarmList();
   }
   StoreContentHistory(core, fields.content);
@@ -70,17 +69,14 @@ bool AddOrChangeAlarm(Core& core, const EditorFields& fields) {
 }
 
 EditorFields BeginChange(Core& core, int index) {
-  core.Editor.EditMode = true;
-  core.Editor.EditIndex = index;
-  core.AlarmsOrSettingsChanged();
+  core.SetEditor({true, index});
   core.view.RefillAlarmList();
   return FieldsFromRecord(core.Alarms[std::size_t(index)]);
 }
 
 void EndChange(Core& core) {
   if (!core.Editor.EditMode) return;
-  core.Editor.EditMode = false;
-  core.AlarmsOrSettingsChanged();
+  core.SetEditor({false, core.Editor.EditIndex});
   core.view.RefillAlarmList();
 }
 

@@ -23,7 +23,7 @@ bool SetActive(Core& core, const std::vector<int>& rows, bool active) {
   bool changed = false;
   for (const int row : rows) {
     if (!Valid(core, row) || IsSet(core.Alarms[std::size_t(row)].Active) == active) continue;
-    core.Alarms[std::size_t(row)].Active = Flag(active);
+    core.UpdateAlarm(row, [active](TAlarmRec& rec) { rec.Active = Flag(active); });
     changed = true;
   }
   return changed;
@@ -38,7 +38,7 @@ void DeleteSelectedAlarms(Core& core, const std::vector<int>& rows) {
   for (const int row : sorted) {
     if (!Valid(core, row)) continue;
     if (core.Settings.LogEvent2) core.WriteLog(row, kMarkRemoved);
-    core.Alarms.erase(core.Alarms.begin() + row);
+    core.RemoveAlarm(row);
   }
   core.view.RefillAlarmList();
   core.view.RefreshStatusBar();
@@ -55,11 +55,7 @@ void ResumeSelectedAlarms(Core& core, const std::vector<int>& rows) {
 
 void ToggleSelectedAlarms(Core& core, const std::vector<int>& rows) {
   if (rows.empty() || core.Editor.EditMode) return;
-  for (const int row : rows)
-    if (Valid(core, row)) {
-      char& active = core.Alarms[std::size_t(row)].Active;
-      active = Flag(!IsSet(active));
-    }
+  for (const int row : rows) core.UpdateAlarm(row, [](TAlarmRec& rec) { rec.Active = Flag(!IsSet(rec.Active)); });
   RedrawAndSave(core);
 }
 

@@ -11,9 +11,7 @@ void RestoreDefaults(Core& core, const TSettings& defaults, const std::function<
   MainView& view = core.view;
   view.StopSound();
   core.registry.DeleteKey(BaseKey(core.Values.AppVersion));
-  core.Settings = RestoredSettings(core.Settings, defaults);
-  core.AlarmsOrSettingsChanged();
-  core.PendingGraphic = {};
+  core.UpdateSettings([&defaults](TSettings& s) { s = RestoredSettings(s, defaults); });
   view.ColourMinuteBoxes();
   if (showSettings) showSettings();
   view.RefillAlarmList();

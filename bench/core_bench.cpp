@@ -5,22 +5,24 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "alarms/alarms_file.h"
 #include "app/terminal_commands.h"
 #include "log/log_line.h"
 #include "platform/clock.h"
 #include "platform/sqlite_registry.h"
+#include "platform/timerfd_wall_clock.h"
 #include "platform/user_messages.h"
+#include "platform/wall_clock_timer.h"
+#include "quiet_core.h"
 #include "schedule/announcement_windows.h"
 #include "schedule/calendar.h"
-#include "platform/wall_clock_timer.h"
 #include "schedule/clock_tick.h"
-#include "schedule/tick_scheduler.h"
 #include "schedule/next_alarm_summary.h"
+#include "schedule/tick_scheduler.h"
 #include "state/core.h"
 #include "state/main_view.h"
-#include "quiet_core.h"
 
 using namespace chimeron;
 using bench::FixedClock;
@@ -108,7 +110,7 @@ void BM_WriteLogAtLimit(benchmark::State& state) {
   BenchCore bc;
   Core& core = bc.core;
   core.Values.LogFilePath = b.dir.path() + QStringLiteral("/Chimeron.log");
-  core.Alarms = SortedAlarms(1);
+  core.SetAlarms(SortedAlarms(1));
   QByteArray bytes;
   while (bytes.size() < 256 * 1024) bytes += AlarmLogLine(bc.clock.now(), kMarkAdded, core.Alarms[0]) + "\r\n";
   QFile file(core.Values.LogFilePath);
@@ -122,7 +124,7 @@ BENCHMARK(BM_WriteLogAtLimit)->Unit(benchmark::kMillisecond);
 void BM_TickNothingDue(benchmark::State& state) {
   BenchCore bc;
   NoWindows windows;
-  bc.core.Alarms = SortedAlarms(int(state.range(0)));
+  bc.core.SetAlarms(SortedAlarms(int(state.range(0))));
   ClockTick tick(bc.core, windows);
   tick.TimerTimer();  // the first tick of a day also refreshes the summary
   for (auto _ : state) tick.TimerTimer();
@@ -149,7 +151,7 @@ void BM_IdleMinute(benchmark::State& state) {
   NoView view;
   const std::unique_ptr<SqliteRegistry> registry = SqliteRegistry::Open(QStringLiteral(":memory:")).registry;
   Core core{clock, messages, *registry, view};
-  core.Alarms = SortedAlarms(int(state.range(0)));
+  core.SetAlarms(SortedAlarms(int(state.range(0))));
   NoWindows windows;
   ClockTick tick(core, windows);
   ManualTimer timer;
@@ -166,7 +168,7 @@ BENCHMARK(BM_IdleMinute)->Arg(0)->Arg(50000)->Unit(benchmark::kMicrosecond);
 void BM_TickWithItsPass(benchmark::State& state) {
   BenchCore bc;
   NoWindows windows;
-  bc.core.Alarms = SortedAlarms(int(state.range(0)));
+  bc.core.SetAlarms(SortedAlarms(int(state.range(0))));
   ClockTick tick(bc.core, windows);
   tick.TimerTimer();
   for (auto _ : state) tick.TimerTimer();
@@ -175,7 +177,7 @@ BENCHMARK(BM_TickWithItsPass)->Arg(0)->Arg(50000)->Unit(benchmark::kMicrosecond)
 
 void BM_NextAlarmSummary(benchmark::State& state) {
   BenchCore bc;
-  bc.core.Alarms = SortedAlarms(int(state.range(0)));
+  bc.core.SetAlarms(SortedAlarms(int(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(NextAlarmSummary(bc.core));
 }
 BENCHMARK(BM_NextAlarmSummary)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -205,20 +207,25 @@ void BM_CatchUpTick(benchmark::State& state) {
     rec.Active = kFlagOff;
   }
   NoWindows windows;
+  // With the second argument set the scheduler listens, on the program's own wall-clock timer: every
+  // change of a record tells it, and it arms the timer for the next second.
+  TimerfdWallClock timer;
   for (auto _ : state) {
     state.PauseTiming();
-    core.Alarms = behind;
+    core.SetAlarms(behind);
     ClockTick tick(core, windows);
+    std::optional<TickScheduler> scheduler;
+    if (state.range(1)) scheduler.emplace(core, tick, timer).Start();
     state.ResumeTiming();
     tick.TimerTimer();
   }
 }
-BENCHMARK(BM_CatchUpTick)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CatchUpTick)->Args({5000, 0})->Args({5000, 1})->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The answer to --list and --list --json as it leaves the running copy.
 void BM_ListAnswer(benchmark::State& state) {
   BenchCore bc;
-  bc.core.Alarms = SortedAlarms(int(state.range(0)));
+  bc.core.SetAlarms(SortedAlarms(int(state.range(0))));
   const QByteArray request = state.range(1) ? QByteArrayLiteral("LIST JSON") : QByteArrayLiteral("LIST");
   for (auto _ : state) benchmark::DoNotOptimize(EncodeAnswer(AnswerTerminalRequest(bc.core, request)));
 }

@@ -23,8 +23,8 @@ struct Window {
     Core& core = program->core();
     core.Values.AlarmsFilePath = fixture.AlarmsPath();
     for (int i = 0; i < alarms; ++i)
-      core.Alarms.push_back(MakeAlarm(At(2026, 12, 15).addSecs(60 * 17 * i), i % 2 ? kRepeatDaily : kRepeatNone,
-                                      QStringLiteral("Alarm number %1 with a text of ordinary length").arg(i)));
+      core.AppendAlarms({MakeAlarm(At(2026, 12, 15).addSecs(60 * 17 * i), i % 2 ? kRepeatDaily : kRepeatNone,
+                                   QStringLiteral("Alarm number %1 with a text of ordinary length").arg(i))});
     program->window().resize(900, 700);
     program->window().show();
     program->RefillAlarmList();
@@ -61,7 +61,7 @@ void BM_AddAlarm(benchmark::State& state) {
     AddOrChangeAlarm(w.program->core(), fields);
     ListOf(w.program->window())->viewport()->repaint();
     state.PauseTiming();
-    w.program->core().Alarms.pop_back();
+    w.program->core().RemoveAlarm(int(w.program->core().Alarms.size()) - 1);
     state.ResumeTiming();
   }
 }

@@ -87,7 +87,9 @@ void Program::Start() {
   const TSettings defaults =
       DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir),
                       DefaultLanguage(languages, core_.Values.LanguageFiles, LocaleLanguageName()));
-  const bool firstStart = !LoadSettings(core_.registry, core_.Values.AppVersion, defaults, core_.Settings);
+  bool firstStart = false;
+  core_.UpdateSettings(
+      [&](TSettings& s) { firstStart = !LoadSettings(core_.registry, core_.Values.AppVersion, defaults, s); });
   if (firstStart) helpLinks_.OpenQuickHelp();
   tray_.OfferShow(true);
   UpdateTrayIcon();
@@ -246,9 +248,10 @@ void Program::EndSession() {
 }
 
 void Program::ToggleLock() {
-  TSettings& s = core_.Settings;
-  s.AlarmsNo = !s.AlarmsNo;
-  s.PreAlarmsNo = s.AlarmsNo;
+  core_.UpdateSettings([](TSettings& s) {
+    s.AlarmsNo = !s.AlarmsNo;
+    s.PreAlarmsNo = s.AlarmsNo;
+  });
   UpdateLockCaptions();
   emit lockToggled();
   core_.SaveSettings();
@@ -257,7 +260,7 @@ void Program::ToggleLock() {
   NextAlarmSummary(core_);
 }
 
-bool Program::OptionsAllowed() const { return !core_.OptionsOpen && !core_.Announcement.AnnouncementBusy; }
+bool Program::OptionsAllowed() const { return !optionsForm_ && !core_.Announcement.AnnouncementBusy; }
 
 void Program::UpdateOptionsCommand() {
   window_.SetOptionsEnabled(OptionsAllowed());

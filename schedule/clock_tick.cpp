@@ -54,6 +54,21 @@ bool MissedFilterAllows(const TSettings& s, char repeatKind) {
   }
 }
 
+// A record whose shown date waits for its alarm date takes it now.
+void SyncShownDate(TAlarmRec& rec) {
+  if (!IsSet(rec.SyncShownDate)) return;
+  rec.SyncShownDate = kFlagOff;
+  rec.ShownDate = rec.AlarmDate;
+}
+
+// An alarm about to be announced: its shown date taken, its before-reminder armed again for the
+// next occurrence, and a one-time alarm finished.
+void TakeDueAlarm(TAlarmRec& rec) {
+  SyncShownDate(rec);
+  if (IsSet(rec.RemindBefore)) rec.BeforeDone = kFlagOff;
+  if (rec.RepeatKind == kRepeatNone) rec.AlarmDone = kFlagOn;
+}
+
 }  // namespace
 
 QDateTime NextSecondStart(const QDateTime& now) {
@@ -119,7 +134,7 @@ void ClockTick::RunScan(void (ClockTick::*scan)()) {
   if (core_.Announcement.AnnouncementBusy) return;
   (this->*scan)();
   // Each scan meets the list in date order, so due items are announced in the order of their dates.
-  if (changed_) SortAlarmList(core_.Alarms);
+  if (changed_) core_.SortAlarms();
 }
 
 void ClockTick::SaveChanges() {
@@ -158,14 +173,7 @@ bool ClockTick::ClockJumped(const QDateTime& now) {
   return last.msecsTo(now) < 0 || planned.msecsTo(now) > kLongestTickDelayMs;
 }
 
-void ClockTick::SyncShownDate(TAlarmRec& rec) {
-  if (!IsSet(rec.SyncShownDate)) return;
-  rec.SyncShownDate = kFlagOff;
-  rec.ShownDate = rec.AlarmDate;
-}
-
 void ClockTick::Announce(int index, AnnouncementKind kind) {
-  SyncShownDate(core_.Alarms[std::size_t(index)]);
   core_.Announcement.AnnouncementBusy = true;
   core_.Announcement.Kind = kind;
   core_.Announcement.CurrentIndex = index;
@@ -213,9 +221,11 @@ void ClockTick::AnnounceDueReminders(AnnouncementKind kind, char TAlarmRec::*don
   if (core_.Settings.AlarmsNo || core_.Settings.PreAlarmsNo) return;
   const TDateTime now = scanMinute_;
   for (int i = 0; i < int(core_.Alarms.size()); ++i) {
-    TAlarmRec& rec = core_.Alarms[std::size_t(i)];
-    if (!isDue(rec, now)) continue;
-    rec.*doneFlag = kFlagOn;
+    if (!isDue(core_.Alarms[std::size_t(i)], now)) continue;
+    core_.UpdateAlarm(i, [doneFlag](TAlarmRec& rec) {
+      rec.*doneFlag = kFlagOn;
+      SyncShownDate(rec);
+    });
     Announce(i, kind);
   }
 }
@@ -224,17 +234,19 @@ void ClockTick::CheckMissedAlarms() {
   const TDateTime now = scanMinute_;
   const TSettings& s = core_.Settings;
   for (int i = 0; i < int(core_.Alarms.size()); ++i) {
-    TAlarmRec& rec = core_.Alarms[std::size_t(i)];
-    if (!MissedLongAgo(rec, now, s)) continue;
-    const TAlarmRec before = rec;
-    SyncShownDate(rec);
-    if (rec.RepeatKind == kRepeatNone) {
-      if (s.Filtr0) rec.AlarmDone = kFlagOn;
-    } else if (MissedFilterAllows(s, rec.RepeatKind)) {
-      AdvanceOccurrence(core_, i);
-    }
-    // An alarm that stays as it was (its kind is not filtered) would otherwise be saved and the
-    // list redrawn every second, which also throws away the user's selection in the list.
+    const TAlarmRec& missed = core_.Alarms[std::size_t(i)];
+    if (!MissedLongAgo(missed, now, s)) continue;
+    // An alarm that stays as it was (its kind is not filtered) is left alone: it would otherwise
+    // be saved and the list redrawn every second, which also throws away the user's selection.
+    const bool finish = missed.RepeatKind == kRepeatNone && s.Filtr0;
+    const bool advance = missed.RepeatKind != kRepeatNone && MissedFilterAllows(s, missed.RepeatKind);
+    if (!finish && !advance && !IsSet(missed.SyncShownDate)) continue;
+    const TAlarmRec before = missed;
+    core_.UpdateAlarm(i, [finish](TAlarmRec& rec) {
+      SyncShownDate(rec);
+      if (finish) rec.AlarmDone = kFlagOn;
+    });
+    if (advance) AdvanceOccurrence(core_, i);
     if (!(core_.Alarms[std::size_t(i)] == before)) NoteChange();
   }
 }
@@ -243,28 +255,27 @@ void ClockTick::CheckAlarms() {
   if (core_.Settings.AlarmsNo) return;
   const TDateTime now = scanMinute_;
   for (int i = 0; i < int(core_.Alarms.size()); ++i) {
-    TAlarmRec& rec = core_.Alarms[std::size_t(i)];
-    if (!AlarmDue(rec, now)) continue;
-    const TAlarmRec before = rec;
-    SyncShownDate(rec);
+    const TAlarmRec& due = core_.Alarms[std::size_t(i)];
+    if (!AlarmDue(due, now)) continue;
+    const char repeatKind = due.RepeatKind;
     core_.Announcement.AnnouncementBusy = true;
     core_.Announcement.Kind = AnnouncementKind::Alarm;
     core_.Announcement.AlarmDeletedInWindow = false;
     core_.Announcement.CurrentIndex = i;
-    if (IsSet(rec.RemindBefore)) rec.BeforeDone = kFlagOff;
-    if (rec.RepeatKind == kRepeatNone) {
-      rec.AlarmDone = kFlagOn;
-      ShowAnnouncement(core_.Settings.WindowStyle);
-    } else if (IsRepeating(rec.RepeatKind)) {
-      ShowAnnouncement(core_.Settings.WindowStyle);
-      if (!core_.Announcement.AlarmDeletedInWindow) AdvanceOccurrence(core_, i);
-    } else {
+    if (repeatKind != kRepeatNone && !IsRepeating(repeatKind)) {
       // A repeat kind this program does not know (a foreign file) shows nothing and stays due;
       // it is saved only when something about it changed, not every second.
       core_.Announcement.Kind = AnnouncementKind::None;
       core_.Announcement.AnnouncementBusy = false;
-      if (!(rec == before)) NoteChange();
+      if (!IsSet(due.SyncShownDate) && !IsSet(due.RemindBefore)) continue;
+      const TAlarmRec before = due;
+      core_.UpdateAlarm(i, TakeDueAlarm);
+      if (!(core_.Alarms[std::size_t(i)] == before)) NoteChange();
+      continue;
     }
+    core_.UpdateAlarm(i, TakeDueAlarm);
+    ShowAnnouncement(core_.Settings.WindowStyle);
+    if (IsRepeating(repeatKind) && !core_.Announcement.AlarmDeletedInWindow) AdvanceOccurrence(core_, i);
   }
 }
 

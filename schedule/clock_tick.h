@@ -53,7 +53,6 @@ class ClockTick {
   bool AnyScanHasWork() const;
   void Announce(int index, AnnouncementKind kind);
   void ShowAnnouncement(int windowStyle);
-  void SyncShownDate(TAlarmRec& rec);
   bool ClockJumped(const QDateTime& now);
   void SaveChanges();
   // The tick changed the list: it is sorted, saved and redrawn at the tick's end.

@@ -23,52 +23,57 @@ void LogAdded(Core& core, int index) {
 // One period on, then whole days until after now on an allowed weekday; the after-reminder
 // moves by the same days. With no such day left in the calendar the alarm is finished.
 void SkipToComingOccurrence(Core& core, int index, TDateTime now) {
-  TAlarmRec& rec = core.Alarms[std::size_t(index)];
+  const TAlarmRec& rec = core.Alarms[std::size_t(index)];
   const TDateTime periodOn = AddPeriod(rec.RepeatKind, rec.AlarmDate, +1);
   const std::optional<TDateTime> coming = FirstAllowedAfter(rec, periodOn, now);
   if (!coming) {
-    rec.AlarmDone = kFlagOn;
+    core.UpdateAlarm(index, [](TAlarmRec& finished) { finished.AlarmDone = kFlagOn; });
     return;
   }
   LogRemoved(core, index);
-  rec.AfterDate = AddDays(AddPeriod(rec.RepeatKind, rec.AfterDate, +1), DayPart(*coming) - DayPart(periodOn));
-  rec.AlarmDate = *coming;
+  core.UpdateAlarm(index, [&](TAlarmRec& moved) {
+    moved.AfterDate = AddDays(AddPeriod(moved.RepeatKind, moved.AfterDate, +1), DayPart(*coming) - DayPart(periodOn));
+    moved.AlarmDate = *coming;
+  });
   LogAdded(core, index);
 }
 
 }  // namespace
 
 void AdvanceOccurrence(Core& core, int index) {
-  TAlarmRec& rec = core.Alarms[std::size_t(index)];
+  if (index < 0 || index >= int(core.Alarms.size())) return;
+  const TAlarmRec& rec = core.Alarms[std::size_t(index)];
   if (!HasUsableDates(rec)) return;
   const std::optional<TDateTime> next = FirstAllowedFrom(rec, AddPeriod(rec.RepeatKind, rec.AlarmDate, +1));
   // Past the end of the calendar there is no next occurrence: the alarm is finished instead of
   // staying due for ever.
   if (!next) {
-    rec.AlarmDone = kFlagOn;
+    core.UpdateAlarm(index, [](TAlarmRec& finished) { finished.AlarmDone = kFlagOn; });
     return;
   }
   LogRemoved(core, index);
-  rec.AlarmDate = *next;
+  core.UpdateAlarm(index, [&next](TAlarmRec& moved) { moved.AlarmDate = *next; });
   LogAdded(core, index);
 }
 
 void SkipComingAlarm(Core& core) {
   const int index = core.Announcement.CurrentIndex;
   if (index < 0 || index >= int(core.Alarms.size())) return;
-  TAlarmRec& rec = core.Alarms[std::size_t(index)];
+  const TAlarmRec& rec = core.Alarms[std::size_t(index)];
   const TDateTime now = TruncToMinute(core.Now());
   if (core.Announcement.Kind == AnnouncementKind::Before) {
     if (rec.RepeatKind == kRepeatNone) {
-      rec.AlarmDone = kFlagOn;
+      core.UpdateAlarm(index, [](TAlarmRec& finished) { finished.AlarmDone = kFlagOn; });
     } else if (IsRepeating(rec.RepeatKind) && IsUsableDate(rec.AlarmDate) &&
                IsUsableDate(rec.AfterDate)) {
       SkipToComingOccurrence(core, index, now);
     }
   }
-  if (IsSet(rec.RemindBefore)) rec.BeforeDone = kFlagOff;
-  rec.ShownDate = rec.AlarmDate;
-  rec.SyncShownDate = kFlagOff;
+  core.UpdateAlarm(index, [](TAlarmRec& shown) {
+    if (IsSet(shown.RemindBefore)) shown.BeforeDone = kFlagOff;
+    shown.ShownDate = shown.AlarmDate;
+    shown.SyncShownDate = kFlagOff;
+  });
 }
 
 void SkipSelectedAlarms(Core& core, const std::vector<int>& selectedRows) {
@@ -78,12 +83,11 @@ void SkipSelectedAlarms(Core& core, const std::vector<int>& selectedRows) {
     if (row >= 0 && row < int(selected.size())) selected[std::size_t(row)] = true;
   for (int i = 0; i < int(core.Alarms.size()); ++i) {
     if (!selected[std::size_t(i)]) continue;
-    TAlarmRec& rec = core.Alarms[std::size_t(i)];
-    if (IsSet(rec.RemindBefore)) rec.BeforeDone = kFlagOff;
-    if (rec.RepeatKind == kRepeatNone)
-      rec.AlarmDone = kFlagOn;
-    else if (IsRepeating(rec.RepeatKind))
-      AdvanceOccurrence(core, i);
+    core.UpdateAlarm(i, [](TAlarmRec& rec) {
+      if (IsSet(rec.RemindBefore)) rec.BeforeDone = kFlagOff;
+      if (rec.RepeatKind == kRepeatNone) rec.AlarmDone = kFlagOn;
+    });
+    if (IsRepeating(core.Alarms[std::size_t(i)].RepeatKind)) AdvanceOccurrence(core, i);
   }
   core.SortSaveRefill();
   NextAlarmSummary(core);

@@ -52,7 +52,9 @@ void TickScheduler::RunTick() {
 
 void TickScheduler::CheckSoon() {
   quiet_ = false;
-  Arm(NextSecondStart(core_.clock.now()));
+  // Changes come in bursts (a catch-up moves thousands of records): the timer is set once for them.
+  const QDateTime soon = NextSecondStart(core_.clock.now());
+  if (soon != wakeAt_) Arm(soon);
 }
 
 void TickScheduler::SetClockShown(bool shown) {

@@ -17,11 +17,39 @@ Core::Core(Clock& c, UserMessages& m, Registry& store, MainView& v)
 
 TDateTime Core::Now() const { return FromQDateTime(clock.now()); }
 
-void Core::LoadAlarms() {
+void Core::SetAlarms(AlarmList list) {
+  alarms_ = std::move(list);
   AlarmsOrSettingsChanged();
-  switch (ReadAlarmsFile(Values.AlarmsFilePath, Alarms)) {
-    case ReadResult::Missing:
+}
+
+void Core::AppendAlarms(const std::vector<TAlarmRec>& records) {
+  alarms_.insert(alarms_.end(), records.begin(), records.end());
+  AlarmsOrSettingsChanged();
+}
+
+void Core::RemoveAlarm(int index) {
+  if (index < 0 || index >= int(alarms_.size())) return;
+  alarms_.erase(alarms_.begin() + index);
+  AlarmsOrSettingsChanged();
+}
+
+void Core::SortAlarms() {
+  SortAlarmList(alarms_);
+  AlarmsOrSettingsChanged();
+}
+
+void Core::SetEditor(const EditorState& editor) {
+  editor_ = editor;
+  AlarmsOrSettingsChanged();
+}
+
+void Core::LoadAlarms() {
+  AlarmList loaded;
+  switch (ReadAlarmsFile(Values.AlarmsFilePath, loaded)) {
     case ReadResult::Loaded:
+      SetAlarms(std::move(loaded));
+      return;
+    case ReadResult::Missing:
       return;
     case ReadResult::Invalid:
     case ReadResult::Unreadable:
@@ -33,13 +61,12 @@ void Core::LoadAlarms() {
 bool Core::SaveAlarms() { return WriteAlarms(Alarms); }
 
 bool Core::SaveSortedCopy() {
-  AlarmList sorted = Alarms;
+  AlarmList sorted = alarms_;
   SortAlarmList(sorted);
   return WriteAlarms(sorted);
 }
 
 bool Core::WriteAlarms(const AlarmList& list) {
-  AlarmsOrSettingsChanged();
   if (WriteAlarmsFile(Values.AlarmsFilePath, Values.DataDir, list)) {
     alarmsUnsaved_ = false;
     WrittenAll();
@@ -92,7 +119,7 @@ void Core::SaveBeforeExit() {
 }
 
 void Core::SortSaveRefill() {
-  SortAlarmList(Alarms);
+  SortAlarms();
   SaveAlarms();
   view.RefillAlarmList();
 }
@@ -138,9 +165,6 @@ bool Core::WriteWaitingLogLines() {
   return written;
 }
 
-bool Core::SaveSettings() {
-  AlarmsOrSettingsChanged();
-  return WriteSettings(registry, Values.AppVersion, Settings);
-}
+bool Core::SaveSettings() { return WriteSettings(registry, Values.AppVersion, Settings); }
 
 }  // namespace chimeron

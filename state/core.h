@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
 #include <QByteArray>
 #include <QList>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "alarms/alarm_list.h"
 #include "i18n/texts.h"
@@ -36,23 +37,30 @@ struct EditorState {
 
 // The program-wide state, owned by main and handed to the forms, with the operations that
 // every part of the program runs after it changes something.
+//
+// The alarm list, the settings and the editor's change mode decide what the clock tick does, so
+// they are read through const references and changed only through the operations below, each of
+// which tells the change listener once. Saving is a separate step: a change that is never saved
+// (a failed write, a batch still going) has woken the tick all the same.
 class Core {
   // Declared first: registry refers to it.
   ReportedRegistry reportedRegistry_;
+  // Read through Settings, Alarms and Editor below.
+  AlarmList alarms_;
+  TSettings settings_;
+  EditorState editor_;
 
  public:
   Core(Clock& clock, UserMessages& messages, Registry& store, MainView& view);
+  Core(const Core&) = delete;
+  Core& operator=(const Core&) = delete;
 
-  TSettings Settings;
-  AlarmList Alarms;
+  const TSettings& Settings = settings_;
+  const AlarmList& Alarms = alarms_;
+  const EditorState& Editor = editor_;
   Texts texts;
   StartupValues Values;
   AnnouncementState Announcement;
-  EditorState Editor;
-  // True from the options dialog's creation to its destruction.
-  bool OptionsOpen = false;
-  // The picture files chosen in the options dialog for the three window kinds, stored on OK.
-  std::array<QString, 3> PendingGraphic;
 
   Clock& clock;
   UserMessages& messages;
@@ -61,6 +69,33 @@ class Core {
   MainView& view;
 
   TDateTime Now() const;
+
+  // The changes of the alarm list; an index out of range changes nothing and tells nobody.
+  //
+  // The whole list replaced (a file loaded, a list built elsewhere).
+  void SetAlarms(AlarmList list);
+  // Records added at the end of the list, unsorted.
+  void AppendAlarms(const std::vector<TAlarmRec>& records);
+  void RemoveAlarm(int index);
+  // Alarms[index] changed in place by change(record); false when there is no such record.
+  template <class Change>
+  bool UpdateAlarm(int index, Change&& change) {
+    if (index < 0 || index >= int(alarms_.size())) return false;
+    std::forward<Change>(change)(alarms_[std::size_t(index)]);
+    AlarmsOrSettingsChanged();
+    return true;
+  }
+  void SortAlarms();
+
+  // Changes the settings through change(settings); SaveSettings stores them.
+  template <class Change>
+  void UpdateSettings(Change&& change) {
+    std::forward<Change>(change)(settings_);
+    AlarmsOrSettingsChanged();
+  }
+
+  // Enters or leaves the editor's change mode, or moves the index of the alarm being changed.
+  void SetEditor(const EditorState& editor);
 
   // Loads the list from the alarms file, telling the user of a file that cannot be used.
   void LoadAlarms();
@@ -105,9 +140,9 @@ class Core {
   // Whoever runs the clock tick listens here: the list, the settings or the editor's change mode
   // changed, so the tick's answer may have changed too.
   void SetChangeListener(std::function<void()> listener);
-  void AlarmsOrSettingsChanged();
 
  private:
+  void AlarmsOrSettingsChanged();
   bool WriteAlarms(const AlarmList& list);
   void ReportWriteError();
   void QueueLogLines(const QList<QByteArray>& lines);

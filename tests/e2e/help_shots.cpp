@@ -52,10 +52,10 @@ void PlantAlarms(Core& core, const QStringList& texts) {
   TAlarmRec dentist = MakeAlarm(At(2026, 12, 14, 10, 30), kRepeatNone, texts[0]);
   dentist.RemindBefore = kFlagOn;
   dentist.BeforeMinutes = 30;
-  core.Alarms = {dentist, MakeAlarm(At(2026, 12, 14, 18, 0), kRepeatDaily, texts[1]),
-                 MakeAlarm(At(2026, 12, 15, 9, 0), kRepeatWeekly, texts[2]),
-                 MakeAlarm(At(2026, 12, 28, 8, 0), kRepeatMonthly, texts[3]),
-                 MakeAlarm(At(2027, 3, 2, 9, 0), kRepeatYearly, texts[4])};
+  core.SetAlarms({dentist, MakeAlarm(At(2026, 12, 14, 18, 0), kRepeatDaily, texts[1]),
+                  MakeAlarm(At(2026, 12, 15, 9, 0), kRepeatWeekly, texts[2]),
+                  MakeAlarm(At(2026, 12, 28, 8, 0), kRepeatMonthly, texts[3]),
+                  MakeAlarm(At(2027, 3, 2, 9, 0), kRepeatYearly, texts[4])});
   core.SortSaveRefill();
 }
 

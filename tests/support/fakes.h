@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "alarms/alarm_rec.h"
 #include "platform/audio_output.h"
@@ -194,6 +196,12 @@ class CoreFixture {
   std::unique_ptr<SqliteRegistry> registry;
   Core core;
 };
+
+// Changes one setting through the core's own operation, as the program would.
+template <class T>
+void SetSetting(Core& core, T TSettings::*field, std::type_identity_t<T> value) {
+  core.UpdateSettings([&](TSettings& s) { s.*field = std::move(value); });
+}
 
 TAlarmRec MakeAlarm(const QDateTime& when, char repeatKind = kRepeatNone, const QString& text = QStringLiteral("alarm"));
 QDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int msec = 0);

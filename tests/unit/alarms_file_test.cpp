@@ -36,12 +36,12 @@ TEST_F(AlarmsFile, ValidityDependsOnSizeOnly) {
 }
 
 TEST_F(AlarmsFile, TwoAlarmsMake606BytesAndLoadBackInFileOrder) {
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10), kRepeatDaily, QStringLiteral("later")),
-                 MakeAlarm(At(2026, 5, 4, 9), kRepeatNone, QStringLiteral("earlier"))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10), kRepeatDaily, QStringLiteral("later")),
+                  MakeAlarm(At(2026, 5, 4, 9), kRepeatNone, QStringLiteral("earlier"))});
   ASSERT_TRUE(core.SaveAlarms());
   EXPECT_EQ(QFileInfo(AlarmsPath()).size(), 606);
   const AlarmList saved = core.Alarms;
-  core.Alarms.clear();
+  core.SetAlarms({});
   core.LoadAlarms();
   EXPECT_EQ(core.Alarms, saved);
   EXPECT_TRUE(messages.log.isEmpty());
@@ -53,7 +53,7 @@ TEST_F(AlarmsFile, ListLongerThanAReadBlockLoadsWholeAndAStrayLastByteSpoilsIt) 
   AlarmList many;
   for (int i = 0; i < 1000; ++i)
     many.push_back(MakeAlarm(At(2026, 5, 4, 9).addSecs(60 * i), kRepeatNone, QStringLiteral("alarm %1").arg(i)));
-  core.Alarms = many;
+  core.SetAlarms(many);
   ASSERT_TRUE(core.SaveAlarms());
   AlarmList loaded;
   ASSERT_EQ(ReadAlarmsFile(AlarmsPath(), loaded), ReadResult::Loaded);
@@ -82,38 +82,38 @@ TEST_F(AlarmsFile, DamagedFileIsReportedAndLoadsNothing) {
 }
 
 TEST_F(AlarmsFile, ReadOnlyFileLoads) {
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10))});
   ASSERT_TRUE(core.SaveAlarms());
   QFile::setPermissions(AlarmsPath(), QFileDevice::ReadOwner);
-  core.Alarms.clear();
+  core.SetAlarms({});
   core.LoadAlarms();
   EXPECT_EQ(core.Alarms.size(), 1u);
 }
 
 TEST_F(AlarmsFile, DeletingTheLastAlarmRemovesFileAndEmptyDataDir) {
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10))});
   ASSERT_TRUE(core.SaveAlarms());
-  core.Alarms.clear();
+  core.SetAlarms({});
   ASSERT_TRUE(core.SaveAlarms());
   EXPECT_FALSE(QFileInfo::exists(AlarmsPath()));
   EXPECT_FALSE(QFileInfo::exists(DataDir()));
 }
 
 TEST_F(AlarmsFile, DataDirStaysWhileTheLogLivesThere) {
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10))});
   core.WriteLog(0, '+');
-  core.Alarms.clear();
+  core.SetAlarms({});
   ASSERT_TRUE(core.SaveAlarms());
   EXPECT_FALSE(QFileInfo::exists(AlarmsPath()));
   EXPECT_TRUE(QFileInfo::exists(LogPath()));
 }
 
 TEST_F(AlarmsFile, FailedSaveKeepsTheOldFileAndReportsIt) {
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10), kRepeatNone, QStringLiteral("kept"))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10), kRepeatNone, QStringLiteral("kept"))});
   ASSERT_TRUE(core.SaveAlarms());
   const QByteArray before = ReadFile(AlarmsPath());
 
-  core.Alarms.push_back(MakeAlarm(At(2026, 5, 5, 10)));
+  core.AppendAlarms({MakeAlarm(At(2026, 5, 5, 10))});
   {
     FileSizeLimit diskFull(400);  // room for one record, not for two
     EXPECT_FALSE(core.SaveAlarms());
@@ -127,7 +127,7 @@ TEST_F(AlarmsFile, FailedSaveIntoAMissingFolderKeepsTheOldFile) {
   // Works whatever the user's rights: the alarms file lives below a plain file, not a folder.
   WriteFile(dir_.path() + QStringLiteral("/blocker"), "x");
   core.Values.AlarmsFilePath = dir_.path() + QStringLiteral("/blocker/My Alarms.Chimeron");
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10))});
   EXPECT_FALSE(core.SaveAlarms());
   EXPECT_EQ(messages.log, QStringList({"error: " + core.texts.Messages.TextWriteFileError}));
   EXPECT_EQ(core.Alarms.size(), 1u);
@@ -165,9 +165,9 @@ TEST_F(AlarmsFile, PipeOrFolderAsAlarmsFileIsReportedAndLeftInPlace) {
     EXPECT_FALSE(QFileInfo::exists(AlarmsPath() + ".old"));
     core.LoadAlarms();
     EXPECT_EQ(messages.log, QStringList({"error: " + core.texts.Messages.TextWrongFile}));
-    core.Alarms.clear();
+    core.SetAlarms({});
     EXPECT_FALSE(core.SaveAlarms());  // an empty list would remove a file of ours
-    core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+    core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10))});
     EXPECT_FALSE(core.SaveAlarms());
     const QFileInfo still(AlarmsPath());
     EXPECT_TRUE(still.exists() && !still.isFile()) << int(node);
@@ -188,7 +188,7 @@ TEST_F(AlarmsFile, CopiesReadOnlyRegularFiles) {
 // Where the system offers unnamed temporaries the killed writer leaves nothing; elsewhere, or when
 // it dies between naming its temporary and renaming it, the next start removes what is left.
 TEST_F(AlarmsFile, WriteKilledHalfWayLeavesNothingThatTheNextStartKeeps) {
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10), kRepeatNone, QStringLiteral("kept"))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10), kRepeatNone, QStringLiteral("kept"))});
   ASSERT_TRUE(core.SaveAlarms());
   const QByteArray before = ReadFile(AlarmsPath());
   const pid_t child = fork();

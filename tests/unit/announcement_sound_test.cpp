@@ -16,9 +16,10 @@ class Sound : public ::testing::Test, public CoreFixture {
   void SetUp() override {
     file = dir_.path() + "/chime.mp3";
     WriteFile(file, "not really an mp3; the recording output does not care");
-    TSettings& s = core.Settings;
-    s.SoundFile1 = s.SoundFile2 = s.SoundFile3 = file;
-    s.SoundPlay1 = s.SoundPlay2 = s.SoundPlay3 = true;
+    core.UpdateSettings([this](TSettings& s) {
+      s.SoundFile1 = s.SoundFile2 = s.SoundFile3 = file;
+      s.SoundPlay1 = s.SoundPlay2 = s.SoundPlay3 = true;
+    });
     players.players = {{"org.mpris.MediaPlayer2.music", "Playing"}, {"org.mpris.MediaPlayer2.video", "Paused"}};
   }
   void Start(AnnouncementKind kind) {
@@ -55,16 +56,16 @@ TEST_F(Sound, RepeatsUntilTheWindowClosesThenRestoresTheVolume) {
 }
 
 TEST_F(Sound, WithoutRepeatItPlaysOnce) {
-  core.Settings.SoundRepeat3 = false;
+  SetSetting(core, &TSettings::SoundRepeat3, false);
   Start(AnnouncementKind::After);
   audio.Finish();
   EXPECT_EQ(audio.calls.count("play"), 1);
 }
 
 TEST_F(Sound, EachKindHasItsOwnRow) {
-  core.Settings.SoundPlay2 = false;
-  core.Settings.SoundVolume2 = 10;
-  core.Settings.SoundVolume1 = 50;
+  SetSetting(core, &TSettings::SoundPlay2, false);
+  SetSetting(core, &TSettings::SoundVolume2, 10);
+  SetSetting(core, &TSettings::SoundVolume1, 50);
   Start(AnnouncementKind::Before);
   EXPECT_EQ(audio.calls, QStringList({"close"}));  // the before-reminder is silent
   Start(AnnouncementKind::Alarm);
@@ -74,16 +75,16 @@ TEST_F(Sound, EachKindHasItsOwnRow) {
 }
 
 TEST_F(Sound, BeepModePlaysOneToneAndNoFile) {
-  core.Settings.Sound = 2;
+  SetSetting(core, &TSettings::Sound, 2);
   Start(AnnouncementKind::Alarm);
   EXPECT_EQ(audio.calls, QStringList({"close", "tone 300 100"}));
-  core.Settings.Sound = 0;
+  SetSetting(core, &TSettings::Sound, 0);
   Start(AnnouncementKind::Alarm);
   EXPECT_EQ(audio.calls, QStringList({"close"}));
 }
 
 TEST_F(Sound, MissingFilePlaysNothingQuietly) {
-  core.Settings.SoundFile1 = dir_.path() + "/gone.mp3";
+  SetSetting(core, &TSettings::SoundFile1, dir_.path() + "/gone.mp3");
   Start(AnnouncementKind::Alarm);
   EXPECT_EQ(audio.calls, QStringList({"close", "volume 65500"}));
   EXPECT_TRUE(messages.log.isEmpty());
@@ -140,7 +141,7 @@ TEST_F(Sound, PlayerTheUserStoppedMeanwhileIsLeftAlone) {
 }
 
 TEST_F(Sound, PlayersAreLeftAloneWhenPausingIsOff) {
-  core.Settings.PauseMedia = false;
+  SetSetting(core, &TSettings::PauseMedia, false);
   Start(AnnouncementKind::Alarm);
   Close();
   EXPECT_EQ(players.players[0].second, "Playing");
@@ -151,7 +152,7 @@ TEST_F(Sound, PipeOrFolderAsSoundFileCountsAsMissing) {
   const QString pipe = dir_.path() + "/pipe.mp3";
   ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   for (const QString& notAFile : {pipe, dir_.path()}) {
-    core.Settings.SoundFile1 = notAFile;
+    SetSetting(core, &TSettings::SoundFile1, notAFile);
     Start(AnnouncementKind::Alarm);
     EXPECT_EQ(audio.calls, QStringList({"close", "volume 65500"})) << notAFile.toStdString();
     EXPECT_TRUE(messages.log.isEmpty());

@@ -35,11 +35,11 @@ TEST(ElapsedText, PassedAndRemainingTimes) {
 class Answers : public ::testing::Test, public CoreFixture {
  protected:
   void Announce(const TAlarmRec& rec, AnnouncementKind kind) {
-    core.Alarms = {rec, MakeAlarm(At(2026, 12, 24, 18), kRepeatNone, QStringLiteral("other"))};
+    core.SetAlarms({rec, MakeAlarm(At(2026, 12, 24, 18), kRepeatNone, QStringLiteral("other"))});
     core.Announcement.CurrentIndex = 0;
     core.Announcement.Kind = kind;
   }
-  TAlarmRec& First() { return core.Alarms.at(0); }
+  const TAlarmRec& First() { return core.Alarms.at(0); }
 };
 
 TEST_F(Answers, DeleteRemovesTheRecordAndLogsIt) {
@@ -53,7 +53,7 @@ TEST_F(Answers, DeleteRemovesTheRecordAndLogsIt) {
 
 TEST_F(Answers, RemindMe720MinutesAt100040IsDueAt2200) {
   Announce(MakeAlarm(At(2026, 12, 14, 10)), AnnouncementKind::Alarm);
-  First().AfterDone = kFlagOn;
+  core.UpdateAlarm(0, [](TAlarmRec& rec) { rec.AfterDone = kFlagOn; });
   clock.Set(At(2026, 12, 14, 10, 0, 40));
   AnswerAlarmForm(core, false, true, 720);
   EXPECT_EQ(Format(First().AfterDate), "2026-12-14 22:00");

@@ -85,7 +85,7 @@ class WarmUp : public ::testing::Test, public CoreFixture {
 };
 
 TEST_F(WarmUp, AnAlarmFewSecondsAwayWarmsAtOnceAndOnlyOnce) {
-  core.Alarms = {Alarm(Days(2026, 3, 2, 9, 0)), Alarm(Days(2026, 3, 2, 10, 0))};
+  core.SetAlarms({Alarm(Days(2026, 3, 2, 9, 0)), Alarm(Days(2026, 3, 2, 10, 0))});
   clock.Set(At(2026, 3, 2, 8, 59, 56));
   warmUp.Plan();
   EXPECT_EQ(WarmUps(), 1);
@@ -107,9 +107,9 @@ TEST_F(WarmUp, TheComingWindowIsRehearsedWithOrWithoutSound) {
   SetContentText(soon, QStringLiteral("soon"));
   soon.RemindBefore = kFlagOn;
   soon.BeforeMinutes = 1;
-  core.Alarms = {later, soon};
-  core.Settings.Sound = 0;
-  core.Settings.WindowStyle = 2;
+  core.SetAlarms({later, soon});
+  SetSetting(core, &TSettings::Sound, 0);
+  SetSetting(core, &TSettings::WindowStyle, 2);
   clock.Set(At(2026, 3, 2, 8, 59, 57));
   warmUp.Plan();
   ASSERT_EQ(windows.rehearsed.size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(WarmUp, TheComingWindowIsRehearsedWithOrWithoutSound) {
 
 // A window still open when the next announcement nears keeps its own announcement state.
 TEST_F(WarmUp, AnOpenWindowIsNotDisturbed) {
-  core.Alarms = {Alarm(Days(2026, 3, 2, 8, 59)), Alarm(Days(2026, 3, 2, 9, 0))};
+  core.SetAlarms({Alarm(Days(2026, 3, 2, 8, 59)), Alarm(Days(2026, 3, 2, 9, 0))});
   core.Announcement = {true, AnnouncementKind::Alarm, 0, false, 0};
   clock.Set(At(2026, 3, 2, 8, 59, 57));
   warmUp.Plan();
@@ -134,11 +134,11 @@ TEST_F(WarmUp, AnOpenWindowIsNotDisturbed) {
 }
 
 TEST_F(WarmUp, AFarAlarmIsLookedForAgainFiveSecondsAheadOrWithinTheHour) {
-  core.Alarms = {Alarm(Days(2026, 3, 2, 9, 0))};
+  core.SetAlarms({Alarm(Days(2026, 3, 2, 9, 0))});
   warmUp.Plan();
   EXPECT_EQ(WarmUps(), 0);
   EXPECT_EQ(warmUp.PlannedWaitMs(), 5000);
-  core.Alarms = {Alarm(Days(2026, 3, 3, 9, 0))};
+  core.SetAlarms({Alarm(Days(2026, 3, 3, 9, 0))});
   warmUp.Plan();
   EXPECT_EQ(warmUp.PlannedWaitMs(), 3600 * 1000);
 }
@@ -146,8 +146,8 @@ TEST_F(WarmUp, AFarAlarmIsLookedForAgainFiveSecondsAheadOrWithinTheHour) {
 TEST_F(WarmUp, NothingIsPlannedWithoutAlarms) {
   warmUp.Plan();
   EXPECT_EQ(warmUp.PlannedWaitMs(), -1);
-  core.Alarms = {Alarm(Days(2026, 3, 2, 9, 0))};
-  core.Settings.AlarmsNo = true;
+  core.SetAlarms({Alarm(Days(2026, 3, 2, 9, 0))});
+  SetSetting(core, &TSettings::AlarmsNo, true);
   clock.Set(At(2026, 3, 2, 8, 59, 58));
   warmUp.Plan();
   EXPECT_EQ(warmUp.PlannedWaitMs(), -1);

@@ -48,7 +48,7 @@ class Tick : public ::testing::Test, public CoreFixture {
 };
 
 TEST_F(Tick, AlarmIsAnnouncedWithinItsMinute) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("wake"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("wake"))});
   TickAt(At(2026, 12, 14, 6, 59, 59, 900));
   EXPECT_TRUE(windows.shown.empty());
   TickAt(At(2026, 12, 14, 7, 0, 0, 400));
@@ -64,15 +64,15 @@ TEST_F(Tick, AlarmIsAnnouncedWithinItsMinute) {
 }
 
 TEST_F(Tick, LateOneTimeAlarmIsSetAsideOnlyWhenMoreThanTheFilterHoursLate) {
-  core.Settings.FiltrValue = 1;
-  core.Settings.Filtr0 = true;
+  SetSetting(core, &TSettings::FiltrValue, 1);
+  SetSetting(core, &TSettings::Filtr0, true);
   const TAlarmRec eight = MakeAlarm(At(2026, 12, 14, 8), kRepeatNone, QStringLiteral("eight"));
 
-  core.Alarms = {eight};
+  core.SetAlarms({eight});
   TickAt(At(2026, 12, 14, 9, 0, 0, 300));  // exactly one hour late: still announced
   EXPECT_EQ(ShownContents(), QStringList({"eight"}));
 
-  core.Alarms = {eight};
+  core.SetAlarms({eight});
   windows.shown.clear();
   TickAt(At(2026, 12, 14, 9, 1));  // more than an hour late: finished without a window
   EXPECT_TRUE(windows.shown.empty());
@@ -80,7 +80,7 @@ TEST_F(Tick, LateOneTimeAlarmIsSetAsideOnlyWhenMoreThanTheFilterHoursLate) {
 }
 
 TEST_F(Tick, MondayDailyAlarmIsCaughtUpOnThursdayOnePeriodPerTick) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 9), kRepeatDaily, QStringLiteral("standup"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 9), kRepeatDaily, QStringLiteral("standup"))});
   AnswerAlways(DismissWithoutReminder);
 
   TickAt(At(2026, 12, 17, 10));
@@ -108,7 +108,7 @@ TEST_F(Tick, MondayDailyAlarmIsCaughtUpOnThursdayOnePeriodPerTick) {
 TEST_F(Tick, PausedAlarmFarBehindMovesOnePeriodPerTickAndIsNeverShown) {
   TAlarmRec paused = MakeAlarm(At(2026, 12, 4, 9), kRepeatDaily);
   paused.Active = kFlagOff;
-  core.Alarms = {paused};
+  core.SetAlarms({paused});
   for (int s = 0; s < 15; ++s) TickAt(At(2026, 12, 14, 10, 0, s));
   EXPECT_TRUE(windows.shown.empty());
   EXPECT_EQ(Format(FileAlarms().at(0).AlarmDate), "2026-12-14 09:00");
@@ -118,23 +118,23 @@ TEST_F(Tick, PausedAlarmFarBehindMovesOnePeriodPerTickAndIsNeverShown) {
 TEST_F(Tick, UnfilteredKindIsNotRewrittenEverySecond) {
   TAlarmRec paused = MakeAlarm(At(2026, 12, 4, 9), kRepeatMonthly);  // FiltrM is off
   paused.Active = kFlagOff;
-  core.Alarms = {paused};
+  core.SetAlarms({paused});
   for (int s = 0; s < 5; ++s) TickAt(At(2026, 12, 14, 10, 0, s));
   EXPECT_EQ(view.refills, 0);
   EXPECT_FALSE(QFileInfo::exists(AlarmsPath()));
 }
 
 TEST_F(Tick, SameMinuteAlarmsAreAnnouncedOneAfterTheOther) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("first")),
-                 MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("second"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("first")),
+                  MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("second"))});
   TickAt(At(2026, 12, 14, 7, 0, 0, 5));
   EXPECT_EQ(ShownContents(), QStringList({"first", "second"}));
 }
 
 TEST_F(Tick, RecordDeletedInTheWindowShortensTheScan) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("a")),
-                 MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("b")),
-                 MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("c"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("a")),
+                  MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("b")),
+                  MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("c"))});
   windows.answers = {DeleteInWindow};
   TickAt(At(2026, 12, 14, 7));
   // "b" moved into the deleted record's place and is seen by the next tick.
@@ -146,8 +146,8 @@ TEST_F(Tick, RecordDeletedInTheWindowShortensTheScan) {
 }
 
 TEST_F(Tick, RepeatingAlarmDeletedInItsWindowIsNotMovedOn) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("gone")),
-                 MakeAlarm(At(2026, 12, 15, 7), kRepeatNone, QStringLiteral("stays"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("gone")),
+                  MakeAlarm(At(2026, 12, 15, 7), kRepeatNone, QStringLiteral("stays"))});
   windows.answers = {DeleteInWindow};
   TickAt(At(2026, 12, 14, 7));
   ASSERT_EQ(FileAlarms().size(), 1u);
@@ -157,7 +157,7 @@ TEST_F(Tick, RepeatingAlarmDeletedInItsWindowIsNotMovedOn) {
 
 TEST_F(Tick, UnknownRepeatKindShowsNothingAndBlocksNothing) {
   TAlarmRec foreign = MakeAlarm(At(2026, 12, 14, 6), 'Q', QStringLiteral("foreign"));
-  core.Alarms = {foreign, MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("mine"))};
+  core.SetAlarms({foreign, MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("mine"))});
   TickAt(At(2026, 12, 14, 7));
   EXPECT_EQ(ShownContents(), QStringList({"mine"}));
   const int refills = view.refills;
@@ -169,20 +169,20 @@ TEST_F(Tick, UnknownRepeatKindShowsNothingAndBlocksNothing) {
 }
 
 TEST_F(Tick, LockShowsNothing) {
-  core.Settings.AlarmsNo = true;
+  SetSetting(core, &TSettings::AlarmsNo, true);
   TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily);
   rec.RemindBefore = kFlagOn;
   rec.RemindAfter = kFlagOn;
-  core.Alarms = {rec};
+  core.SetAlarms({rec});
   for (const QTime t : {QTime(6, 45), QTime(7, 0), QTime(7, 15)}) TickAt(QDateTime(QDate(2026, 12, 14), t));
   EXPECT_TRUE(windows.shown.empty());
   EXPECT_EQ(view.trayHint, "Chimeron\nLock is activated");
 }
 
 TEST_F(Tick, WindowStyleWithoutAWindowMarksAndMovesAsIfClosedAtOnce) {
-  core.Settings.WindowStyle = 3;
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("daily")),
-                 MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("once"))};
+  SetSetting(core, &TSettings::WindowStyle, 3);
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("daily")),
+                  MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("once"))});
   TickAt(At(2026, 12, 14, 7));
   // The one-time alarm sorted into the place already scanned; the next tick finishes it.
   TickAt(At(2026, 12, 14, 7, 0, 1));
@@ -199,7 +199,7 @@ TEST_F(Tick, BeforeReminderThenAlarmThenAfterReminder) {
   TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("dentist"));
   rec.RemindBefore = kFlagOn;
   rec.BeforeMinutes = 15;
-  core.Alarms = {rec};
+  core.SetAlarms({rec});
   windows.answers = {nullptr, [](Core& c) { SetReminder(c, 10); }, DismissWithoutReminder};
 
   TickAt(At(2026, 12, 14, 6, 45, 0, 300));
@@ -224,13 +224,13 @@ TEST_F(Tick, BeforeReminderThenAlarmThenAfterReminder) {
 TEST_F(Tick, ReminderMinutesThatPassUnseenAreNeverShown) {
   TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 7), kRepeatNone);
   rec.RemindBefore = kFlagOn;
-  core.Alarms = {rec};
-  core.Settings.PreAlarmsNo = true;
+  core.SetAlarms({rec});
+  SetSetting(core, &TSettings::PreAlarmsNo, true);
   TickAt(At(2026, 12, 14, 6, 45));
-  core.Settings.PreAlarmsNo = false;
-  core.Editor.EditMode = true;
+  SetSetting(core, &TSettings::PreAlarmsNo, false);
+  core.SetEditor({true, 0});
   TickAt(At(2026, 12, 14, 6, 46));
-  core.Editor.EditMode = false;
+  core.SetEditor({false, 0});
   TickAt(At(2026, 12, 14, 6, 47));
   TickAt(At(2026, 12, 14, 7, 5));  // the alarm itself is due from its minute on
   ASSERT_EQ(windows.shown.size(), 1u);
@@ -238,8 +238,8 @@ TEST_F(Tick, ReminderMinutesThatPassUnseenAreNeverShown) {
 }
 
 TEST_F(Tick, TicksDuringAnOpenWindowCheckNothing) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("one")),
-                 MakeAlarm(At(2026, 12, 14, 7, 1), kRepeatNone, QStringLiteral("two"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("one")),
+                  MakeAlarm(At(2026, 12, 14, 7, 1), kRepeatNone, QStringLiteral("two"))});
   int nestedShown = -1;
   windows.answers = {[&](Core&) {
     // The window stays open into the next minute; the timer keeps ticking meanwhile.
@@ -260,14 +260,14 @@ TEST_F(Tick, FinishedOneTimeAlarmStillGetsItsAfterReminder) {
   rec.AlarmDone = kFlagOn;
   rec.RemindAfter = kFlagOn;
   rec.AfterDate = Days(2026, 12, 14, 7, 30);
-  core.Alarms = {rec};
+  core.SetAlarms({rec});
   TickAt(At(2026, 12, 14, 7, 30));
   ASSERT_EQ(windows.shown.size(), 1u);
   EXPECT_EQ(windows.shown[0].kind, AnnouncementKind::After);
 }
 
 TEST_F(Tick, DaylightSavingKeepsTheWallClockTime) {
-  core.Alarms = {MakeAlarm(At(2026, 3, 28, 7), kRepeatDaily)};
+  core.SetAlarms({MakeAlarm(At(2026, 3, 28, 7), kRepeatDaily)});
   TickAt(At(2026, 3, 28, 7, 0, 0, 400));
   TickAt(At(2026, 3, 29, 6, 59, 59));
   TickAt(At(2026, 3, 29, 7, 0, 0, 400));  // first day of summer time
@@ -292,7 +292,7 @@ TEST_F(Tick, DateChangeAndClockJumpsRefreshTheSummary) {
 TEST_F(Tick, CatchUpOfManyAlarmsIsSavedAndRedrawnOncePerTick) {
   TAlarmRec paused = MakeAlarm(At(2026, 12, 12, 9), kRepeatDaily);
   paused.Active = kFlagOff;
-  core.Alarms.assign(200, paused);
+  core.SetAlarms(AlarmList(200, paused));
   TickAt(At(2026, 12, 14, 10));
   EXPECT_EQ(view.refills, 1);
   const AlarmList saved = FileAlarms();
@@ -310,10 +310,10 @@ TEST_F(Tick, CatchUpWritesTheLogOncePerTickAtItsLimit) {
   for (int i = 0; i < 3200; ++i) old += "old line " + QByteArray::number(i).rightJustified(4, '0') + "\r\n";
   QDir().mkpath(DataDir());
   WriteFile(LogPath(), old);  // 48,000 bytes
-  core.Settings.LogFileMaxSize = 48;
+  SetSetting(core, &TSettings::LogFileMaxSize, 48);
   TAlarmRec paused = MakeAlarm(At(2026, 12, 12, 9), kRepeatDaily, QStringLiteral("p"));
   paused.Active = kFlagOff;
-  core.Alarms.assign(200, paused);
+  core.SetAlarms(AlarmList(200, paused));
   TickAt(At(2026, 12, 14, 10));
   EXPECT_EQ(view.hooks.count(QStringLiteral("log info")), 1);  // one write of the log
   const QStringList lines = QString::fromUtf8(ReadFile(LogPath())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -330,8 +330,8 @@ TEST_F(Tick, SaveThatFailedIsRetriedByTheNextTickOrTheEnd) {
     QFile::remove(AlarmsPath());
     QFile::remove(LogPath());
     messages.log.clear();
-    core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("water")),
-                   MakeAlarm(At(2026, 12, 20, 7), kRepeatNone, QStringLiteral("later"))};
+    core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("water")),
+                    MakeAlarm(At(2026, 12, 20, 7), kRepeatNone, QStringLiteral("later"))});
     core.SaveAlarms();
     AnswerAlways(DismissWithoutReminder);
     {
@@ -363,8 +363,8 @@ TEST_F(Tick, SaveThatFailedIsRetriedByTheNextTickOrTheEnd) {
 }
 
 TEST_F(Tick, ChangesMadeEarlierInTheTickAreOnDiskWhileAWindowIsOpen) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("daily")),
-                 MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("once"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("daily")),
+                  MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("once"))});
   AlarmList onDiskDuringSecondWindow;
   windows.answers = {nullptr, [&](Core&) { onDiskDuringSecondWindow = FileAlarms(); }};
   TickAt(At(2026, 12, 14, 7));
@@ -376,8 +376,8 @@ TEST_F(Tick, ChangesMadeEarlierInTheTickAreOnDiskWhileAWindowIsOpen) {
 }
 
 TEST_F(Tick, WriteFailureGivesOneBoxAndTicksDuringItChangeNothing) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("due")),
-                 MakeAlarm(At(2026, 12, 15, 7), kRepeatDaily, QStringLiteral("tomorrow"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("due")),
+                  MakeAlarm(At(2026, 12, 15, 7), kRepeatDaily, QStringLiteral("tomorrow"))});
   AnswerAlways(DismissWithoutReminder);
   messages.whileErrorShown = [&] {
     // The box stays up a while; the timer fires meanwhile.
@@ -413,12 +413,12 @@ TEST_F(Tick, RecordsWithDatesThatAreNotFiniteAreLeftAlone) {
     return rec;
   };
   const TDateTime seven = Days(2026, 12, 14, 7);
-  core.Settings.Filtr0 = true;
-  core.Alarms = {withDates(kRepeatDaily, "minus infinity", -kInfinity, seven, seven),
-                 withDates(kRepeatNone, "not a number", std::nan(""), seven, seven),
-                 withDates(kRepeatDaily, "reminder not a number", seven, std::nan(""), seven),
-                 withDates(kRepeatDaily, "shown infinity", seven, seven, kInfinity),
-                 withDates(kRepeatWeekly, "before year one", -1e9, seven, seven)};
+  SetSetting(core, &TSettings::Filtr0, true);
+  core.SetAlarms({withDates(kRepeatDaily, "minus infinity", -kInfinity, seven, seven),
+                  withDates(kRepeatNone, "not a number", std::nan(""), seven, seven),
+                  withDates(kRepeatDaily, "reminder not a number", seven, std::nan(""), seven),
+                  withDates(kRepeatDaily, "shown infinity", seven, seven, kInfinity),
+                  withDates(kRepeatWeekly, "before year one", -1e9, seven, seven)});
   core.SaveAlarms();
   const QByteArray saved = ReadFile(AlarmsPath());
   AnswerAlways(DismissWithoutReminder);
@@ -466,7 +466,7 @@ TEST_F(Tick, AnyByteOtherThanOneCountsAsOffInTheTickTheSummaryAndTheList) {
       SCOPED_TRACE(std::string(active ? "AlarmDone " : "Active ") + std::to_string(int(odd)));
       TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("odd"));
       rec.*flag = odd;
-      core.Alarms = {rec};
+      core.SetAlarms({rec});
       windows.shown.clear();
       clock.Set(At(2026, 12, 14, 6));
       const DueCounts counts = CountDueAlarms(core.Alarms, core.Now());
@@ -485,8 +485,8 @@ TEST_F(Tick, FilterHoursFromTheStoreMoveNoAlarmThatIsNotLate) {
   for (const std::int32_t stored : {std::numeric_limits<std::int32_t>::min(), -1}) {
     SCOPED_TRACE(stored);
     registry->WriteValues(OptionsKey("2.0.0"), {{"FiltrValue", stored}});
-    LoadSettings(*registry, "2.0.0", DefaultSettings(QString(), 0), core.Settings);
-    core.Alarms = {MakeAlarm(At(2026, 12, 14, 7, 30), kRepeatDaily, QStringLiteral("soon"))};
+    core.UpdateSettings([this](TSettings& s) { LoadSettings(*registry, "2.0.0", DefaultSettings(QString(), 0), s); });
+    core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7, 30), kRepeatDaily, QStringLiteral("soon"))});
     windows.shown.clear();
     for (int s = 0; s < 3; ++s) TickAt(At(2026, 12, 14, 7, 0, s));
     EXPECT_EQ(Format(core.Alarms[0].AlarmDate), "2026-12-14 07:30");

@@ -34,7 +34,7 @@ TEST(ExportTargetName, AppendsTheExtensionOnlyWhenMissing) {
 }
 
 TEST_F(FileCommands, ExportCopiesTellsAndLogs) {
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10))});
   core.SaveAlarms();
   ExportAlarms(core, Path("backup"), true);
   EXPECT_EQ(ReadFile(Path("backup.Chimeron")), ReadFile(AlarmsPath()));
@@ -54,20 +54,20 @@ TEST_F(FileCommands, ExportWithoutAlarmsFailsUnlessAnEarlierExportIsThere) {
 }
 
 TEST_F(FileCommands, ExportLogsNothingWhenFileEventsAreOff) {
-  core.Settings.LogEvent3 = false;
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+  SetSetting(core, &TSettings::LogEvent3, false);
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10))});
   core.SaveAlarms();
   ExportAlarms(core, Path("backup"), true);
   EXPECT_FALSE(QFileInfo::exists(LogPath()));
 }
 
 TEST_F(FileCommands, ImportReplacesEveryAlarmAndLogs) {
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10), kRepeatNone, QStringLiteral("old"))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10), kRepeatNone, QStringLiteral("old"))});
   core.SaveAlarms();
   AlarmList other = {MakeAlarm(At(2026, 6, 1, 8), kRepeatDaily, QStringLiteral("new one")),
                      MakeAlarm(At(2026, 5, 4, 10), kRepeatNone, QStringLiteral("same minute"))};
   CoreFixture source;
-  source.core.Alarms = other;
+  source.core.SetAlarms(other);
   source.core.Values.AlarmsFilePath = Path("import.Chimeron");
   source.core.SaveAlarms();
 
@@ -80,17 +80,17 @@ TEST_F(FileCommands, ImportReplacesEveryAlarmAndLogs) {
 }
 
 TEST_F(FileCommands, ImportOfTheAlarmsFileItselfReloadsIt) {
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10))});
   core.SaveAlarms();
   const AlarmList saved = core.Alarms;
-  core.Alarms.clear();
+  core.SetAlarms({});
   ImportAlarms(core, DataDir() + "/../Chimeron/My Alarms.Chimeron");
   EXPECT_EQ(core.Alarms, saved);
   EXPECT_EQ(messages.log, QStringList({"notice: Information: File has been imported."}));
 }
 
 TEST_F(FileCommands, ImportOfAMissingOrDamagedFileChangesNothing) {
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10))});
   core.SaveAlarms();
   const QByteArray before = ReadFile(AlarmsPath());
 

@@ -125,7 +125,7 @@ TEST(GeneratedInput, FilesAndStoresLoadAndTickAcrossAMinuteInUnderASecondOfCpuEa
     ClockTick tick(f.core, windows);
 
     const double before = CpuSeconds();
-    LoadSettings(*f.registry, "2.0.0", DefaultSettings(QString(), 0), f.core.Settings);
+    f.core.UpdateSettings([&f](TSettings& s) { LoadSettings(*f.registry, "2.0.0", DefaultSettings(QString(), 0), s); });
     f.core.LoadAlarms();
     for (int second = 0; second < 4; ++second) {
       f.clock.Set(start.addSecs(second));

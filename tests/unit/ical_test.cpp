@@ -89,7 +89,7 @@ class ICalendar : public ::testing::Test, public CoreFixture {
   void AddEveryKind() {
     for (const EditorFields& f : EveryKind()) AddAlarm(core, f);
     // One of them paused.
-    core.Alarms[1].Active = kFlagOff;
+    core.UpdateAlarm(1, [&](TAlarmRec& r) { r.Active = kFlagOff; });
   }
 
   ICalImportOutcome Import(const QString& path) { return ImportICalendar(core, path); }
@@ -456,7 +456,7 @@ TEST_F(ICalendar, DamagedCalendarsNeitherCrashNorAddSilently) {
 TEST_F(ICalendar, KAlarmsCalendarBecomesItsThreeAlarms) {
   for (const char* fixture : {"kalarm_calendar.ics", "kalarm_variants.ics"}) {
     SCOPED_TRACE(fixture);
-    core.Alarms.clear();
+    core.SetAlarms({});
     clock.Set(At(2026, 12, 16, 12, 0));
     const ICalImportOutcome outcome = Import(Fixture(fixture));
     ASSERT_EQ(outcome.read.error, QString());

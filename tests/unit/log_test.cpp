@@ -23,7 +23,7 @@ class EventLog : public ::testing::Test, public CoreFixture {
 };
 
 TEST_F(EventLog, AlarmLineHasTheFixedLayout) {
-  core.Alarms = {MakeAlarm(At(2006, 3, 15, 7, 30), kRepeatDaily, QStringLiteral("Wake up"))};
+  core.SetAlarms({MakeAlarm(At(2006, 3, 15, 7, 30), kRepeatDaily, QStringLiteral("Wake up"))});
   core.WriteLog(0, kMarkAdded);
   const QByteArray bytes = ReadFile(LogPath());
   EXPECT_EQ(bytes, QByteArray("2026-03-02  08:00:05  +  2006-03-15  07:30  0000000  D  Wake up\r\n"));
@@ -54,7 +54,7 @@ TEST_F(EventLog, StoredDatesAreWrittenAsTheirCalendarFieldsAcrossDaylightSaving)
 TEST_F(EventLog, LineBreaksInTheTextBecomeBlanks) {
   TAlarmRec rec = MakeAlarm(At(2026, 4, 1, 9), kRepeatWeekly, QStringLiteral("Buy\r\nmilk\nand\r\n\r\nbread"));
   rec.OnlyOn = {'1', '0', '1', '0', '0', '0', '0'};
-  core.Alarms = {rec};
+  core.SetAlarms({rec});
   core.WriteLog(0, kMarkRemoved);
   EXPECT_EQ(LogLines(), QStringList({"-  2026-04-01  09:00  1010000  W  Buy milk and  bread"}));
 }
@@ -85,7 +85,7 @@ TEST_F(EventLog, AtTheLimitEachWriteDropsOneOldestLine) {
   QByteArray bytes;
   for (int i = 0; i < 200; ++i) bytes += QByteArray("line ") + QByteArray::number(i).rightJustified(3, '0') + QByteArray(70, '.') + "\r\n";
   WriteFile(LogPath(), bytes);  // 15,800 bytes: the limit of 16 KB is reached
-  core.Settings.LogFileMaxSize = 16;
+  SetSetting(core, &TSettings::LogFileMaxSize, 16);
   core.WriteLog(kMarkFile, QStringLiteral("one"));
   core.WriteLog(kMarkFile, QStringLiteral("two"));
   const QStringList lines = QString::fromUtf8(ReadFile(LogPath())).split("\r\n", Qt::SkipEmptyParts);
@@ -114,18 +114,18 @@ TEST_F(EventLog, FailedWriteKeepsTheLogAndIsReported) {
 }
 
 TEST_F(EventLog, PurgeRemovesOnlyTheKindsSwitchedOff) {
-  core.Alarms = {MakeAlarm(At(2026, 4, 1, 9))};
+  core.SetAlarms({MakeAlarm(At(2026, 4, 1, 9))});
   core.WriteLog(0, kMarkAdded);
   core.WriteLog(0, kMarkRemoved);
   core.WriteLog(kMarkFile, QStringLiteral("Export: x"));
   core.WriteLog(0, kMarkAdded);
 
-  core.Settings.LogEvent3 = false;
+  SetSetting(core, &TSettings::LogEvent3, false);
   PurgeLog(core);
   EXPECT_EQ(LogLines().size(), 3);
   for (const QString& line : LogLines()) EXPECT_FALSE(line.startsWith('!'));
 
-  core.Settings.LogEvent1 = false;
+  SetSetting(core, &TSettings::LogEvent1, false);
   PurgeLog(core);
   EXPECT_EQ(LogLines().size(), 1);
   EXPECT_TRUE(LogLines()[0].startsWith('-'));
@@ -167,7 +167,7 @@ TEST_F(EventLog, LinesAreAppendedToTheSameFileUntilOneMustBeDropped) {
   EXPECT_TRUE(LogLines()[0].endsWith("without a line end"));
   EXPECT_EQ(LogLines()[2], "!  two");
 
-  core.Settings.LogFileMaxSize = 16;
+  SetSetting(core, &TSettings::LogFileMaxSize, 16);
   WriteFile(LogPath(), QByteArray(17000, 'x') + "\r\nsecond\r\n");
   core.WriteLog(kMarkFile, QStringLiteral("three"));
   EXPECT_EQ(QString::fromUtf8(ReadFile(LogPath())).section("\r\n", 0, 0), "second");

@@ -81,7 +81,7 @@ TEST_F(Editor, WeekdayBoxesMoveTheDateButNotTheDuplicateCheck) {
 TEST_F(Editor, ChangeKeepsPauseLogsBothLinesAndSkipsItsOwnMinute) {
   AddOrChangeAlarm(core, Fields(20, 8, 0, "a"));
   AddOrChangeAlarm(core, Fields(21, 8, 0, "b"));
-  core.Alarms[0].Active = kFlagOff;
+  core.UpdateAlarm(0, [&](TAlarmRec& r) { r.Active = kFlagOff; });
   const EditorFields loaded = BeginChange(core, 0);
   EXPECT_TRUE(core.Editor.EditMode);
   EXPECT_EQ(loaded.content, "a");
@@ -93,7 +93,7 @@ TEST_F(Editor, ChangeKeepsPauseLogsBothLinesAndSkipsItsOwnMinute) {
   EXPECT_EQ(core.Alarms[0].Active, kFlagOff);
   EXPECT_EQ(LogLines().mid(2), QStringList({"-  2026-12-20  08:00  0000000  0  a", "+  2026-12-20  08:00  0000000  0  a changed"}));
 
-  core.Settings.LogEvent2 = false;
+  SetSetting(core, &TSettings::LogEvent2, false);
   BeginChange(core, 0);
   changed.date = QDate(2026, 12, 21);  // onto the other alarm's minute
   EXPECT_TRUE(AddOrChangeAlarm(core, changed));
@@ -105,8 +105,8 @@ TEST_F(Editor, ChangeKeepsPauseLogsBothLinesAndSkipsItsOwnMinute) {
 TEST_F(Editor, ImportDuringAChangeLeavesChangeMode) {
   AddOrChangeAlarm(core, Fields(20, 8, 0, "mine"));
   CoreFixture other;
-  other.core.Alarms = {MakeAlarm(At(2026, 12, 24, 18), kRepeatNone, QStringLiteral("imported 1")),
-                       MakeAlarm(At(2026, 12, 25, 18), kRepeatNone, QStringLiteral("imported 2"))};
+  other.core.SetAlarms({MakeAlarm(At(2026, 12, 24, 18), kRepeatNone, QStringLiteral("imported 1")),
+                        MakeAlarm(At(2026, 12, 25, 18), kRepeatNone, QStringLiteral("imported 2"))});
   other.core.SaveAlarms();
   BeginChange(core, 0);
   ImportAlarms(core, other.AlarmsPath());
@@ -118,8 +118,7 @@ TEST_F(Editor, ImportDuringAChangeLeavesChangeMode) {
 
 TEST_F(Editor, AStaleChangeIndexNeverWritesPastTheListAndSaysSo) {
   AddOrChangeAlarm(core, Fields(20, 8, 0, "only"));
-  core.Editor.EditMode = true;
-  core.Editor.EditIndex = 5;
+  core.SetEditor({true, 5});
   EXPECT_FALSE(AddOrChangeAlarm(core, Fields(22, 8, 0, "new")));
   EXPECT_EQ(core.Alarms.size(), 1u);
   EXPECT_FALSE(core.Editor.EditMode);
@@ -129,10 +128,10 @@ TEST_F(Editor, AStaleChangeIndexNeverWritesPastTheListAndSaysSo) {
 class ListCommands : public ::testing::Test, public CoreFixture {
  protected:
   void SetUp() override {
-    core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("one")),
-                   MakeAlarm(At(2026, 12, 15, 7), kRepeatDaily, QStringLiteral("two\r\nlines")),
-                   MakeAlarm(At(2026, 12, 16, 7), kRepeatNone, QStringLiteral("three")),
-                   MakeAlarm(At(2026, 12, 17, 7), kRepeatNone, QStringLiteral("four"))};
+    core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("one")),
+                    MakeAlarm(At(2026, 12, 15, 7), kRepeatDaily, QStringLiteral("two\r\nlines")),
+                    MakeAlarm(At(2026, 12, 16, 7), kRepeatNone, QStringLiteral("three")),
+                    MakeAlarm(At(2026, 12, 17, 7), kRepeatNone, QStringLiteral("four"))});
   }
 };
 
@@ -147,7 +146,7 @@ TEST_F(ListCommands, DeleteLogsTheLastRowFirstAndKeepsTheOrder) {
 }
 
 TEST_F(ListCommands, PauseResumeAndToggle) {
-  core.Alarms[1].Active = kFlagOff;
+  core.UpdateAlarm(1, [&](TAlarmRec& r) { r.Active = kFlagOff; });
   PauseSelectedAlarms(core, {0, 1});
   EXPECT_EQ(core.Alarms[0].Active, kFlagOff);
   EXPECT_EQ(view.refills, 1);
@@ -162,16 +161,16 @@ TEST_F(ListCommands, PauseResumeAndToggle) {
   EXPECT_EQ(FileAlarms(), core.Alarms);
   EXPECT_FALSE(QFileInfo::exists(LogPath()));
 
-  core.Editor.EditMode = true;
+  core.SetEditor({true, 0});
   ToggleSelectedAlarms(core, {0});
   PauseSelectedAlarms(core, {0});
   EXPECT_EQ(core.Alarms[0].Active, kFlagOn);
 }
 
 TEST_F(ListCommands, AnyByteOtherThanOneIsPaused) {
-  core.Alarms[0].Active = '\0';
-  core.Alarms[1].Active = 'x';
-  core.Alarms[2].Active = '2';
+  core.UpdateAlarm(0, [&](TAlarmRec& r) { r.Active = '\0'; });
+  core.UpdateAlarm(1, [&](TAlarmRec& r) { r.Active = 'x'; });
+  core.UpdateAlarm(2, [&](TAlarmRec& r) { r.Active = '2'; });
   PauseSelectedAlarms(core, {0, 1, 2});
   EXPECT_EQ(view.refills, 0);  // all of them are paused already
   ResumeSelectedAlarms(core, {0});
@@ -188,7 +187,7 @@ TEST_F(ListCommands, CopyContentKeepsLineBreaks) {
 TEST_F(ListCommands, SkipMondayOnlyDailyAlarmGoesToTheNextMonday) {
   TAlarmRec monday = MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily);
   monday.OnlyOn = {'1', '0', '0', '0', '0', '0', '0'};
-  core.Alarms = {monday};
+  core.SetAlarms({monday});
   SkipSelectedAlarms(core, {0});
   EXPECT_EQ(Format(core.Alarms[0].AlarmDate), "2026-12-21 07:00");
 }
@@ -197,25 +196,25 @@ class History : public ::testing::Test, public CoreFixture {
  protected:
   void SetUp() override {
     core.Values.AppVersion = "2.0.0";
-    core.Settings.History = true;
+    SetSetting(core, &TSettings::History, true);
   }
 };
 
 TEST_F(History, NewestEntriesOnlyInFirstStoredOrder) {
   for (const char* text : {"one", "two", "three", "Two", "four", "five"}) StoreContentHistory(core, text);
-  core.Settings.HistoryValue = 3;
+  SetSetting(core, &TSettings::HistoryValue, 3);
   EXPECT_EQ(LoadContentHistory(core), QStringList({"three", "four", "five"}));
-  core.Settings.HistoryValue = 50;
+  SetSetting(core, &TSettings::HistoryValue, 50);
   EXPECT_EQ(LoadContentHistory(core), QStringList({"one", "two", "three", "four", "five"}));
 }
 
 TEST_F(History, OffStoresNothingAndClearWorksAnyway) {
   StoreContentHistory(core, "kept");
-  core.Settings.History = false;
+  SetSetting(core, &TSettings::History, false);
   StoreContentHistory(core, "not kept");
   EXPECT_TRUE(LoadContentHistory(core).isEmpty());
   ClearContentHistory(core);
-  core.Settings.History = true;
+  SetSetting(core, &TSettings::History, true);
   EXPECT_TRUE(LoadContentHistory(core).isEmpty());
 }
 

@@ -96,8 +96,8 @@ TEST(ModuleAudio, AnnouncementsWithoutTheModuleShowOneErrorInAll) {
   CoreFixture fixture;
   const QString file = fixture.dir_.path() + "/chime.wav";
   WriteFile(file, "a file is there; the module that would play it is not");
-  fixture.core.Settings.SoundFile1 = file;
-  fixture.core.Settings.SoundPlay1 = true;
+  SetSetting(fixture.core, &TSettings::SoundFile1, file);
+  SetSetting(fixture.core, &TSettings::SoundPlay1, true);
   fixture.core.Announcement.Kind = AnnouncementKind::Alarm;
   ModuleAudioOutput audio({fixture.dir_.path() + "/nowhere"});
   FakePlayers players;

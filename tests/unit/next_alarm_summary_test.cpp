@@ -21,15 +21,15 @@ TEST_F(Summary, CountsTodayAndTomorrow) {
   paused.Active = kFlagOff;
   TAlarmRec finished = MakeAlarm(At(2026, 12, 17, 7));
   finished.AlarmDone = kFlagOn;
-  core.Alarms = {
+  core.SetAlarms({
       MakeAlarm(At(2026, 12, 16, 9), kRepeatDaily),    // today and tomorrow
-      dailyNoThursday,                                  // today only
+      dailyNoThursday,                                 // today only
       MakeAlarm(At(2026, 12, 16, 20), kRepeatWeekly),  // today only
       MakeAlarm(At(2026, 12, 17, 6)),                  // tomorrow
       MakeAlarm(At(2026, 12, 15, 6), kRepeatDaily),    // yesterday: nowhere
       paused,
       finished,
-  };
+  });
   EXPECT_EQ(NextAlarmSummary(core), "Today 3, Tomorrow 2");
   EXPECT_EQ(view.trayHint, "Chimeron\nToday 3, Tomorrow 2");
 }
@@ -38,11 +38,11 @@ TEST_F(Summary, TextsForLockNoAlarmsAndNoActiveAlarms) {
   EXPECT_EQ(NextAlarmSummary(core), "No alarms");
   TAlarmRec paused = MakeAlarm(At(2026, 12, 16, 19));
   paused.Active = kFlagOff;
-  core.Alarms = {paused};
+  core.SetAlarms({paused});
   EXPECT_EQ(NextAlarmSummary(core), "No active alarms");
-  core.Alarms.push_back(MakeAlarm(At(2026, 12, 20, 19)));
+  core.AppendAlarms({MakeAlarm(At(2026, 12, 20, 19))});
   EXPECT_EQ(NextAlarmSummary(core), "Today 0, Tomorrow 0");
-  core.Settings.AlarmsNo = true;
+  SetSetting(core, &TSettings::AlarmsNo, true);
   EXPECT_EQ(NextAlarmSummary(core), "Lock is activated");
   EXPECT_EQ(view.trayHint, "Chimeron\nLock is activated");
 }

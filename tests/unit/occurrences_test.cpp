@@ -16,7 +16,7 @@ using namespace test;
 
 class Occurrences : public ::testing::Test, public CoreFixture {
  protected:
-  TAlarmRec& Only() { return core.Alarms.at(0); }
+  const TAlarmRec& Only() { return core.Alarms.at(0); }
 };
 
 TEST_F(Occurrences, AdvanceMovesOnePeriodThenToAnAllowedWeekday) {
@@ -36,7 +36,7 @@ TEST_F(Occurrences, AdvanceMovesOnePeriodThenToAnAllowedWeekday) {
   for (const auto& c : cases) {
     TAlarmRec rec = MakeAlarm(c.start, c.kind);
     std::copy_n(c.onlyOn, 7, rec.OnlyOn.begin());
-    core.Alarms = {rec};
+    core.SetAlarms({rec});
     AdvanceOccurrence(core, 0);
     EXPECT_EQ(Format(Only().AlarmDate), c.first);
     AdvanceOccurrence(core, 0);
@@ -47,11 +47,11 @@ TEST_F(Occurrences, AdvanceMovesOnePeriodThenToAnAllowedWeekday) {
 }
 
 TEST_F(Occurrences, AdvanceLogsTheOldAndTheNewOccurrence) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 18, 7), kRepeatDaily, QStringLiteral("gym"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 18, 7), kRepeatDaily, QStringLiteral("gym"))});
   AdvanceOccurrence(core, 0);
   EXPECT_EQ(LogLines(), QStringList({"-  2026-12-18  07:00  0000000  D  gym", "+  2026-12-19  07:00  0000000  D  gym"}));
 
-  core.Settings.LogEvent2 = false;
+  SetSetting(core, &TSettings::LogEvent2, false);
   AdvanceOccurrence(core, 0);
   EXPECT_EQ(LogLines().size(), 3);
   EXPECT_TRUE(LogLines().last().startsWith("+  2026-12-20"));
@@ -62,7 +62,7 @@ TEST_F(Occurrences, SkipComingAlarmFromABeforeReminderClampsMonthsAndMovesTheAft
   rec.RemindBefore = rec.BeforeDone = kFlagOn;
   rec.SyncShownDate = kFlagOn;
   rec.AfterDate = Days(2027, 1, 31, 9, 15);
-  core.Alarms = {rec};
+  core.SetAlarms({rec});
   clock.Set(At(2027, 1, 31, 8, 45));
   core.Announcement.Kind = AnnouncementKind::Before;
   core.Announcement.CurrentIndex = 0;
@@ -80,7 +80,7 @@ TEST_F(Occurrences, SkipComingAlarmFromABeforeReminderClampsMonthsAndMovesTheAft
 TEST_F(Occurrences, SkipComingAlarmEndsAfterNowOnAnAllowedDay) {
   TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 9), kRepeatDaily);  // several days behind
   rec.OnlyOn = {'1', '0', '0', '0', '0', '0', '0'};
-  core.Alarms = {rec};
+  core.SetAlarms({rec});
   clock.Set(At(2026, 12, 17, 8, 45));
   core.Announcement.Kind = AnnouncementKind::Before;
   SkipComingAlarm(core);
@@ -88,7 +88,7 @@ TEST_F(Occurrences, SkipComingAlarmEndsAfterNowOnAnAllowedDay) {
 }
 
 TEST_F(Occurrences, SkipComingAlarmOfAOneTimeAlarmFinishesIt) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 9))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 9))});
   core.Announcement.Kind = AnnouncementKind::Before;
   SkipComingAlarm(core);
   EXPECT_EQ(Only().AlarmDone, kFlagOn);
@@ -99,7 +99,7 @@ TEST_F(Occurrences, SkipComingAlarmOutsideABeforeReminderOnlySyncs) {
   TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 9), kRepeatDaily);
   rec.ShownDate = Days(2026, 12, 13, 9);
   rec.SyncShownDate = kFlagOn;
-  core.Alarms = {rec};
+  core.SetAlarms({rec});
   core.Announcement.Kind = AnnouncementKind::After;
   SkipComingAlarm(core);
   EXPECT_EQ(Only().AlarmDate, rec.AlarmDate);
@@ -110,8 +110,8 @@ TEST_F(Occurrences, SkipComingAlarmOutsideABeforeReminderOnlySyncs) {
 TEST_F(Occurrences, SkipSelectedMovesOnePeriodEvenWhenStillLate) {
   TAlarmRec late = MakeAlarm(At(2026, 12, 11, 7), kRepeatDaily, QStringLiteral("late"));
   late.RemindBefore = late.BeforeDone = kFlagOn;
-  core.Alarms = {late, MakeAlarm(At(2026, 12, 20, 7), kRepeatNone, QStringLiteral("once")),
-                 MakeAlarm(At(2026, 12, 21, 7), kRepeatWeekly, QStringLiteral("untouched"))};
+  core.SetAlarms({late, MakeAlarm(At(2026, 12, 20, 7), kRepeatNone, QStringLiteral("once")),
+                  MakeAlarm(At(2026, 12, 21, 7), kRepeatWeekly, QStringLiteral("untouched"))});
   clock.Set(At(2026, 12, 14, 12));
 
   SkipSelectedAlarms(core, {0, 1});
@@ -127,10 +127,10 @@ TEST_F(Occurrences, SkipSelectedMovesOnePeriodEvenWhenStillLate) {
 }
 
 TEST_F(Occurrences, SkipSelectedDoesNothingWhileEditingOrWithoutSelection) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 11, 7), kRepeatDaily)};
-  core.Editor.EditMode = true;
+  core.SetAlarms({MakeAlarm(At(2026, 12, 11, 7), kRepeatDaily)});
+  core.SetEditor({true, 0});
   SkipSelectedAlarms(core, {0});
-  core.Editor.EditMode = false;
+  core.SetEditor({false, 0});
   SkipSelectedAlarms(core, {});
   EXPECT_EQ(Format(Only().AlarmDate), "2026-12-11 07:00");
   EXPECT_EQ(view.refills, 0);
@@ -141,18 +141,18 @@ TEST_F(Occurrences, NextAlarmText) {
   core.Announcement.CurrentIndex = 0;
 
   // During the alarm of a weekly alarm: next week.
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 9), kRepeatWeekly)};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 9), kRepeatWeekly)});
   clock.Set(At(2026, 12, 14, 9));
   core.Announcement.Kind = AnnouncementKind::Alarm;
   EXPECT_EQ(NextAlarmText(core), longDate(2026, 12, 21));
 
   // During its after-reminder the alarm has already moved on: still next week, not the week after.
-  Only().AlarmDate = Days(2026, 12, 21, 9);
+  core.UpdateAlarm(0, [](TAlarmRec& rec) { rec.AlarmDate = Days(2026, 12, 21, 9); });
   clock.Set(At(2026, 12, 14, 9, 15));
   core.Announcement.Kind = AnnouncementKind::After;
   EXPECT_EQ(NextAlarmText(core), longDate(2026, 12, 21));
 
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 9))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 9))});
   EXPECT_TRUE(NextAlarmText(core).isEmpty());
 }
 
@@ -168,14 +168,14 @@ TEST_F(Occurrences, WalksEndAtTheEndOfTheCalendar) {
     TAlarmRec last = MakeAlarm(At(9999, 12, 31, 10), c.kind, QStringLiteral("last"));
     last.OnlyOn = c.onlyOn;
     last.RemindBefore = kFlagOn;
-    core.Alarms = {last};
+    core.SetAlarms({last});
     core.Announcement.CurrentIndex = 0;
 
     AdvanceOccurrence(core, 0);  // the tick after the window, a catch-up, the Skip command
     EXPECT_EQ(Only().AlarmDone, kFlagOn);
     EXPECT_EQ(Only().AlarmDate, last.AlarmDate);
 
-    core.Alarms = {last};
+    core.SetAlarms({last});
     clock.Set(At(9999, 12, 31, 9, 45));
     core.Announcement.Kind = AnnouncementKind::Before;
     EXPECT_TRUE(NextAlarmText(core).isEmpty());
@@ -184,7 +184,7 @@ TEST_F(Occurrences, WalksEndAtTheEndOfTheCalendar) {
     EXPECT_EQ(Only().AlarmDate, last.AlarmDate);
     EXPECT_EQ(Only().AfterDate, last.AfterDate);
 
-    core.Alarms = {last};
+    core.SetAlarms({last});
     core.Announcement.Kind = AnnouncementKind::After;
     EXPECT_TRUE(NextAlarmText(core).isEmpty());
   }
@@ -198,7 +198,7 @@ TEST_F(Occurrences, SkipLeavesARecordWithAnUnusableDateAsItIs) {
   for (TDateTime TAlarmRec::*date : {&TAlarmRec::AlarmDate, &TAlarmRec::AfterDate, &TAlarmRec::ShownDate}) {
     TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily);
     rec.*date = std::numeric_limits<double>::infinity();
-    core.Alarms = {rec};
+    core.SetAlarms({rec});
     SkipSelectedAlarms(core, {0});
     EXPECT_EQ(Only(), rec);
   }
@@ -210,7 +210,7 @@ TEST_F(Occurrences, WalksFromLongAgoKeepTheTimeOfDay) {
   // moving it by days must not simply add to the number.
   TAlarmRec old = MakeAlarm(At(1899, 12, 27, 10), kRepeatDaily);
   old.AfterDate = Days(1899, 12, 27, 10, 15);
-  core.Alarms = {old};
+  core.SetAlarms({old});
   clock.Set(At(2026, 12, 17, 8, 45));
   core.Announcement.Kind = AnnouncementKind::Before;
   EXPECT_EQ(NextAlarmText(core), QLocale().toString(QDate(2026, 12, 17), QLocale::LongFormat));
@@ -218,7 +218,7 @@ TEST_F(Occurrences, WalksFromLongAgoKeepTheTimeOfDay) {
   EXPECT_EQ(Format(Only().AlarmDate), "2026-12-17 10:00");
   EXPECT_EQ(Format(Only().AfterDate), "2026-12-17 10:15");
 
-  core.Alarms = {old};
+  core.SetAlarms({old});
   for (int k = 0; k < 4; ++k) AdvanceOccurrence(core, 0);
   EXPECT_EQ(Format(Only().AlarmDate), "1899-12-31 10:00");
 }

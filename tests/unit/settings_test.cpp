@@ -162,19 +162,18 @@ TEST_F(Settings, ExtremeStoredPlacementStaysDefined) {
 }
 
 TEST_F(Settings, RestoreDefaultsKeepsLanguageAndLogSettingsAndClearsTheStore) {
-  core.Settings.Language = 2;
-  core.Settings.LogEvent1 = false;
-  core.Settings.LogEvent3 = false;
-  core.Settings.LogFileMaxSize = 64;
-  core.Settings.FiltrValue = 5;
-  core.Settings.AlarmsNo = true;
+  SetSetting(core, &TSettings::Language, 2);
+  SetSetting(core, &TSettings::LogEvent1, false);
+  SetSetting(core, &TSettings::LogEvent3, false);
+  SetSetting(core, &TSettings::LogFileMaxSize, 64);
+  SetSetting(core, &TSettings::FiltrValue, 5);
+  SetSetting(core, &TSettings::AlarmsNo, true);
   core.SaveSettings();
   WriteWindowPlacement(*registry, version, {0, QRect(1, 2, 3, 4), true});
   registry->WriteValues(HistoryKey(version), {{"1", QStringLiteral("text")}});
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10))});
   core.SaveAlarms();
   const QByteArray alarmsBefore = ReadFile(AlarmsPath());
-  core.PendingGraphic = {QStringLiteral("/a.jpg"), QStringLiteral("/b.jpg"), QStringLiteral("/c.jpg")};
   view.hooks.clear();
   bool shownInDialog = false;
 
@@ -196,7 +195,6 @@ TEST_F(Settings, RestoreDefaultsKeepsLanguageAndLogSettingsAndClearsTheStore) {
   EXPECT_FALSE(registry->KeyExists(HistoryKey(version)));
   EXPECT_EQ(ReadFile(AlarmsPath()), alarmsBefore);
   EXPECT_TRUE(shownInDialog);
-  EXPECT_EQ(core.PendingGraphic, (std::array<QString, 3>{}));
   EXPECT_EQ(view.hooks, QStringList({"stop sound", "minute colours", "lock captions", "icon", "history"}));
   EXPECT_EQ(messages.log, QStringList({"notice: Information: Default settings have been restored."}));
 }

@@ -48,7 +48,7 @@ class SettingsWriteFailure : public ::testing::Test {
 };
 
 TEST_F(SettingsWriteFailure, IsToldOnceUntilAWriteSucceedsAgain) {
-  core.Settings.History = true;
+  SetSetting(core, &TSettings::History, true);
   WriteEverything();
   EXPECT_EQ(ErrorsShown(), 0);
 
@@ -69,7 +69,7 @@ TEST_F(SettingsWriteFailure, DuringAClockTickIsToldAtItsEndTogetherWithTheAlarms
   // The alarms file lives below a plain file, so it cannot be written either.
   WriteFile(fixture.dir_.path() + QStringLiteral("/blocker"), "x");
   core.Values.AlarmsFilePath = fixture.dir_.path() + QStringLiteral("/blocker/My Alarms.Chimeron");
-  core.Alarms = {MakeAlarm(At(2026, 5, 4, 10))};
+  core.SetAlarms({MakeAlarm(At(2026, 5, 4, 10))});
   store.full = true;
   core.BeginWriteBatch();
   core.SaveSettings();

@@ -25,8 +25,8 @@ class TerminalCommands : public ::testing::Test, public CoreFixture {
 };
 
 TEST_F(TerminalCommands, AddWorksAsTheEditorAndPrintsTheAlarm) {
-  core.Settings.History = true;
-  core.Settings.HistoryValue = 10;
+  SetSetting(core, &TSettings::History, true);
+  SetSetting(core, &TSettings::HistoryValue, 10);
   const TerminalAnswer answer =
       Run({"--add", "2026-12-24 18:00", "Call home", "--repeat", "yearly", "--only", "fri", "--after", "20"});
   EXPECT_EQ(answer.status, kExitDone);
@@ -90,7 +90,7 @@ TEST_F(TerminalCommands, ListShowsEveryAlarmAndJsonEveryField) {
   multiLine.OnlyOn = {'1', '0', '0', '0', '0', '0', '1'};
   TAlarmRec broken = MakeAlarm(At(2026, 12, 17, 8, 0), kRepeatNone, QStringLiteral("broken"));
   broken.AlarmDate = std::nan("");
-  core.Alarms = {multiLine, broken};
+  core.SetAlarms({multiLine, broken});
   EXPECT_EQ(Run({"--list"}).out,
             "2026-12-16 07:30  Wed  daily    one two\n"
             "(invalid date)        once     broken\n");
@@ -120,7 +120,7 @@ TEST_F(TerminalCommands, PlainListShowsControlCharactersVisiblyAndJsonKeepsThem)
       {QStringLiteral(u"żółw ^ café"), "żółw ^ café"},
   };
   for (const auto& c : cases) {
-    core.Alarms = {MakeAlarm(At(2026, 12, 16, 7, 30), kRepeatNone, c.text)};
+    core.SetAlarms({MakeAlarm(At(2026, 12, 16, 7, 30), kRepeatNone, c.text)});
     EXPECT_EQ(Run({"--list"}).out, QStringLiteral("2026-12-16 07:30  Wed  once     ") + QString::fromUtf8(c.listed) + u'\n')
         << c.listed;
     const QJsonArray records = QJsonDocument::fromJson(Run({"--list", "--json"}).out.toUtf8()).array();
@@ -130,7 +130,7 @@ TEST_F(TerminalCommands, PlainListShowsControlCharactersVisiblyAndJsonKeepsThem)
 }
 
 TEST_F(TerminalCommands, LongListStopsWhenTheClientHasGone) {
-  core.Alarms.assign(100000, MakeAlarm(At(2026, 12, 16, 7, 30), kRepeatDaily, QStringLiteral("many")));
+  core.SetAlarms(AlarmList(100000, MakeAlarm(At(2026, 12, 16, 7, 30), kRepeatDaily, QStringLiteral("many"))));
   for (const bool json : {false, true}) {
     int looks = 0;
     const TerminalAnswer answer = AnswerTerminalRequest(core, json ? "LIST JSON" : "LIST", [&looks] {

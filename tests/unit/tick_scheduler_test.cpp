@@ -63,7 +63,7 @@ class Scheduler : public ::testing::Test, public CoreFixture {
 };
 
 TEST_F(Scheduler, IdleProgramWakesEachMinuteOnlyWhileTheClockIsShown) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 9), kRepeatNone, QStringLiteral("later"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 9), kRepeatNone, QStringLiteral("later"))});
   clock.Set(At(2026, 12, 14, 7, 0, 20, 500));
   scheduler.SetClockShown(true);
   scheduler.Start();
@@ -108,7 +108,7 @@ TEST_F(Scheduler, AlarmAddedForTheCurrentMinuteIsAnnouncedWithinASecond) {
 }
 
 TEST_F(Scheduler, AlarmDueWhileTheEditorWasChangingOneIsAnnouncedWhenChangeModeEnds) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7, 1), kRepeatNone, QStringLiteral("due"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7, 1), kRepeatNone, QStringLiteral("due"))});
   StartAt(At(2026, 12, 14, 7, 0, 50));
   BeginChange(core, 0);
   timer.Fire(clock);  // 07:01: the scans wait while the record is being changed
@@ -120,8 +120,42 @@ TEST_F(Scheduler, AlarmDueWhileTheEditorWasChangingOneIsAnnouncedWhenChangeModeE
   EXPECT_EQ(ShownContents(), QStringList({"due"}));
 }
 
+// The tick listens to changes, not to saves: a change that never reached the disk (nothing saved
+// it yet, the disk was full) is announced all the same.
+TEST_F(Scheduler, ChangesThatAreNotSavedWakeTheTickAllTheSame) {
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 9), kRepeatNone, QStringLiteral("moved"))});
+  StartAt(At(2026, 12, 14, 7, 0, 10));
+  ASSERT_EQ(timer.armed, At(2026, 12, 14, 9, 0, 0, 1));
+
+  clock.Set(At(2026, 12, 14, 7, 0, 30));
+  core.UpdateAlarm(0, [](TAlarmRec& rec) { rec.AlarmDate = Days(2026, 12, 14, 7, 0); });
+  EXPECT_LE(clock.now().msecsTo(timer.armed), kASecondAndItsMs);
+  timer.Fire(clock);
+  EXPECT_EQ(ShownContents(), QStringList({"moved"}));
+
+  clock.Set(At(2026, 12, 14, 7, 5, 30));
+  {
+    const FileSizeLimit full(20);
+    EXPECT_FALSE(AddRecords(core, {MakeAlarm(At(2026, 12, 14, 7, 5), kRepeatNone, QStringLiteral("unsaved"))}));
+  }
+  EXPECT_LE(clock.now().msecsTo(timer.armed), kASecondAndItsMs);
+  timer.Fire(clock);
+  EXPECT_EQ(ShownContents(), QStringList({"moved", "unsaved"}));
+
+  // Locked, a due alarm is not announced; unlocked without a save, it is within a second.
+  SetSetting(core, &TSettings::AlarmsNo, true);
+  core.AppendAlarms({MakeAlarm(At(2026, 12, 14, 7, 10), kRepeatNone, QStringLiteral("unlocked"))});
+  while (timer.armed < At(2026, 12, 14, 7, 11)) timer.Fire(clock);
+  EXPECT_EQ(ShownContents(), QStringList({"moved", "unsaved"}));
+  clock.Set(timer.armed.addSecs(-50));
+  SetSetting(core, &TSettings::AlarmsNo, false);
+  EXPECT_LE(clock.now().msecsTo(timer.armed), kASecondAndItsMs);
+  timer.Fire(clock);
+  EXPECT_EQ(ShownContents(), QStringList({"moved", "unsaved", "unlocked"}));
+}
+
 TEST_F(Scheduler, ClockSetForwardOrBackWhileIdleIsNoticedAtOnce) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("seven"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("seven"))});
   scheduler.SetClockShown(true);
   StartAt(At(2026, 12, 14, 6, 0, 10));
   const int refreshes = view.statusRefreshes;
@@ -137,9 +171,9 @@ TEST_F(Scheduler, ClockSetForwardOrBackWhileIdleIsNoticedAtOnce) {
 }
 
 TEST_F(Scheduler, SameMinuteAlarmsAreAnnouncedOneAfterTheOther) {
-  core.Alarms = {MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("first")),
-                 MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("second")),
-                 MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("third"))};
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("first")),
+                  MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("second")),
+                  MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("third"))});
   // The first window is deleted with its record: the record after it moves into its place, and
   // the tick a second later announces it.
   windows.answers = {[this](Core& c) {
@@ -247,13 +281,13 @@ AlarmList FallBackAlarms() {
 
 struct TickedCore : CoreFixture {
   explicit TickedCore(const AlarmList& alarms) {
-    core.Settings.Filtr = true;
-    core.Settings.FiltrValue = 1;
-    core.Settings.Filtr0 = true;
-    core.Settings.FiltrD = true;
-    core.Settings.FiltrW = true;
-    core.Settings.FiltrM = true;
-    core.Alarms = alarms;
+    SetSetting(core, &TSettings::Filtr, true);
+    SetSetting(core, &TSettings::FiltrValue, 1);
+    SetSetting(core, &TSettings::Filtr0, true);
+    SetSetting(core, &TSettings::FiltrD, true);
+    SetSetting(core, &TSettings::FiltrW, true);
+    SetSetting(core, &TSettings::FiltrM, true);
+    core.SetAlarms(alarms);
   }
   QStringList Shown() const {
     QStringList shown;

@@ -139,7 +139,7 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     clock_.Set(At(2026, 12, 16, 7, 30));
     TAlarmRec paused = MakeAlarm(At(2026, 12, 18, 9), kRepeatDaily, QStringLiteral("Stretch"));
     paused.Active = kFlagOff;
-    program_->core().Alarms = {MakeAlarm(At(2026, 12, 17, 8), kRepeatNone, QStringLiteral("Dentist")), paused};
+    program_->core().SetAlarms({MakeAlarm(At(2026, 12, 17, 8), kRepeatNone, QStringLiteral("Dentist")), paused});
   }
   void cleanup() { program_.reset(); }
 
@@ -156,12 +156,12 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     ApplyLanguage(program_->core(), language);
     program_->RefillAlarmList();
     EXPECT_NONE(NameFaults(&program_->window()));
-    program_->core().Editor = {true, 0};
+    program_->core().SetEditor({true, 0});
     program_->RefillAlarmList();
     // A list that can be typed into is not named by its text either.
     EditorOf(program_->window()).CBContent->setEditText(QStringLiteral("Dentist"));
     EXPECT_NONE(NameFaults(&program_->window()));
-    program_->core().Editor = {};
+    program_->core().SetEditor({});
   }
 
   void rowsSpeakTheirKindAndState_data() { languages_data(); }

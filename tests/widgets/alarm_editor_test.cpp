@@ -230,7 +230,7 @@ class AlarmEditorTest : public QObject {
     auto program = fx_->StartedProgram({"one", "two"});
     MainFormFixture::Select(*program, {1});
     ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
-    program->core().Alarms.pop_back();  // the list was replaced while the editor held the alarm
+    program->core().RemoveAlarm(1);  // the list was replaced while the editor held the alarm
     EditorOf(program->window()).ButtonAdd->click();
     QCOMPARE(program->core().Alarms.size(), std::size_t(1));
     QCOMPARE(fx_->messages.log.size(), 1);

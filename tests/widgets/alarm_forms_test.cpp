@@ -214,7 +214,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("dentist"));
     rec.RemindBefore = kFlagOn;
     rec.BeforeMinutes = 15;
-    core().Alarms = {rec};
+    core().SetAlarms({rec});
     GiveEveryKindASound();
     CountingScreenSaver screenSaver;
     AlarmWindows windows(core(), *sound_, screenSaver);
@@ -286,7 +286,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   }
   void compactColoursFollowTheSetting() {
     QFETCH(bool, colours);
-    core().Settings.WindowBGColors = colours;
+    SetSetting(core(), &TSettings::WindowBGColors, colours);
     TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("i"));
     rec.RemindAfter = kFlagOn;
     Announce(rec, AnnouncementKind::After);
@@ -357,7 +357,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
 
   void okIsKeptAwayForThreeSecondsOfEachActivation() {
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
-    core().Alarms[0].AfterMinutes = 1;
+    core().UpdateAlarm(0, [&](TAlarmRec& r) { r.AfterMinutes = 1; });
     TAlarmForm form(core(), *sound_);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -376,7 +376,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   }
 
   void titleCanBeSwitchedOff() {
-    core().Settings.WindowTitle = false;
+    SetSetting(core(), &TSettings::WindowTitle, false);
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
     TAlarmForm form(core(), *sound_);
     form.show();
@@ -414,7 +414,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   }
 
   void remindMeCannotBeChangedWhenRemindersAreOff() {
-    core().Settings.PreAlarmsNo = true;
+    SetSetting(core(), &TSettings::PreAlarmsNo, true);
     TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone);
     rec.RemindAfter = kFlagOn;
     Announce(rec, AnnouncementKind::Alarm);
@@ -458,7 +458,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     QCOMPARE(core().Alarms[0].AfterMinutes, 180);
     QTest::keyClick(&form, Qt::Key_Down);
     QCOMPARE(form.Edit->text(), QStringLiteral("179"));
-    core().Alarms[0].AfterMinutes = 1;
+    core().UpdateAlarm(0, [&](TAlarmRec& r) { r.AfterMinutes = 1; });
     QTest::keyClick(&form, Qt::Key_Down);
     QCOMPARE(core().Alarms[0].AfterMinutes, 1);
 
@@ -472,7 +472,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
 
   void compactMiddleClickArmsAReminderThatTheLeftClickSets() {
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Alarm);
-    core().Alarms[0].AfterMinutes = 25;
+    core().UpdateAlarm(0, [&](TAlarmRec& r) { r.AfterMinutes = 25; });
     TAlarmForm2 form(core(), *sound_);
     QVERIFY(form.Edit->isHidden());
     QTest::mouseClick(form.LBody, Qt::MiddleButton);
@@ -521,7 +521,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
 
  private:
   void Announce(const TAlarmRec& rec, AnnouncementKind kind) {
-    core().Alarms = {rec, MakeAlarm(At(2026, 12, 31, 12), kRepeatNone, QStringLiteral("another"))};
+    core().SetAlarms({rec, MakeAlarm(At(2026, 12, 31, 12), kRepeatNone, QStringLiteral("another"))});
     core().Announcement.CurrentIndex = 0;
     core().Announcement.Kind = kind;
     core().Announcement.AnnouncementBusy = true;
@@ -530,9 +530,10 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   void GiveEveryKindASound() {
     const QString sound = fixture_->dir_.path() + "/chime.wav";
     WriteFile(sound, "x");
-    TSettings& s = core().Settings;
-    s.SoundFile1 = s.SoundFile2 = s.SoundFile3 = sound;
-    s.SoundPlay1 = s.SoundPlay2 = s.SoundPlay3 = true;
+    core().UpdateSettings([&sound](TSettings& s) {
+      s.SoundFile1 = s.SoundFile2 = s.SoundFile3 = sound;
+      s.SoundPlay1 = s.SoundPlay2 = s.SoundPlay3 = true;
+    });
   }
 
 };

@@ -72,7 +72,7 @@ class AlarmLooksTest : public QObject, protected AlarmWindowFixture {
     QLocale::setDefault(QLocale(locale));
     MakeCore();
     ReadTexts(ProfileFile::Load(QStringLiteral(CHIMERON_LANGUAGES "/") + languageFile), LanguageKeys(), core().texts);
-    core().Settings.WindowBGColors = colours;
+    SetSetting(core(), &TSettings::WindowBGColors, colours);
     // Wednesday, a day late: the longest counter, a long weekday and a long next date.
     clock().Set(At(2026, 10, 29, 12, 0, 40));
     for (const Announcement& a : kAnnouncements) {
@@ -104,7 +104,7 @@ class AlarmLooksTest : public QObject, protected AlarmWindowFixture {
   void Announce(const Announcement& a) {
     TAlarmRec rec = MakeAlarm(At(2026, 10, 28, 12), a.repeat, QStringLiteral("Call the plumber about the kitchen sink"));
     rec.RemindAfter = kFlagOn;
-    core().Alarms = {rec};
+    core().SetAlarms({rec});
     core().Announcement.CurrentIndex = 0;
     core().Announcement.Kind = a.kind;
     core().Announcement.AnnouncementBusy = true;

@@ -37,9 +37,10 @@ class AlarmMemoryTest : public QObject, protected AlarmWindowFixture {
   void windowsKeepNothingOnceClosed() {
     MakeCore();
     clock().Set(At(2026, 12, 14, 10, 0, 30));
-    core().Settings.WindowBGColors = true;
-    core().Settings.WindowStayOnTop = true;
-    core().Alarms.assign(kWindows, MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("Take the pills")));
+    SetSetting(core(), &TSettings::WindowBGColors, true);
+    SetSetting(core(), &TSettings::WindowStayOnTop, true);
+    core().SetAlarms(
+        AlarmList(kWindows, MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("Take the pills"))));
     CountingScreenSaver screenSaver;
     AlarmWindows windows(core(), *sound_, screenSaver);
     ClockTick tick(core(), windows);
@@ -62,7 +63,7 @@ class AlarmMemoryTest : public QObject, protected AlarmWindowFixture {
       // Drawn as on the screen: the style keeps pictures of some controls in a cache.
       window->grab();
       // The next announcement opens the other kind of window.
-      core().Settings.WindowStyle = opened % 2 ? 2 : 1;
+      SetSetting(core(), &TSettings::WindowStyle, opened % 2 ? 2 : 1);
       if (auto* standard = qobject_cast<TAlarmForm*>(window)) standard->BtnOkClick();
       if (auto* compact = qobject_cast<TAlarmForm2*>(window)) compact->CompactClick(Qt::LeftButton);
     });

@@ -67,10 +67,11 @@ class AlarmPictureTest : public QObject, protected AlarmWindowFixture {
     QFETCH(QColor, expected);
     const QString themes = ThemesFolder(core().Values.ProgramDir);
     WriteFile(themes + "test.CRTheme", "[Information]\nName=Test\n[Files]\nA1=" + picture.toUtf8() + "\n");
-    TSettings& s = core().Settings;
-    s.Graphic = std::uint8_t(graphic);
-    s.Theme = themes + "test.CRTheme";
-    s.Graphic0 = picture.isEmpty() ? QString() : themes + picture;
+    core().UpdateSettings([&](TSettings& s) {
+      s.Graphic = std::uint8_t(graphic);
+      s.Theme = themes + "test.CRTheme";
+      s.Graphic0 = picture.isEmpty() ? QString() : themes + picture;
+    });
 
     const QImage shown = Pixels(Shown(AnnouncementKind::Alarm));
     QCOMPARE(shown.size(), kAlarmPictureSize);
@@ -85,8 +86,8 @@ class AlarmPictureTest : public QObject, protected AlarmWindowFixture {
   void themeWithoutAPictureForOneKindDrawsThatKindBuiltIn() {
     const QString themes = ThemesFolder(core().Values.ProgramDir);
     WriteFile(themes + "test.CRTheme", "[Information]\nName=Test\n[Files]\nA1=pictures/blue.bmp\nA3=pictures/blue.bmp\n");
-    core().Settings.Graphic = 1;
-    core().Settings.Theme = themes + "test.CRTheme";
+    SetSetting(core(), &TSettings::Graphic, 1);
+    SetSetting(core(), &TSettings::Theme, themes + "test.CRTheme");
     QCOMPARE(Pixels(Shown(AnnouncementKind::Before)), Pixels(DrawBuiltInAlarmPicture(2)));
     QCOMPARE(QColor(Pixels(Shown(AnnouncementKind::After)).pixel(40, 128)), QColor(Qt::blue));
     QVERIFY(Pixels(DrawBuiltInAlarmPicture(2)) != Pixels(DrawBuiltInAlarmPicture(3)));
@@ -130,7 +131,7 @@ class AlarmPictureTest : public QObject, protected AlarmWindowFixture {
  private:
 
   QPixmap Shown(AnnouncementKind kind) {
-    core().Alarms = {MakeAlarm(At(2026, 12, 14, 10), kRepeatNone)};
+    core().SetAlarms({MakeAlarm(At(2026, 12, 14, 10), kRepeatNone)});
     core().Announcement.CurrentIndex = 0;
     core().Announcement.Kind = kind;
     core().Announcement.AnnouncementBusy = true;

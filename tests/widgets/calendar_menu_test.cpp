@@ -61,7 +61,7 @@ class CalendarMenuTest : public QObject, protected MainFormFixture {
     ActionOf(program->window(), "ListViewPopupMenuImportICal")->trigger();
     QVERIFY(messages.log.isEmpty());
 
-    program->core().Alarms.clear();
+    program->core().SetAlarms({});
     ActionOf(program->window(), "ListViewPopupMenuImportICal")->trigger();
     QCOMPARE(dialogs.asked.last().first(), QStringLiteral("open"));
     QCOMPARE(messages.log, QStringList({"notice: Information: Alarms added: 2."}));

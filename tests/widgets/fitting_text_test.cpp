@@ -26,7 +26,7 @@ class FittingTextTest : public QObject, protected AlarmWindowFixture {
     // Monday 19 October, weekly: the next one is "poniedziałek, 26 października 2026".
     TAlarmRec rec = MakeAlarm(At(2026, 10, 19, 10), kRepeatWeekly, QStringLiteral("Zebranie"));
     rec.RemindAfter = kFlagOn;
-    core.Alarms = {rec};
+    core.SetAlarms({rec});
     core.Announcement.CurrentIndex = 0;
     core.Announcement.Kind = AnnouncementKind::Alarm;
     core.Announcement.AnnouncementBusy = true;

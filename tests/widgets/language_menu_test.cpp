@@ -68,7 +68,7 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     auto program = MakeProgram();
     program->Start();
     program->window().BuildWidgets();
-    program->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15, 9), kRepeatNone, "one"));
+    program->core().AppendAlarms({MakeAlarm(At(2026, 12, 15, 9), kRepeatNone, "one")});
     program->RefillAlarmList();
     ListOf(program->window())->selectionModel()->setCurrentIndex(ListOf(program->window())->model()->index(0, 0),
                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -87,10 +87,10 @@ class LanguageMenuTest : public QObject, protected FakeDesktop {
     auto program = MakeProgram();
     program->Start();
     program->window().BuildWidgets();
-    program->core().Settings.AlarmsNo = true;
+    SetSetting(program->core(), &TSettings::AlarmsNo, true);
     MenuOf(program->window(), "MenuLanguage")->actions()[1]->trigger();
     QCOMPARE(ActionOf(program->window(), "MenuProgramBlock")->text(), QStringLiteral("Entsperren"));
-    program->core().Settings.AlarmsNo = false;
+    SetSetting(program->core(), &TSettings::AlarmsNo, false);
     MenuOf(program->window(), "MenuLanguage")->actions()[1]->trigger();
     QCOMPARE(ActionOf(program->window(), "MenuProgramBlock")->text(), QStringLiteral("Sperren"));
   }

@@ -35,7 +35,7 @@ struct MainFormFixture {
     program->Start();
     program->window().BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
-      program->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
+      program->core().AppendAlarms({MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i])});
     program->RefillAlarmList();
     return program;
   }

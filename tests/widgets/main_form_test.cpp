@@ -247,7 +247,7 @@ class MainFormTest : public QObject {
 
   void changeModeLoadsTheAlarmAndDisablesCommands() {
     auto program = StartedProgram({"one", "two"});
-    program->core().Alarms[1].Active = kFlagOff;
+    program->core().UpdateAlarm(1, [&](TAlarmRec& r) { r.Active = kFlagOff; });
     Select(*program, {1});
     QVERIFY(ActionOf(program->window(), "ListViewPopupMenuEdit")->isEnabled());
     ActionOf(program->window(), "ListViewPopupMenuEdit")->trigger();
@@ -276,7 +276,7 @@ class MainFormTest : public QObject {
 
   void listKeys() {
     auto program = StartedProgram({"one", "two", "three"});
-    program->core().Alarms[2].RepeatKind = kRepeatDaily;
+    program->core().UpdateAlarm(2, [&](TAlarmRec& r) { r.RepeatKind = kRepeatDaily; });
     AlarmListView* list = ListOf(program->window());
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(list->SelectedRows(), std::vector<int>({0, 1, 2}));
@@ -303,7 +303,7 @@ class MainFormTest : public QObject {
     auto program = StartedProgram({"one", "two", "three"});
     QAbstractItemModel* model = ListOf(program->window())->model();
     QVERIFY(!model->data(model->index(0, 3), Qt::BackgroundRole).isValid());
-    program->core().Settings.ListColorize = true;
+    SetSetting(program->core(), &TSettings::ListColorize, true);
     program->RefillAlarmList();
     QCOMPARE(model->data(model->index(0, 3), Qt::BackgroundRole).value<QColor>(), QColor(237, 243, 254));
     QVERIFY(!model->data(model->index(1, 3), Qt::BackgroundRole).isValid());

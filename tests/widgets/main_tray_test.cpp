@@ -108,10 +108,10 @@ class MainTrayTest : public QObject, protected FakeDesktop {
         if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) boxes.append(box);
       return boxes;
     };
-    program->core().Settings.Shortcut = false;
+    SetSetting(program->core(), &TSettings::Shortcut, false);
     program->HotKeyUnbound();
     QVERIFY(told().isEmpty());
-    program->core().Settings.Shortcut = true;
+    SetSetting(program->core(), &TSettings::Shortcut, true);
     program->HotKeyUnbound();
     program->HotKeyUnbound();
     const QList<QMessageBox*> boxes = told();
@@ -173,7 +173,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     QFETCH(QString, clipboard);
     QFETCH(QString, content);
     auto program = StartedProgram();
-    program->core().Settings.FastPaste = fastPaste;
+    SetSetting(program->core(), &TSettings::FastPaste, fastPaste);
     AlarmEditor& e = EditorOf(program->window());
     e.DatePicker->setDate(QDate(2027, 1, 1));
     e.CBContent->setEditText("left over");
@@ -207,7 +207,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
   void lockSwitchesBothAndSurvivesARestart() {
     {
       auto program = StartedProgram({"one"});
-      program->core().Settings.PreAlarmsNo = true;
+      SetSetting(program->core(), &TSettings::PreAlarmsNo, true);
       QSignalSpy toggled(program.get(), &Program::lockToggled);
       ActionOf(program->window(), "MenuProgramBlock")->trigger();
       QVERIFY(program->core().Settings.AlarmsNo);
@@ -275,7 +275,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     program->window().move(area.left() + 5, area.top() + 40);
     QVERIFY(HandlePendingEvents());
     QCOMPARE(program->window().frameGeometry().topLeft(), QPoint(area.left() + 5, area.top() + 40));
-    program->core().Settings.Stick = false;
+    SetSetting(program->core(), &TSettings::Stick, false);
     program->window().move(area.left() + 3, area.top() + 40);
     QVERIFY(HandlePendingEvents());
     QCOMPARE(program->window().frameGeometry().topLeft(), QPoint(area.left() + 3, area.top() + 40));
@@ -300,14 +300,17 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     tray.POptions->trigger();
     QCOMPARE(opened, 1);
 
-    program->core().OptionsOpen = true;
-    emit MenuOf(program->window(), "MenuProgram")->aboutToShow();
-    QVERIFY(!ActionOf(program->window(), "MenuProgramOptions")->isEnabled());
-    QVERIFY(!tray.POptions->isEnabled());
-    closeWhenOpened();
+    // Checked inside the open dialog and verified once it is closed: a failed check in there would
+    // leave the dialog open.
+    bool enabledWhileOpen = true;
+    QTimer::singleShot(0, &program->window(), [&] {
+      emit MenuOf(program->window(), "MenuProgram")->aboutToShow();
+      enabledWhileOpen = ActionOf(program->window(), "MenuProgramOptions")->isEnabled() || tray.POptions->isEnabled();
+      program->OptionsCommand();  // no second dialog: it would block here
+      program->optionsForm()->reject();
+    });
     program->OptionsCommand();
-    QCOMPARE(opened, 1);
-    program->core().OptionsOpen = false;
+    QVERIFY(!enabledWhileOpen);
     emit MenuOf(program->window(), "MenuProgram")->aboutToShow();
     QVERIFY(ActionOf(program->window(), "MenuProgramOptions")->isEnabled());
   }
@@ -316,7 +319,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     auto program = MakeProgram();
     program->Start();
     program->window().BuildWidgets();
-    program->core().Alarms.push_back(MakeAlarm(At(2026, 3, 2, 8, 0), kRepeatNone, "Now"));
+    program->core().AppendAlarms({MakeAlarm(At(2026, 3, 2, 8, 0), kRepeatNone, "Now")});
     bool seen = false;
     bool enabledDuring = true;
     QTimer probe;
@@ -338,10 +341,10 @@ class MainTrayTest : public QObject, protected FakeDesktop {
 
   void hotKeyActsOnlyWithShortcutOn() {
     auto program = StartedProgram();
-    program->core().Settings.Shortcut = false;
+    SetSetting(program->core(), &TSettings::Shortcut, false);
     program->HotKeyPressed();
     QVERIFY(!program->window().isVisible());
-    program->core().Settings.Shortcut = true;
+    SetSetting(program->core(), &TSettings::Shortcut, true);
     program->HotKeyPressed();
     QVERIFY(program->window().isVisible());
     program->HotKeyPressed();
@@ -379,7 +382,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     for (const auto& [name, show] : showings) {
       auto program = MakeProgram();
       program->Start();
-      program->core().Settings.Shortcut = true;
+      SetSetting(program->core(), &TSettings::Shortcut, true);
       QVERIFY2(!program->window().WidgetsBuilt(), name);
       QVERIFY2(!program->window().findChild<AlarmEditor*>() && !program->window().findChild<QMenuBar*>(), name);
       show(*program);
@@ -398,7 +401,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     program->Start();
     QSystemTrayIcon* icon = program->tray().findChild<QSystemTrayIcon*>();
     QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\nNo alarms"));
-    program->core().Alarms.push_back(MakeAlarm(At(2026, 3, 2, 9, 0), kRepeatNone, "Call back"));
+    program->core().AppendAlarms({MakeAlarm(At(2026, 3, 2, 9, 0), kRepeatNone, "Call back")});
     program->core().SortSaveRefill();
     const QString summary = NextAlarmSummaryText(program->core().Alarms, program->core().Settings,
                                                  program->core().texts.MainForm, program->core().Now());
@@ -461,7 +464,7 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     program->Start();
     program->window().BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
-      program->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
+      program->core().AppendAlarms({MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i])});
     program->core().SaveAlarms();
     program->RefillAlarmList();
     return program;

@@ -166,15 +166,16 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void okWithNothingTouchedStoresOnlyTheClampedValues() {
     auto program = StartedProgram();
-    TSettings& s = program->core().Settings;
-    s.SoundVolume1 = 1000;
-    s.SoundVolume2 = -5;
-    s.FiltrValue = 500;
-    s.HistoryValue = 0;
-    s.LogFileMaxSize = 4096;
-    s.SoundFile1 = home_->path() + "/gone.wav";  // a missing file keeps its path
+    program->core().UpdateSettings([this](TSettings& s) {
+      s.SoundVolume1 = 1000;
+      s.SoundVolume2 = -5;
+      s.FiltrValue = 500;
+      s.HistoryValue = 0;
+      s.LogFileMaxSize = 4096;
+      s.SoundFile1 = home_->path() + "/gone.wav";  // a missing file keeps its path
+    });
     program->core().SaveSettings();
-    TSettings expected = s;
+    TSettings expected = program->core().Settings;
     expected.SoundVolume1 = 100;
     expected.SoundVolume2 = 0;
     expected.SoundVolume3 = 100;
@@ -212,7 +213,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     QCOMPARE(audio_.volume, 0x12341234u);
     QCOMPARE(program->core().Settings, before);
     QCOMPARE(StoredSettings(), Lines(before));
-    QVERIFY(!program->core().OptionsOpen);
+    QVERIFY(program->optionsForm() == nullptr);
   }
 
   // The box shows whether the autostart entry exists; OK writes or removes the entry, Cancel
@@ -256,10 +257,10 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void expertModeAndDoNotShowClickRules() {
     auto program = StartedProgram();
-    program->core().Settings.WindowStayOnTop = false;
-    program->core().Settings.AlarmsNo = true;
-    program->core().Settings.PreAlarmsNo = true;
-    program->core().Settings.FiltrValue = 1;
+    SetSetting(program->core(), &TSettings::WindowStayOnTop, false);
+    SetSetting(program->core(), &TSettings::AlarmsNo, true);
+    SetSetting(program->core(), &TSettings::PreAlarmsNo, true);
+    SetSetting(program->core(), &TSettings::FiltrValue, 1);
     RunOptions(*program, [](TOptionsForm& d) {
       // Filled with the rules running: a stored lock disables the reminders box.
       QVERIFY(Named<QCheckBox>(d, "CB2")->isChecked());
@@ -296,8 +297,8 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void storedWindowStyleTicksAndDisablesStayOnTopAtShow() {
     auto program = StartedProgram();
-    program->core().Settings.WindowStyle = 2;
-    program->core().Settings.WindowStayOnTop = false;
+    SetSetting(program->core(), &TSettings::WindowStyle, 2);
+    SetSetting(program->core(), &TSettings::WindowStayOnTop, false);
     RunOptions(*program, [](TOptionsForm& d) {
       QVERIFY(Named<QCheckBox>(d, "CBWindowStyle")->isChecked());
       QVERIFY(!Named<QCheckBox>(d, "CBStayOnTop")->isEnabled());
@@ -307,7 +308,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void graphicTwoWithoutFilesOpensWithFromTheme() {
     auto program = StartedProgram();
-    program->core().Settings.Graphic = 2;
+    SetSetting(program->core(), &TSettings::Graphic, 2);
     RunOptions(*program, [](TOptionsForm& d) {
       QVERIFY(Named<QRadioButton>(d, "RBGraphic1")->isChecked());
       QVERIFY(Named<QComboBox>(d, "Theme")->isEnabled());
@@ -323,7 +324,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void themeOfTheSettingIsSelectedAndChosenPicturesSurviveOk() {
     auto program = StartedProgram();
-    program->core().Settings.Theme = programDir_ + "/Themes/sunrise.CRTheme";
+    SetSetting(program->core(), &TSettings::Theme, programDir_ + "/Themes/sunrise.CRTheme");
     const QString picture = home_->path() + "/mine.jpg";
     WritePicture(picture);
     const QString empty = home_->path() + "/empty.jpg";
@@ -334,7 +335,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       Named<QRadioButton>(d, "RBGraphic2")->click();
       Named<QComboBox>(d, "CBGraphic")->setCurrentIndex(1);
       Named<QPushButton>(d, "BtnChoseGraphic")->click();  // an empty file is refused without a word
-      QVERIFY(program->core().PendingGraphic[1].isEmpty());
+      QVERIFY(d.PendingGraphic()[1].isEmpty());
       Named<QPushButton>(d, "BtnChoseGraphic")->click();
       Named<QRadioButton>(d, "RB3")->click();
       Named<QPushButton>(d, "BtnOK")->click();
@@ -360,7 +361,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
       QVERIFY(QFileInfo::exists(documents + "/backup.Chimeron"));
       QVERIFY(Named<QLabel>(d, "LLog11")->text().endsWith(" KB"));  // the log information follows each write
       QVERIFY(Named<QPushButton>(d, "BtnLogDel")->isEnabled());
-      program->core().Alarms.clear();
+      program->core().SetAlarms({});
       program->core().SaveAlarms();
       Named<QPushButton>(d, "BtnImport")->click();
       Named<QPushButton>(d, "BtnCancel")->click();
@@ -405,18 +406,27 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void restoreKeepsLanguageAndLogSettingsAndShowsTheDefaults() {
     auto program = StartedProgram();
-    TSettings& s = program->core().Settings;
-    s.LogEvent2 = false;
-    s.LogFileMaxSize = 64;
-    s.FiltrValue = 5;
-    s.History = true;
+    program->core().UpdateSettings([](TSettings& s) {
+      s.LogEvent2 = false;
+      s.LogFileMaxSize = 64;
+      s.FiltrValue = 5;
+      s.History = true;
+    });
+    const TSettings& s = program->core().Settings;
     program->core().SaveSettings();
     StoreHistory(*program, {"tea", "call"});
     program->LoadContentHistory();
+    const QString picture = home_->path() + "/mine.jpg";
+    WritePicture(picture);
+    dialogs_.answers = {picture};
     RunOptions(*program, [&](TOptionsForm& d) {
+      Named<QRadioButton>(d, "RBGraphic2")->click();
+      Named<QPushButton>(d, "BtnChoseGraphic")->click();
+      QCOMPARE(d.PendingGraphic()[0], picture);
       SoundRowOf(d, 0).TBVolume->setValue(20);
       audio_.calls.clear();
       Named<QPushButton>(d, "BtnRestore")->click();
+      QCOMPARE(d.PendingGraphic(), (std::array<QString, 3>{}));  // the defaults choose no pictures
       QVERIFY(audio_.calls.startsWith("close"));  // a sound being tried stops first
       QCOMPARE(Named<QSpinBox>(d, "FiltrValue")->value(), 24);
       QVERIFY(!Named<QCheckBox>(d, "CB9")->isChecked());
@@ -435,7 +445,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void clearEmptiesTheHistoryAndOkSetsTheBoxStyle() {
     auto program = StartedProgram();
-    program->core().Settings.History = true;
+    SetSetting(program->core(), &TSettings::History, true);
     StoreHistory(*program, {"tea"});
     program->LoadContentHistory();
     QCOMPARE(EditorOf(program->window()).CBContent->count(), 1);
@@ -455,11 +465,13 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void soundRowsFollowTheSourceAndPlayAtTheirVolume() {
     auto program = StartedProgram();
-    TSettings& s = program->core().Settings;
-    s.SoundPlay1 = true;
-    s.SoundFile1 = programDir_ + "/Sounds/bell.wav";
-    s.SoundVolume1 = 70;
-    s.SoundRepeat1 = true;
+    program->core().UpdateSettings([this](TSettings& s) {
+      s.SoundPlay1 = true;
+      s.SoundFile1 = programDir_ + "/Sounds/bell.wav";
+      s.SoundVolume1 = 70;
+      s.SoundRepeat1 = true;
+    });
+    const TSettings& s = program->core().Settings;
     RunOptions(*program, [&](TOptionsForm& d) {
       const TOptionsForm::SoundRow row = SoundRowOf(d, 0);
       QCOMPARE(row.ImgSnd->toolTip(), s.SoundFile1);
@@ -503,7 +515,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
 
   void soundSelectStartsInTheSoundsFolder() {
     auto program = StartedProgram();
-    program->core().Settings.SoundPlay2 = true;
+    SetSetting(program->core(), &TSettings::SoundPlay2, true);
     RunOptions(*program, [](TOptionsForm& d) {
       SoundRowOf(d, 1).SBSndSelect->click();  // cancelled: nothing changes
       QVERIFY(SoundRowOf(d, 1).ImgSnd->isHidden());
@@ -517,10 +529,10 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     WriteFile(programDir_ + "/Help/English.html", "<html></html>");
     auto program = StartedProgram();
     shell_.opened.clear();
-    QVERIFY(!program->core().OptionsOpen);
+    QVERIFY(program->optionsForm() == nullptr);
     int helps = 0;
     RunOptions(*program, [&](TOptionsForm& d) {
-      QVERIFY(program->core().OptionsOpen);
+      QCOMPARE(program->optionsForm(), &d);
       connect(&d, &TOptionsForm::helpRequested, [&] { ++helps; });
       d.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -530,7 +542,6 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     });
     QCOMPARE(helps, 1);
     QCOMPARE(shell_.opened, QStringList({programDir_ + "/Help/English.html"}));
-    QVERIFY(!program->core().OptionsOpen);
     QVERIFY(program->optionsForm() == nullptr);
   }
 
@@ -584,7 +595,7 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     program->Start();
     program->window().BuildWidgets();
     for (int i = 0; i < texts.size(); ++i)
-      program->core().Alarms.push_back(MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i]));
+      program->core().AppendAlarms({MakeAlarm(At(2026, 12, 15 + i, 9), kRepeatNone, texts[i])});
     program->RefillAlarmList();
     messages_.log.clear();
     return program;

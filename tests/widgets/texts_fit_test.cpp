@@ -93,7 +93,7 @@ class TextsFitTest : public QObject, protected FakeDesktop {
     clock_.Set(At(2026, 10, 29, 12));
     TAlarmRec rec = MakeAlarm(At(2026, 10, 26, 12), kRepeatWeekly, QStringLiteral("Meeting"));
     rec.RemindAfter = kFlagOn;
-    core.Alarms = {rec};
+    core.SetAlarms({rec});
     core.Announcement.CurrentIndex = 0;
     core.Announcement.AnnouncementBusy = true;
     for (int language = 0; language < core.Values.LanguageFiles.size(); ++language) {

@@ -156,7 +156,7 @@ void TAboutForm::BtnLicenseClick() {
 void TAboutForm::LEmail2Click() { shell_.Open(MailtoAddress(core_.Values.MakerEmail, VersionString(true))); }
 
 void TAboutForm::ImageLogoDblClick() {
-  core_.Settings.ListColorize = !core_.Settings.ListColorize;
+  core_.UpdateSettings([](TSettings& s) { s.ListColorize = !s.ListColorize; });
   core_.view.RefillAlarmList();
   core_.SaveSettings();
 }

@@ -291,7 +291,7 @@ void TAlarmForm::FormActivate() {
 void TAlarmForm::SetTitle() { setWindowTitle(core_.Settings.WindowTitle ? KindTitle(core_) : QString()); }
 
 void TAlarmForm::TimerAlarmTimer() {
-  TAlarmRec& rec = Record();
+  const TAlarmRec& rec = Record();
   if (kind_ == AnnouncementKind::Before && !IsAfter(rec.AlarmDate, TruncToMinute(core_.Now()))) {
     // The alarm itself is due: make way for its own window.
     reject();

@@ -185,7 +185,7 @@ void TAlarmForm2::changeEvent(QEvent* event) {
 }
 
 void TAlarmForm2::TimerAlarmTimer() {
-  TAlarmRec& rec = Record();
+  const TAlarmRec& rec = Record();
   if (kind_ == AnnouncementKind::Before && !IsAfter(rec.AlarmDate, TruncToMinute(core_.Now()))) {
     TimerAlarm.stop();
     CompactClick(Qt::LeftButton);
@@ -207,12 +207,12 @@ void TAlarmForm2::SwitchSnooze() {
 }
 
 void TAlarmForm2::StepMinutes(int delta) {
-  TAlarmRec& rec = Record();
+  const TAlarmRec& rec = Record();
   if (!IsSet(rec.RemindAfter)) return;
   // Each direction has its own bound: minutes above 180 set in the standard window can go down.
   const int minutes = rec.AfterMinutes + delta;
   if (delta > 0 ? minutes > kMaxSnoozeMinutes : minutes < 1) return;
-  rec.AfterMinutes = minutes;
+  SetSnoozeMinutes(core_, minutes);
   Edit->setText(QString::number(minutes));
 }
 

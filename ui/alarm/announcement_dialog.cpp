@@ -93,7 +93,9 @@ void AnnouncementDialog::DescribeForScreenReaders(const QString& when) {
   setAccessibleDescription(when + QStringLiteral(". ") + ContentText(Record()));
 }
 
-TAlarmRec& AnnouncementDialog::Record() { return core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)]; }
+const TAlarmRec& AnnouncementDialog::Record() const {
+  return core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)];
+}
 
 void AnnouncementDialog::done(int result) {
   if (!closed_) {

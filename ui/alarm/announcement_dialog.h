@@ -25,7 +25,7 @@ class AnnouncementDialog : public QDialog {
   void done(int result) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
-  TAlarmRec& Record();
+  const TAlarmRec& Record() const;
   // What a screen reader says as the window opens: its kind by name, then the occurrence
   // (`when`, as the window writes it) and the alarm's text.
   void DescribeForScreenReaders(const QString& when);

@@ -66,7 +66,10 @@ void TOptionsForm::ButtonClearHistClick() { ClearContentHistory(core_); }
 
 void TOptionsForm::ButtonClearRegClick() {
   const TSettings defaults = DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir), core_.Settings.Language);
-  RestoreDefaults(core_, defaults, [this] { ShowSettings(); });
+  RestoreDefaults(core_, defaults, [this] {
+    pendingGraphic_ = {};
+    ShowSettings();
+  });
 }
 
 }  // namespace chimeron

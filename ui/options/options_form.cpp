@@ -27,7 +27,6 @@ TOptionsForm::TOptionsForm(const OptionsServices& services, QWidget* owner)
       audio_(services.audio),
       shell_(services.shell),
       files_(services.files) {
-  core_.OptionsOpen = true;
   SavedWaveVolume = audio_.VolumeWord();
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   auto* column = new QVBoxLayout(this);
@@ -63,7 +62,7 @@ TOptionsForm::TOptionsForm(const OptionsServices& services, QWidget* owner)
   idle_.start(kIdleCheckMs);
 }
 
-TOptionsForm::~TOptionsForm() { core_.OptionsOpen = false; }
+TOptionsForm::~TOptionsForm() = default;
 
 void TOptionsForm::showEvent(QShowEvent* event) {
   FormShow();
@@ -90,7 +89,7 @@ void TOptionsForm::ConnectClickRules() {
   });
   connect(RBGraphic2, &QRadioButton::clicked, this, [this] {
     UpdatePictureSourceEnabling();
-    for (int kind = 1; kind <= 3; ++kind) PreviewPictureFile(core_.PendingGraphic[std::size_t(kind - 1)], kind);
+    for (int kind = 1; kind <= 3; ++kind) PreviewPictureFile(pendingGraphic_[std::size_t(kind - 1)], kind);
   });
   connect(CBTheme, &QComboBox::activated, this, &TOptionsForm::PreviewTheme);
   connect(BtnChoseGraphic, &QPushButton::clicked, this, &TOptionsForm::ChoosePictureFile);

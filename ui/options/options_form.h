@@ -46,6 +46,9 @@ class TOptionsForm final : public QDialog {
   TOptionsForm(const OptionsServices& services, QWidget* owner);
   ~TOptionsForm() override;
 
+  // The picture files chosen on the View page for window kinds 1, 2 and 3.
+  const std::array<QString, 3>& PendingGraphic() const { return pendingGraphic_; }
+
   // One row of the Sounds page, for window kind 1, 2 or 3.
   struct SoundRow {
     QCheckBox* CBSnd;
@@ -209,6 +212,8 @@ class TOptionsForm final : public QDialog {
   Shell& shell_;
   FileDialogs& files_;
   std::uint32_t SavedWaveVolume;
+  // Taken from the settings at every show, changed by choosing a file, stored on OK.
+  std::array<QString, 3> pendingGraphic_;
   // While the controls are filled, a slider that moves sets no volume.
   bool filling_ = false;
   QTimer idle_;

@@ -15,13 +15,13 @@
 namespace chimeron {
 
 void TOptionsForm::ButtonOKClick() {
-  TSettings& s = core_.Settings;
+  TSettings s = core_.Settings;
   s.WindowStyle = CBWindowStyle->isChecked() ? 2 : 1;
   if (RBSnd1->isChecked()) s.Sound = 1;
   if (RBSnd2->isChecked()) s.Sound = 2;
   if (RBGraphic1->isChecked()) {
     s.Graphic = 1;
-    core_.PendingGraphic = {};  // pictures from a theme use no chosen files
+    pendingGraphic_ = {};  // pictures from a theme use no chosen files
   }
   if (RBGraphic2->isChecked()) s.Graphic = 2;
   s.AlarmsNo = CBAlarmsNo->isChecked();
@@ -40,7 +40,6 @@ void TOptionsForm::ButtonOKClick() {
   s.WindowStayOnTop = CBStayOnTop->isChecked();
   s.WindowTitle = CBTitle->isChecked();
   s.WindowBGColors = CBBGColors->isChecked();
-  core_.view.ColourMinuteBoxes();
   s.Filtr = CBFiltr->isChecked();
   s.FiltrValue = SEFiltr->value();
   bool* repeats[] = {&s.Filtr0, &s.FiltrD, &s.FiltrW, &s.FiltrM, &s.FiltrY};
@@ -51,13 +50,15 @@ void TOptionsForm::ButtonOKClick() {
   s.FastPaste = CBFastPaste->isChecked();
   s.History = CBHistory->isChecked();
   s.HistoryValue = SpinEditHistory->value();
-  s.Graphic0 = core_.PendingGraphic[0];
-  s.Graphic1 = core_.PendingGraphic[1];
-  s.Graphic2 = core_.PendingGraphic[2];
+  s.Graphic0 = pendingGraphic_[0];
+  s.Graphic1 = pendingGraphic_[1];
+  s.Graphic2 = pendingGraphic_[2];
   s.LogEvent1 = CBLog[0]->isChecked();
   s.LogEvent2 = CBLog[1]->isChecked();
   s.LogEvent3 = CBLog[2]->isChecked();
   s.LogFileMaxSize = SELogSize->value();
+  core_.UpdateSettings([&s](TSettings& settings) { settings = s; });
+  core_.view.ColourMinuteBoxes();
   ApplyStartAtLogin();
   ApplySettings();
 }

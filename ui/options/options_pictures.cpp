@@ -38,7 +38,7 @@ void TOptionsForm::ChoosePictureFile() {
   if (chosen.isEmpty() || !IsDrawablePictureFile(chosen)) return;
   const int index = CBGraphic->currentIndex();
   if (index < 0 || index > 2) return;
-  core_.PendingGraphic[std::size_t(index)] = QFileInfo(chosen).absoluteFilePath();
+  pendingGraphic_[std::size_t(index)] = QFileInfo(chosen).absoluteFilePath();
   PreviewPictureFile(chosen, index + 1);
 }
 

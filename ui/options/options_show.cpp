@@ -14,7 +14,7 @@ namespace chimeron {
 void TOptionsForm::FormShow() {
   // The volume pictures are drawn with the pages; no font fix-up applies here.
   ShowLogInfo();
-  core_.PendingGraphic = {core_.Settings.Graphic0, core_.Settings.Graphic1, core_.Settings.Graphic2};
+  pendingGraphic_ = {core_.Settings.Graphic0, core_.Settings.Graphic1, core_.Settings.Graphic2};
   ButtonFileExp->setEnabled(IsValidAlarmsFile(core_.Values.AlarmsFilePath));
   ApplyOptionsTexts();
   ShowSettings();
