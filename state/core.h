@@ -35,8 +35,8 @@ struct EditorState {
   int EditIndex = -1;
 };
 
-// The program-wide state, owned by main and handed to the forms, with the operations that
-// every part of the program runs after it changes something.
+// The program-wide state, owned by the program (program/) and handed to the windows, with the
+// operations that every part of the program runs after it changes something.
 //
 // The alarm list, the settings and the editor's change mode decide what the clock tick does, so
 // they are read through const references and changed only through the operations below, each of

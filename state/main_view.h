@@ -4,7 +4,8 @@
 
 namespace chimeron {
 
-// The main window as the core sees it: what must be redrawn after the core changes something.
+// What the core asks to be redrawn or stopped after it changes something: the list, the status
+// bar, the tray hint, the editor, the sound; the program hands each request to the part showing it.
 class MainView {
  public:
   virtual ~MainView() = default;
