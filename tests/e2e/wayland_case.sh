@@ -295,8 +295,8 @@ case_native_alarm_window() {
 }
 
 # Natively on Wayland with no tray, an alarm due at start: the main window, shown because no tray
-# came, must not open after the alarm window and take the focus from it (Sway focuses each new
-# window and only marks a later activation request as urgent).
+# came, must not open after the alarm window and take the focus from it (KWin and Sway give the
+# focus to a new window and only mark the alarm window's later activation request as urgent).
 case_native_alarm_at_start() {
   start_session native
   prepare_settings
