@@ -1,61 +1,39 @@
 #include "platform/window_attention.h"
 
-#include <wayland-client.h>
-
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QWindow>
-#include <cstdint>
-#include <cstring>
+#include <cstdio>
 
-#include "xdg-activation-v1-client-protocol.h"
+#include "platform/activation_module_abi.h"
+#include "platform/private_module.h"
 
 namespace chimeron {
 namespace {
 
-void AddGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t) {
-  if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0)
-    *static_cast<xdg_activation_v1**>(data) =
-        static_cast<xdg_activation_v1*>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
-}
-void RemoveGlobal(void*, wl_registry*, std::uint32_t) {}
-constexpr wl_registry_listener kRegistryListener{AddGlobal, RemoveGlobal};
-
-void TokenDone(void* data, xdg_activation_token_v1*, const char* token) { *static_cast<QByteArray*>(data) = token; }
-constexpr xdg_activation_token_v1_listener kTokenListener{TokenDone};
-
-// A token of the compositor's xdg-activation, asked on a connection of its own: Qt 6.4 asks for
-// one only on behalf of a window that has the focus, which an alarm's window has not. Tokens
-// belong to the compositor, not to the connection that asked. Empty where the compositor offers
-// no xdg-activation.
-QByteArray ActivationToken(const QByteArray& appId) {
-  wl_display* display = wl_display_connect(nullptr);
-  if (!display) return {};
-  QByteArray token;
-  xdg_activation_v1* activation = nullptr;
-  wl_registry* registry = wl_display_get_registry(display);
-  wl_registry_add_listener(registry, &kRegistryListener, &activation);
-  wl_display_roundtrip(display);
-  if (activation) {
-    xdg_activation_token_v1* request = xdg_activation_v1_get_activation_token(activation);
-    xdg_activation_token_v1_add_listener(request, &kTokenListener, &token);
-    if (!appId.isEmpty()) xdg_activation_token_v1_set_app_id(request, appId.constData());
-    xdg_activation_token_v1_commit(request);
-    // The compositor answers the commit at once.
-    wl_display_roundtrip(display);
-    xdg_activation_token_v1_destroy(request);
-    xdg_activation_v1_destroy(activation);
+// The module's token function, or null (said once on standard error) where it cannot be loaded.
+// The module stays mapped for the rest of the run.
+activation_module::TokenFunction LoadTokenFunction() {
+  QLibrary library;
+  const QString why = LoadModule(library, ModuleFolders(), {activation_module::kFileName, QStringLiteral("Wayland")},
+                                 {activation_module::kToken});
+  if (!why.isEmpty()) {
+    std::fprintf(stderr, "Chimeron cannot ask the compositor to bring its windows to the user: %s.\n",
+                 qPrintable(why));
+    return nullptr;
   }
-  wl_registry_destroy(registry);
-  wl_display_disconnect(display);
-  return token;
+  return reinterpret_cast<activation_module::TokenFunction>(library.resolve(activation_module::kToken));
 }
 
 }  // namespace
 
 void AskForAttention(QWindow& window) {
   if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-  const QByteArray token = ActivationToken(QGuiApplication::desktopFileName().toUtf8());
+  // Loaded at the first request of the run, and tried only then.
+  static const activation_module::TokenFunction tokenFor = LoadTokenFunction();
+  if (!tokenFor) return;
+  const QByteArray token = tokenFor(QGuiApplication::desktopFileName().toUtf8());
   if (token.isEmpty()) return;
   // Qt's Wayland platform hands a token found in the environment to the compositor with the
   // window's activation request. Programs started later must not inherit it.

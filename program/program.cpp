@@ -42,6 +42,10 @@ Program::Program(const Services& services, const QString& programDir)
       window_(core_) {
   core_.Values.ProgramDir = programDir;
   resumeWatch_.onResumed = [this] { scheduler_.ClockWasSet(); };
+  trayWait_.setSingleShot(true);
+  trayWait_.setInterval(kTrayWaitStepMs);
+  connect(&trayWait_, &QTimer::timeout, this, &Program::WaitForTray);
+  alarmWindows_.beforeOpening = [this] { EndTrayWait(); };
   ConnectTray();
   ConnectWindow();
   connect(this, &Program::lockToggled, this, [this] {
@@ -144,9 +148,18 @@ void Program::WaitForTray() {
     return;
   }
   if (++trayTries_ < kTrayWaitTries)
-    QTimer::singleShot(kTrayWaitStepMs, this, &Program::WaitForTray);
+    trayWait_.start();
   else
     toggle_.Show();
+}
+
+void Program::EndTrayWait() {
+  // An alarm window due at start does not wait for the tray: without one, the main window shows
+  // now, under the alarm window, rather than later on top of it with the focus taken from it.
+  if (!trayWait_.isActive()) return;
+  trayWait_.stop();
+  trayTries_ = kTrayWaitTries;
+  WaitForTray();
 }
 
 void Program::ShowBalloonWhenPlaced() {

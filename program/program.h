@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 #include "app/announcement_sound.h"
@@ -98,6 +99,7 @@ class Program : public QObject, public MainView {
   void UpdateWindowIcon();
   void LoadAlarmsFile();
   void WaitForTray();
+  void EndTrayWait();
   void ShowBalloonWhenPlaced();
 
   Core core_;
@@ -119,6 +121,7 @@ class Program : public QObject, public MainView {
   TMainForm window_;
   MainWindowToggle toggle_{window_, tray_};
   QString windowIconPath_;  // the picture the windows' icon was last drawn from
+  QTimer trayWait_;
   int trayTries_ = 0;
   bool balloonPending_ = false;
   int balloonTries_ = 0;

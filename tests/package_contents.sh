@@ -35,6 +35,7 @@ for path in ./usr/bin/chimeron \
 done
 grep -qE '^\./usr/lib/(.+/)?chimeron/chimeron-audio\.so$' <<<"$contents" || fail "the package lacks the audio module"
 grep -qE '^\./usr/lib/(.+/)?chimeron/chimeron-calendar\.so$' <<<"$contents" || fail "the package lacks the calendar module"
+grep -qE '^\./usr/lib/(.+/)?chimeron/chimeron-wayland\.so$' <<<"$contents" || fail "the package lacks the Wayland module"
 if grep -v '^\./usr/' <<<"$contents" | grep -qvxE '\./|\./usr/?'; then
   fail "files outside /usr: $(grep -v '^\./usr/' <<<"$contents" | tr '\n' ' ')"
 fi
@@ -43,8 +44,9 @@ fi
 mkdir "$out/root"
 dpkg-deb -x "$deb" "$out/root"
 ! readelf -S "$out/root/usr/bin/chimeron" | grep -q '\.debug_info' || fail "the program is not stripped"
-# The sound and calendar libraries come with their modules only, when first wanted.
-! readelf -d "$out/root/usr/bin/chimeron" | grep -qE 'NEEDED.*(libSDL2|libical)' || fail "the program itself needs SDL2 or libical"
+# The sound, calendar and Wayland libraries come with their modules only, when first wanted.
+needed=$(readelf -d "$out/root/usr/bin/chimeron" | grep NEEDED)
+! grep -qE 'libSDL2|libical|libwayland' <<<"$needed" || fail "the program itself needs SDL2, libical or Wayland: $needed"
 
 # The manual page tells of QUIT and of every option --help names.
 page=$(zcat "$out/root/usr/share/man/man1/chimeron.1.gz")

@@ -294,5 +294,25 @@ case_native_alarm_window() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
+# Natively on Wayland with no tray, an alarm due at start: the main window, shown because no tray
+# came, must not open after the alarm window and take the focus from it (KWin and Sway give the
+# focus to a new window and only mark the alarm window's later activation request as urgent).
+case_native_alarm_at_start() {
+  start_session native
+  prepare_settings
+  set_option WindowStyle 1
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Water the plants"
+  start_chimeron
+  windows() { "${COMPOSITOR}_windows"; }
+  both_shown() { windows | grep '^Alarm ' >/dev/null && windows | grep '^Chimeron ' >/dev/null; }
+  wait_for 60 both_shown || fail "the alarm window and the main window did not both show: $(windows)"
+  windows | grep '^Alarm .*active=true' >/dev/null || fail "the alarm window lost the focus: $(windows)"
+  if [ -n "$SHOTS" ] && [ "$COMPOSITOR" = sway ]; then
+    mkdir -p "$SHOTS" && grim "$SHOTS/sway-native-alarm-at-start.png"
+  fi
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
 "case_${CASE#*_}"
 echo "e2e $CASE: passed"

@@ -27,6 +27,7 @@ void DrawOffScreen(Core& core, AnnouncementSound& sound) {
 
 void AlarmWindows::ShowModal(int windowStyle, const std::function<void()>& onScreen) {
   if (!HoldsAnnouncedAlarm(core_)) return;
+  if (beforeOpening) beforeOpening();
   bool ran = false;
   const auto shown = [&] {
     if (std::exchange(ran, true)) return;

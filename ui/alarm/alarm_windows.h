@@ -17,6 +17,10 @@ class AlarmWindows final : public AnnouncementWindows {
   void ShowModal(int windowStyle, const std::function<void()>& onScreen) override;
   void Rehearse(int windowStyle) override;
 
+  // Runs just before a window opens: what is to show at about that time shows first, so that the
+  // alarm window opens over it with the focus (a Wayland program cannot take the focus back).
+  std::function<void()> beforeOpening;
+
  private:
   Core& core_;
   AnnouncementSound& sound_;
