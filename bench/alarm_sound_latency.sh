@@ -6,9 +6,9 @@
 # which in the middle of a sound is a crackle) are counted from the server's log.
 # BUSY=n keeps n CPU-bound processes running the whole time (BUSY=2 fills both cores of a
 # two-core machine), to see whether the sound still starts in time and without underruns.
-# RT=1 gives the mixer's audio thread the realtime priority (round-robin, 20) that RealtimeKit
-# grants it on a desktop, for a machine without RealtimeKit: the
-# script sets it as soon as the thread appears.
+# RT=1 gives the sound server (round-robin, 5) and the mixer's audio thread (round-robin, 20) the
+# realtime priorities RealtimeKit grants them on a desktop, for a machine without RealtimeKit: the
+# script sets them as soon as each thread appears.
 # Needs scripts/setup-bench. About one minute per sample.
 # Usage: bench/alarm_sound_latency.sh [build dir] [samples (10)]
 BUILD=$(realpath "${1:-build}")
@@ -27,6 +27,7 @@ done
 PULSE_LOG=$E2E_ROOT/pulse.log
 pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
   --load="module-null-sink sink_name=bench" --log-level=debug --log-target=file:"$PULSE_LOG" >/dev/null 2>&1 &
+PULSE_PID=$!
 E2E_PIDS+=($!)
 wait_for 30 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat "$PULSE_LOG")"
 export SDL_AUDIODRIVER=pulseaudio
@@ -50,6 +51,7 @@ for m in $(seq 1 "$SAMPLES"); do "$ALARM_TOOL" plant "$ALARMS_FILE" "$m" 0 "late
 first_minute=$(( ($(date +%s) / 60 + 1) * 60 ))
 start_chimeron
 if [ "${RT:-0}" = 1 ]; then
+  chrt -a -r -p 5 "$PULSE_PID" >/dev/null
   # A pipe nobody writes to: reading it with a timeout waits without starting a process.
   mkfifo "$E2E_ROOT/tick"
   (
