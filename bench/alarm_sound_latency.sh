@@ -6,6 +6,9 @@
 # which in the middle of a sound is a crackle) are counted from the server's log.
 # BUSY=n keeps n CPU-bound processes running the whole time (BUSY=2 fills both cores of a
 # two-core machine), to see whether the sound still starts in time and without underruns.
+# RT=1 gives the sound server (round-robin, 5) and the mixer's audio thread (round-robin, 20) the
+# realtime priorities RealtimeKit grants them on a desktop, for a machine without RealtimeKit: the
+# script sets them as soon as each thread appears.
 # Needs scripts/setup-bench. About one minute per sample.
 # Usage: bench/alarm_sound_latency.sh [build dir] [samples (10)]
 BUILD=$(realpath "${1:-build}")
@@ -24,6 +27,7 @@ done
 PULSE_LOG=$E2E_ROOT/pulse.log
 pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
   --load="module-null-sink sink_name=bench" --log-level=debug --log-target=file:"$PULSE_LOG" >/dev/null 2>&1 &
+PULSE_PID=$!
 E2E_PIDS+=($!)
 wait_for 30 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat "$PULSE_LOG")"
 export SDL_AUDIODRIVER=pulseaudio
@@ -46,6 +50,27 @@ wait_for 70 sh -c 'test "$(date +%-S)" -lt 45' || fail "the clock did not come e
 for m in $(seq 1 "$SAMPLES"); do "$ALARM_TOOL" plant "$ALARMS_FILE" "$m" 0 "latency $m"; done
 first_minute=$(( ($(date +%s) / 60 + 1) * 60 ))
 start_chimeron
+if [ "${RT:-0}" = 1 ]; then
+  chrt -a -r -p 5 "$PULSE_PID" >/dev/null
+  # A pipe nobody writes to: reading it with a timeout waits without starting a process.
+  mkfifo "$E2E_ROOT/tick"
+  (
+    exec 9<>"$E2E_ROOT/tick"
+    declare -A raised
+    while :; do
+      for comm in /proc/"$CHIMERON_PID"/task/*/comm; do
+        read -r name <"$comm" 2>/dev/null || continue
+        task=${comm%/comm}
+        task=${task##*/}
+        if [[ $name == SDLAudioP* && -z ${raised[$task]:-} ]]; then
+          chrt -r -p 20 "$task" && raised[$task]=1
+        fi
+      done
+      read -rt 0.002 -u 9 _ || true
+    done
+  ) >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+fi
 # One line per underrun: the server found the stream's queue empty when the sink wanted more.
 underrun_count() { grep -c "underrun of" "$PULSE_LOG" || true; }
 underruns_before=$(underrun_count)
@@ -81,7 +106,7 @@ done
 underruns=$(( $(underrun_count) - underruns_before ))
 
 echo
-echo "$SAMPLES alarms, PulseAudio null sink, $BUSY busy processes on $(nproc) cores; median (range)"
+echo "$SAMPLES alarms, PulseAudio null sink, $BUSY busy processes on $(nproc) cores, realtime audio thread: ${RT:-0}; median (range)"
 echo "| figure | ms |"
 echo "|---|---|"
 echo "| due minute -> alarm window mapped | $(printf '%s\n' "${window_ms[@]}" | stats) |"

@@ -13,12 +13,13 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kWatchMs = 10;
-// The mixer's buffer, 46 ms. The sound server holds one buffer ahead of what is heard, so an
-// alarm's sound comes up to this long after its stream opens. A smaller one would come sooner,
-// but the mixer refills the server only once it has run dry: with 1,024 or 512 frames it ran dry
-// in the middle of sounds (a crackle), most of all in the first sound of a run, whose decoder is
-// not in memory yet, and more often with both cores of a small machine busy.
-constexpr int kMixerFrames = 2048;
+// The mixer's buffer, 23 ms. The stream a sound opens first plays the silent buffer the mixer
+// gave it on opening, so the sound comes about this long after its stream opens: 2,048 frames put
+// it some 54 ms after the minute. The mixer refills the server only once it has run dry, so a
+// buffer this small asks for an audio thread that wakes at once: with realtime scheduling for it
+// and the sound server (what RealtimeKit grants both on a desktop) nothing ran dry with both cores
+// busy; without it, 1,024 frames crackled on a loaded machine and 512 did even without load.
+constexpr int kMixerFrames = 1024;
 
 int MixerVolume(std::uint32_t word) { return int((word & 0xFFFFu) * MIX_MAX_VOLUME / 0xFFFFu); }
 
@@ -40,6 +41,10 @@ SdlAudioOutput::~SdlAudioOutput() {
 
 bool SdlAudioOutput::OpenDevice(QString& error) {
   if (deviceOpen_) return true;
+  // The mixer's audio thread asks for realtime scheduling, which a desktop grants through
+  // RealtimeKit: otherwise, with both cores busy, it wakes too late to refill the server in time.
+  // RealtimeKit caps the thread's CPU time between two waits, far above what mixing a buffer takes.
+  SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kMixerFrames) != 0) {
     error = QString::fromUtf8(Mix_GetError());

@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <SDL.h>
+
 #include "platform/sdl_audio_output.h"
 #include "play_to_the_end.h"
 
@@ -98,6 +100,17 @@ TEST(SdlAudio, PreparedFileIsWhatTheFollowingOpenFinds) {
 
   // Prepared and never opened: the output ends cleanly.
   audio.Prepare(wav);
+}
+
+// Where the desktop grants it, the mixer's audio thread runs with realtime scheduling, so that
+// its small buffer is refilled in time on a busy machine.
+TEST(SdlAudio, TheMixersAudioThreadAsksForRealtimeScheduling) {
+  ASSERT_FALSE(qEnvironmentVariableIsSet("SDL_THREAD_FORCE_REALTIME_TIME_CRITICAL"));
+  SdlAudioOutput audio;
+  QString error;
+  ASSERT_TRUE(audio.Open(kData + QStringLiteral("/short.wav"), error)) << error.toStdString();
+  EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, SDL_FALSE));
+  audio.Close();
 }
 
 TEST(SdlAudio, VolumeWordIsKeptAndToneEnds) {
