@@ -53,7 +53,8 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The desktop's opener, for the help, the first start's quick help and the event log.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# The desktop's opener, for the help, the first start's quick help and the event log; RealtimeKit,
+# which lets the mixer's audio thread keep its short buffer filled on a busy machine.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, rtkit")
 
 include(CPack)

@@ -19,6 +19,8 @@ depends=$(field Depends)
 for library in libqt6widgets6 libqt6svg6 libqt6dbus6 libsqlite3-0 libsdl2-mixer-2.0-0 libc6; do
   grep -Eq "(^|, )$library \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The opener for help pages, and RealtimeKit for the mixer's short buffer on a busy machine.
+[ "$(field Recommends)" = "xdg-utils, rtkit" ] || fail "Recommends: $(field Recommends)"
 ! grep -q libqt6network6 <<<"$depends" || fail "Depends names Qt Network, which the program does not use: $depends"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
