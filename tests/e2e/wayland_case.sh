@@ -265,19 +265,30 @@ sway_windows() {
     | "\(.name) minimized=false attention=\(.urgent) above=false active=\(.focused)"'
 }
 
-# Natively on Wayland an alarm window can neither raise nor activate itself, nor stay on top by
-# Qt's hint: it asks the compositor through xdg-activation, and KWin also through its scripting.
-# The compositor activates a new window by itself; when another program's window takes the focus
-# later, the alarm window is marked as asking for attention, and on KWin it stays above the other.
-case_native_alarm_window() {
+# A native session with a standard alarm window due as the program starts.
+start_native_with_alarm_due() {
   start_session native
-  need zenity
   prepare_settings
   set_option WindowStyle 1
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Water the plants"
   start_chimeron
-  windows() { "${COMPOSITOR}_windows"; }
+}
+windows() { "${COMPOSITOR}_windows"; }
+# sway_shot <name>: a screenshot of a Sway session, when screenshots are asked for.
+sway_shot() {
+  if [ -n "$SHOTS" ] && [ "$COMPOSITOR" = sway ]; then
+    mkdir -p "$SHOTS" && grim "$SHOTS/$1.png"
+  fi
+}
+
+# Natively on Wayland an alarm window can neither raise nor activate itself, nor stay on top by
+# Qt's hint: it asks the compositor through xdg-activation, and KWin also through its scripting.
+# The compositor activates a new window by itself; when another program's window takes the focus
+# later, the alarm window is marked as asking for attention, and on KWin it stays above the other.
+case_native_alarm_window() {
+  need zenity
+  start_native_with_alarm_due
   alarm_active() { windows | grep '^Alarm .*active=true' >/dev/null; }
   wait_for 90 alarm_active || fail "no alarm window appeared and took the focus: $(windows)"
   GDK_BACKEND=wayland zenity --info --title "Another program" --text "Another program" >/dev/null 2>&1 &
@@ -288,9 +299,7 @@ case_native_alarm_window() {
   wait_for 20 asks || fail "the alarm window asks for no attention: $(windows)"
   [ "$COMPOSITOR" != kwin ] || windows | grep '^Alarm .*above=true' >/dev/null ||
     fail "the alarm window is not kept above: $(windows)"
-  if [ -n "$SHOTS" ] && [ "$COMPOSITOR" = sway ]; then
-    mkdir -p "$SHOTS" && grim "$SHOTS/sway-native-alarm-window.png"
-  fi
+  sway_shot sway-native-alarm-window
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
@@ -298,19 +307,11 @@ case_native_alarm_window() {
 # came, must not open after the alarm window and take the focus from it (KWin and Sway give the
 # focus to a new window and only mark the alarm window's later activation request as urgent).
 case_native_alarm_at_start() {
-  start_session native
-  prepare_settings
-  set_option WindowStyle 1
-  mkdir -p "$DATA_DIR"
-  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Water the plants"
-  start_chimeron
-  windows() { "${COMPOSITOR}_windows"; }
+  start_native_with_alarm_due
   both_shown() { windows | grep '^Alarm ' >/dev/null && windows | grep '^Chimeron ' >/dev/null; }
   wait_for 60 both_shown || fail "the alarm window and the main window did not both show: $(windows)"
   windows | grep '^Alarm .*active=true' >/dev/null || fail "the alarm window lost the focus: $(windows)"
-  if [ -n "$SHOTS" ] && [ "$COMPOSITOR" = sway ]; then
-    mkdir -p "$SHOTS" && grim "$SHOTS/sway-native-alarm-at-start.png"
-  fi
+  sway_shot sway-native-alarm-at-start
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
