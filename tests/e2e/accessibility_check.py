@@ -210,7 +210,15 @@ def check_main_window():
     subprocess.run(["xdotool", "search", "--name", "^Chimeron$", "windowactivate", "--sync"], check=False)
 
 
+def main_window_active():
+    main = window(pyatspi.ROLE_FRAME, "Chimeron")
+    return main if main is not None and main.getState().contains(pyatspi.STATE_ACTIVE) else None
+
+
 def check_dialog(menu_key, item_key, title, what):
+    # Keys sent before the main window has the focus go elsewhere.
+    if wait_for(main_window_active, 30, f"the main window's focus before the {what}") is None:
+        return
     key(f"alt+{menu_key}")
     time.sleep(0.5)
     key(item_key)
