@@ -26,6 +26,9 @@ void TickScheduler::Start() {
 }
 
 void TickScheduler::RunTick() {
+  // The timer that was set has fired: a change from here on (within a window this tick opens, too)
+  // sets it again.
+  soonArmed_ = false;
   const TDateTime minute = TruncToMinute(core_.Now());
   if (quiet_ && minute >= quietFrom_ && QuietMinute(minute, firstWork_)) {
     tick_.QuietTick();
@@ -52,9 +55,11 @@ void TickScheduler::RunTick() {
 
 void TickScheduler::CheckSoon() {
   quiet_ = false;
-  // Changes come in bursts (a catch-up moves thousands of records): the timer is set once for them.
-  const QDateTime soon = NextSecondStart(core_.clock.now());
-  if (soon != wakeAt_) Arm(soon);
+  // Changes come in bursts (a catch-up moves thousands of records): once the timer is set for the
+  // next second, the changes before it fires need nothing more, not even a look at the clock.
+  if (soonArmed_) return;
+  Arm(NextSecondStart(core_.clock.now()));
+  soonArmed_ = true;
 }
 
 void TickScheduler::SetClockShown(bool shown) {
@@ -65,6 +70,7 @@ void TickScheduler::SetClockShown(bool shown) {
 }
 
 void TickScheduler::Arm(const QDateTime& when) {
+  soonArmed_ = false;
   wakeAt_ = when;
   timer_.ArmAt(when);
 }

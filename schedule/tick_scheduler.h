@@ -45,6 +45,8 @@ class TickScheduler {
   TDateTime firstWork_ = 0;
   bool clockShown_ = false;
   QDateTime wakeAt_;
+  // The timer is set for the start of the second after a change and has not fired yet.
+  bool soonArmed_ = false;
 };
 
 }  // namespace chimeron
