@@ -1,4 +1,4 @@
-# The program's own modules (sound, calendar files, Wayland attention) are loaded by their paths,
+# The program's own modules (sound, calendar files, settings store, Wayland attention) are loaded by their paths,
 # beside the program in the build tree and installed in the multiarch library folder where the system has one, so that
 # no tool takes them for shared libraries that the linker's cache must know (a package would
 # otherwise call ldconfig for them).
@@ -12,9 +12,10 @@ endif()
 # finds the modules beside itself, as the program does: links to the ones the build puts beside
 # the program.
 function(chimeron_modules_beside target)
-  add_dependencies(${target} chimeron_audio chimeron_calendar_module chimeron_wayland_module)
+  add_dependencies(${target} chimeron_audio chimeron_calendar_module chimeron_settings_module
+                   chimeron_wayland_module)
   get_target_property(folder ${target} BINARY_DIR)
-  foreach(module chimeron-audio.so chimeron-calendar.so chimeron-wayland.so)
+  foreach(module chimeron-audio.so chimeron-calendar.so chimeron-settings.so chimeron-wayland.so)
     file(CREATE_LINK ${CMAKE_BINARY_DIR}/${module} ${folder}/${module} SYMBOLIC)
   endforeach()
 endfunction()

@@ -149,7 +149,7 @@ std::unique_ptr<SqliteRegistry> SqliteRegistry::TryOpen(const QString& path, con
   return registry;
 }
 
-SqliteRegistry::Opened SqliteRegistry::Open(const QString& path, WaitBreak waitBreak) {
+void SqliteRegistry::ConfigureMemory() {
   // The store is small and read mostly at start: pages are cached as they are read, without the
   // 80 KB block SQLite would otherwise reserve for each connection up front. Settable only before
   // SQLite's first use; later calls change nothing.
@@ -157,6 +157,17 @@ SqliteRegistry::Opened SqliteRegistry::Open(const QString& path, WaitBreak waitB
   // Nor the lookaside of small allocations (about 120 KB per connection): the few statements
   // this store runs gain nothing from it.
   sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
+}
+
+std::unique_ptr<SqliteRegistry> SqliteRegistry::Reopen(const QString& path, WaitBreak waitBreak) {
+  ConfigureMemory();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  bool damaged = false;
+  return TryOpen(path, waitBreak, damaged);
+}
+
+SqliteRegistry::Opened SqliteRegistry::Open(const QString& path, WaitBreak waitBreak) {
+  ConfigureMemory();
   QDir().mkpath(QFileInfo(path).absolutePath());
   bool damaged = false;
   if (auto registry = TryOpen(path, waitBreak, damaged)) return {std::move(registry), {}, false};

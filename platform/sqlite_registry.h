@@ -30,6 +30,10 @@ class SqliteRegistry final : public Registry {
   // and a new store started; one that cannot be used otherwise is left alone and the settings live
   // in memory. So the program always has a store.
   static Opened Open(const QString& path, WaitBreak waitBreak = {});
+  // Opens the store again, as it is now: null when it cannot be used, damaged or not. Nothing is
+  // moved aside, so a store damaged while the program runs fails the reads and writes that follow,
+  // as an open connection to it would.
+  static std::unique_ptr<SqliteRegistry> Reopen(const QString& path, WaitBreak waitBreak = {});
 
   ~SqliteRegistry() override;
   SqliteRegistry(const SqliteRegistry&) = delete;
@@ -43,6 +47,7 @@ class SqliteRegistry final : public Registry {
 
  private:
   SqliteRegistry(sqlite3* db, WaitBreak waitBreak);
+  static void ConfigureMemory();
   // Null when the store cannot be used; damaged tells whether SQLite found it damaged.
   static std::unique_ptr<SqliteRegistry> TryOpen(const QString& path, const WaitBreak& waitBreak, bool& damaged);
   static int Busy(void* registry, int tries);

@@ -10,13 +10,13 @@
 #include "platform/desktop_shell.h"
 #include "platform/file_type_icon.h"
 #include "platform/module_audio_output.h"
+#include "platform/module_registry.h"
 #include "platform/mpris_players.h"
 #include "platform/paths.h"
 #include "platform/private_module.h"
 #include "platform/qt_translations.h"
 #include "platform/session_kind.h"
 #include "platform/single_instance.h"
-#include "platform/sqlite_registry.h"
 #include "platform/termination_signals.h"
 #include "program/program.h"
 #include "program/terminal_client.h"
@@ -28,15 +28,19 @@ using namespace chimeron;
 
 namespace {
 
-void TellAboutSettingsStore(UserMessages& messages, const SqliteRegistry::Opened& store) {
+void TellAboutSettingsStore(UserMessages& messages, const ModuleRegistry::Opened& store) {
   if (!store.inMemoryOnly && store.movedAsideTo.isEmpty()) return;
   // The windows' icon otherwise comes with the tray icon, once that is up.
   QApplication::setWindowIcon(WindowIcon(QStringLiteral(":/icons/chimeron.svg")));
-  if (store.inMemoryOnly) {
+  if (!store.moduleMissing.isEmpty()) {
+    messages.Error(QStringLiteral("Chimeron cannot use its settings store: %1. It starts with default "
+                                  "settings and cannot keep changes to them.")
+                       .arg(store.moduleMissing));
+  } else if (store.inMemoryOnly) {
     messages.Error(QStringLiteral("The settings store %1 cannot be opened. Chimeron starts with "
                                   "default settings and cannot keep changes to them.")
                        .arg(RegistryPath()));
-  } else if (!store.movedAsideTo.isEmpty()) {
+  } else {
     messages.Error(QStringLiteral("The settings store was damaged and has been moved aside to %1. "
                                   "Chimeron starts with default settings.")
                        .arg(store.movedAsideTo));
@@ -108,7 +112,7 @@ int main(int argc, char* argv[]) {
   // Set once the program is assembled.
   Core* core = nullptr;
   // A wait for a settings store that another process holds does not hold up a QUIT.
-  const SqliteRegistry::Opened store = SqliteRegistry::Open(RegistryPath(), [&instance, &core] {
+  const ModuleRegistry::Opened store = ModuleRegistry::Open(ModuleFolders(), RegistryPath(), [&instance, &core] {
     if (instance.QuitAsked()) EndAtOnce(instance, core);
     return false;
   });

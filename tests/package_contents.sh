@@ -35,9 +35,9 @@ for path in ./usr/bin/chimeron \
             ./usr/share/man/man1/chimeron.1.gz; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
-grep -qE '^\./usr/lib/(.+/)?chimeron/chimeron-audio\.so$' <<<"$contents" || fail "the package lacks the audio module"
-grep -qE '^\./usr/lib/(.+/)?chimeron/chimeron-calendar\.so$' <<<"$contents" || fail "the package lacks the calendar module"
-grep -qE '^\./usr/lib/(.+/)?chimeron/chimeron-wayland\.so$' <<<"$contents" || fail "the package lacks the Wayland module"
+for module in audio calendar settings wayland; do
+  grep -qE "^\./usr/lib/(.+/)?chimeron/chimeron-$module\.so$" <<<"$contents" || fail "the package lacks the $module module"
+done
 if grep -v '^\./usr/' <<<"$contents" | grep -qvxE '\./|\./usr/?'; then
   fail "files outside /usr: $(grep -v '^\./usr/' <<<"$contents" | tr '\n' ' ')"
 fi
@@ -46,9 +46,11 @@ fi
 mkdir "$out/root"
 dpkg-deb -x "$deb" "$out/root"
 ! readelf -S "$out/root/usr/bin/chimeron" | grep -q '\.debug_info' || fail "the program is not stripped"
-# The sound, calendar and Wayland libraries come with their modules only, when first wanted.
+# The sound, calendar, settings store and Wayland libraries come with their modules only, when
+# wanted.
 needed=$(readelf -d "$out/root/usr/bin/chimeron" | grep NEEDED)
-! grep -qE 'libSDL2|libical|libwayland' <<<"$needed" || fail "the program itself needs SDL2, libical or Wayland: $needed"
+! grep -qE 'libSDL2|libical|libsqlite3|libwayland' <<<"$needed" ||
+  fail "the program itself needs SDL2, libical, SQLite or Wayland: $needed"
 
 # The manual page tells of QUIT and of every option --help names.
 page=$(zcat "$out/root/usr/share/man/man1/chimeron.1.gz")

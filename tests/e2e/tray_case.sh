@@ -263,7 +263,8 @@ case_idle_maps_no_sound_libraries() {
   sleep 2
   local maps
   maps=$(cat "/proc/$CHIMERON_PID/maps")
-  for library in chimeron-audio.so libSDL2 libSDL2_mixer libFLAC libfluidsynth libQt6Network libxcb-xinput; do
+  for library in chimeron-audio.so libSDL2 libSDL2_mixer libFLAC libfluidsynth libQt6Network libxcb-xinput \
+    chimeron-settings.so libsqlite3; do
     ! grep -q "$library" <<<"$maps" || fail "the idle program has mapped $library"
   done
   ! grep -qx "Thread (pooled)" /proc/"$CHIMERON_PID"/task/*/comm || fail "the idle program has started drawing threads"

@@ -15,7 +15,7 @@ namespace {
 using namespace test;
 
 const QString kData = QStringLiteral(CHIMERON_TEST_DATA);
-const QString kBuiltModuleFolder = QStringLiteral(CHIMERON_AUDIO_MODULE_DIR);
+const QString kBuiltModuleFolder = QStringLiteral(CHIMERON_BUILT_MODULE_DIR);
 
 TEST(ModuleAudio, NothingIsLoadedUntilASoundIsWantedThenTheModulePlays) {
   ASSERT_EQ(qgetenv("SDL_AUDIODRIVER"), "dummy");

@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <memory>
+#include <string_view>
 
 #include <QDir>
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "fakes.h"
+#include "platform/memory_registry.h"
 #include "platform/sqlite_registry.h"
 
 namespace chimeron {
@@ -27,11 +30,24 @@ class Registry : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-TEST_F(Registry, KeysAndValuesIgnoreLetterCaseAndKeepCreationOrder) {
-  auto store = SqliteRegistry::Open(Path());
-  ASSERT_TRUE(store.registry);
-  EXPECT_TRUE(store.movedAsideTo.isEmpty());
-  SqliteRegistry& r = *store.registry;
+// The rules every kind of store keeps: the file, and the stand-in in memory for when the file's
+// module cannot be loaded.
+class RegistryRules : public Registry, public ::testing::WithParamInterface<const char*> {
+ protected:
+  std::unique_ptr<chimeron::Registry> Store() {
+    if (GetParam() == std::string_view("memory")) return std::make_unique<MemoryRegistry>();
+    auto store = SqliteRegistry::Open(Path());
+    EXPECT_TRUE(store.movedAsideTo.isEmpty());
+    EXPECT_FALSE(store.inMemoryOnly);
+    return std::move(store.registry);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, RegistryRules, ::testing::Values("file", "memory"));
+
+TEST_P(RegistryRules, KeysAndValuesIgnoreLetterCaseAndKeepCreationOrder) {
+  const std::unique_ptr<chimeron::Registry> store = Store();
+  chimeron::Registry& r = *store;
 
   ASSERT_TRUE(r.WriteValues("A\\B\\C", {{"Zeta", 1}, {"alpha", QStringLiteral("x")}}));
   ASSERT_TRUE(r.WriteValues("a\\b\\c", {{"ZETA", 2}, {"Middle", 3}}));
@@ -43,11 +59,14 @@ TEST_F(Registry, KeysAndValuesIgnoreLetterCaseAndKeepCreationOrder) {
   EXPECT_EQ(Names(values), QStringList({"Zeta", "alpha", "Middle"}));
   EXPECT_EQ(std::get<std::int32_t>(values[0].data), 2);
   EXPECT_EQ(std::get<QString>(values[1].data), QStringLiteral("x"));
+
+  ASSERT_TRUE(r.DeleteValue("A\\b\\C", "ALPHA"));
+  EXPECT_EQ(Names(r.ReadValues("A\\B\\C")), QStringList({"Zeta", "Middle"}));
 }
 
-TEST_F(Registry, DeletingAKeyTakesItsSubkeysButNotItsNeighbours) {
-  auto store = SqliteRegistry::Open(Path());
-  SqliteRegistry& r = *store.registry;
+TEST_P(RegistryRules, DeletingAKeyTakesItsSubkeysButNotItsNeighbours) {
+  const std::unique_ptr<chimeron::Registry> store = Store();
+  chimeron::Registry& r = *store;
   r.WriteValues("Base\\Options", {{"v", 1}});
   r.WriteValues("Base\\Window", {{"v", 1}});
   r.WriteValues("Base_x\\Options", {{"v", 1}});  // '_' must not act as a wildcard

@@ -1,0 +1,50 @@
+#include "platform/memory_registry.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace chimeron {
+namespace {
+
+QString Folded(const QString& key) { return key.toLower(); }
+
+}  // namespace
+
+bool MemoryRegistry::KeyExists(const QString& key) const { return keys_.contains(Folded(key)); }
+
+std::vector<RegValue> MemoryRegistry::ReadValues(const QString& key) const { return keys_.value(Folded(key)); }
+
+bool MemoryRegistry::WriteValues(const QString& key, const std::vector<RegValue>& values) {
+  QString path;
+  for (const QString& part : Folded(key).split(u'\\', Qt::SkipEmptyParts)) {
+    path = path.isEmpty() ? part : path + u'\\' + part;
+    if (!keys_.contains(path)) keys_.insert(path, {});
+  }
+  std::vector<RegValue>& stored = keys_[path];
+  for (const RegValue& v : values) {
+    const auto same = std::find_if(stored.begin(), stored.end(),
+                                   [&](const RegValue& s) { return s.name.compare(v.name, Qt::CaseInsensitive) == 0; });
+    // An overwritten value keeps its place and its first name, as in the store on disk.
+    if (same != stored.end())
+      same->data = v.data;
+    else
+      stored.push_back(v);
+  }
+  return true;
+}
+
+bool MemoryRegistry::DeleteValue(const QString& key, const QString& name) {
+  const auto found = keys_.find(Folded(key));
+  if (found == keys_.end()) return true;
+  std::erase_if(*found, [&](const RegValue& v) { return v.name.compare(name, Qt::CaseInsensitive) == 0; });
+  return true;
+}
+
+bool MemoryRegistry::DeleteKey(const QString& key) {
+  const QString folded = Folded(key);
+  const QString subkeys = folded + u'\\';
+  keys_.removeIf([&](const auto& entry) { return entry.key() == folded || entry.key().startsWith(subkeys); });
+  return true;
+}
+
+}  // namespace chimeron

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "platform/registry.h"
+
+// What the settings module offers the program, by these C names. The program holds the stores it
+// opens only as Registry, whose destructor is virtual, so that none of SQLite's code is linked in.
+namespace chimeron::settings_module {
+
+inline constexpr char kFileName[] = "chimeron-settings.so";
+inline constexpr char kOpen[] = "chimeron_settings_open";
+inline constexpr char kReopen[] = "chimeron_settings_reopen";
+inline constexpr char kEnd[] = "chimeron_settings_end";
+
+using WaitBreak = std::function<bool()>;
+
+// What opening the store at start found.
+struct Opened {
+  Registry* registry = nullptr;  // never null: the program always has a store
+  // Where a damaged store was moved; empty when the store opened normally.
+  QString movedAsideTo;
+  // The file could not be used: the store lives in memory for as long as it stays open.
+  bool inMemoryOnly = false;
+};
+
+// Opens the store at start: a damaged one is moved aside and started anew.
+using OpenFunction = Opened (*)(const QString& path, const WaitBreak& waitBreak);
+// Opens it again later, as it is: null when it cannot be used.
+using ReopenFunction = Registry* (*)(const QString& path, const WaitBreak& waitBreak);
+// Frees what SQLite keeps for itself once every store it opened is deleted, before the module
+// is unloaded.
+using EndFunction = void (*)();
+
+}  // namespace chimeron::settings_module
