@@ -194,6 +194,11 @@ echo "|---|---|---|---|"
 echo "| exec -> tray icon mapped (ms) | $(column 1 long) | $(column 1 ours) | $(ratio 1 long ours) |"
 echo "| start-up CPU, first 5 s (ms) | $(column 5 long) | $(column 5 ours) | $(ratio 5 long ours) |"
 echo "| PSS 30 s after start (MB) | $(column 2 long) | $(column 2 ours) | $(ratio 2 long ours) |"
+echo
+# What the records themselves take once read, measured on the heap of a program that only reads
+# them: the yardstick for the PSS the long list adds.
+list_bytes=$("$ALARM_TOOL" footprint "$LONG_LIST")
+echo "The 50,000 records read from their file hold $(awk -v b="$list_bytes" 'BEGIN {printf "%.1f", b / 1048576}') MB of heap."
 
 # private_by_mapping <smaps>: "kB name" of private memory (clean and dirty) for each mapped file or
 # kind of anonymous memory, summed over its mappings.

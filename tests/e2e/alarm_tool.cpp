@@ -4,6 +4,9 @@
 //     makes its after-reminder due now; a number appends that many copies, "paused=" that many
 //     paused copies
 //   alarm_tool dump <file>      one line per record: date, repeat kind, flags, text
+//   alarm_tool footprint <file> the bytes of memory the list read from the file holds
+#include <malloc.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -52,6 +55,15 @@ int main(int argc, char* argv[]) {
             << " active=" << rec.Active << " done=" << rec.AlarmDone << ' ' << ContentText(rec) << '\n';
     return 0;
   }
-  out << "usage: alarm_tool plant <file> <minutes> <kind> <text> | dump <file>\n";
+  if (args.size() == 3 && args[1] == QLatin1String("footprint")) {
+    // Small blocks come from the heap, the records' array from a mapping of its own.
+    const auto held = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const std::size_t before = held();
+    AlarmList list;
+    if (ReadAlarmsFile(args[2], list) != ReadResult::Loaded) return 1;
+    out << held() - before << '\n';
+    return 0;
+  }
+  out << "usage: alarm_tool plant <file> <minutes> <kind> <text> | dump <file> | footprint <file>\n";
   return 2;
 }
