@@ -65,7 +65,7 @@ class MainFormTest : public QObject {
 
   // The placement is read at start, though the window is built at its first show: a Restore
   // before that show leaves it to the window, as it would a window built at start, and a Finish
-  // stores it again.
+  // stores it again, without building the window for it.
   void placementReadAtStartOutlivesARestoreBeforeTheFirstShow() {
     WriteWindowPlacement(*fx_->store, "2.0.0", {0, QRect(30, 40, 640, 500), true});
     auto program = MakeProgram();
@@ -74,10 +74,22 @@ class MainFormTest : public QObject {
     RestoreDefaults(program->core(), DefaultSettings(QString(), 0));
     QVERIFY(!fx_->store->KeyExists(WindowKey("2.0.0")));
     program->Finish();
-    QCOMPARE(program->window().geometry(), QRect(30, 40, 640, 500));
+    QVERIFY(!program->window().WidgetsBuilt());
     const std::optional<WindowPlacement> stored = ReadWindowPlacement(*fx_->store, "2.0.0");
     QVERIFY(stored);
     QCOMPARE(stored->bounds, QRect(30, 40, 640, 500));
+  }
+
+  // The first session ends with a window never shown: the placement it would have had is stored,
+  // and the next start has one to read.
+  void placementOfAWindowNeverShownIsStoredAtTheFirstEnd() {
+    auto program = MakeProgram();
+    program->Start();
+    QVERIFY(!fx_->store->KeyExists(WindowKey("2.0.0")));
+    program->Finish();
+    const std::optional<WindowPlacement> stored = ReadWindowPlacement(*fx_->store, "2.0.0");
+    QVERIFY(stored);
+    QVERIFY(stored->bounds.width() > 0 && stored->bounds.height() > 0);
   }
 
   void placementOutsideTheScreenIsBroughtOntoIt() {

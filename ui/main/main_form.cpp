@@ -145,7 +145,13 @@ void TMainForm::FastPasteContent() {
 }
 
 void TMainForm::SaveWindowPlacement() {
-  // A window never shown still stores the placement it would have had.
+  // A window never shown stores the placement read at start as it was, without building its
+  // widgets for that (at the end of a session, when the desktop is busiest); one the store did
+  // not have yet is worked out from the widgets, so that the next start finds it.
+  if (!WidgetsBuilt() && startPlacement_) {
+    WriteWindowPlacement(core_.registry, core_.Values.AppVersion, *startPlacement_);
+    return;
+  }
   BuildWidgets();
   WindowPlacement p;
   p.windowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
