@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What a user of the built program feels, side by side with a bare Qt program that shows only a
-# tray icon with our picture (bench/bare_tray.cpp, built here with the program's compiler flags),
+# tray icon with our picture and a one-item menu (bench/bare_tray.cpp, built here with the
+# program's compiler flags),
 # each under the same Xvfb server and real tray host (trayer):
 #   ready:   from exec to the tray icon mapped inside the tray host;
 #   start-up CPU: CPU time of all threads in the first 5 s, which covers the start until idle;
