@@ -39,13 +39,12 @@ ModuleRegistry::~ModuleRegistry() { LetGo(); }
 
 QString ModuleRegistry::Load() const {
   const QString why = LoadModule(library_, folders_, {settings_module::kFileName, QStringLiteral("settings")},
-                                           {settings_module::kOpen, settings_module::kReopen, settings_module::kEnd});
+                                           {settings_module::kOpen, settings_module::kReopen});
   if (!why.isEmpty()) {
     library_.unload();
     return why;
   }
   reopen_ = reinterpret_cast<settings_module::ReopenFunction>(library_.resolve(settings_module::kReopen));
-  end_ = reinterpret_cast<settings_module::EndFunction>(library_.resolve(settings_module::kEnd));
   return {};
 }
 
@@ -62,9 +61,8 @@ void ModuleRegistry::LetGo() {
   if (keep_) return;
   letGo_.stop();
   store_.reset();
-  if (!library_.isLoaded()) return;
-  end_();
-  library_.unload();
+  // SQLite keeps nothing on the heap once its last connection is closed.
+  if (library_.isLoaded()) library_.unload();
 }
 
 bool ModuleRegistry::KeyExists(const QString& key) const {

@@ -57,7 +57,6 @@ class ModuleRegistry final : public QObject, public Registry {
   WaitBreak waitBreak_;
   mutable QLibrary library_;
   mutable settings_module::ReopenFunction reopen_ = nullptr;
-  mutable settings_module::EndFunction end_ = nullptr;
   mutable std::unique_ptr<Registry> store_;
   // Kept for good: a store in memory, or the stand-in for a module that cannot be loaded.
   bool keep_ = false;

@@ -7,12 +7,13 @@
 
 // What the settings module offers the program, by these C names. The program holds the stores it
 // opens only as Registry, whose destructor is virtual, so that none of SQLite's code is linked in.
+// Every text the module hands over lives on the heap: text built into the module (a
+// QStringLiteral) would vanish with it once it is let go.
 namespace chimeron::settings_module {
 
 inline constexpr char kFileName[] = "chimeron-settings.so";
 inline constexpr char kOpen[] = "chimeron_settings_open";
 inline constexpr char kReopen[] = "chimeron_settings_reopen";
-inline constexpr char kEnd[] = "chimeron_settings_end";
 
 using WaitBreak = std::function<bool()>;
 
@@ -29,8 +30,5 @@ struct Opened {
 using OpenFunction = Opened (*)(const QString& path, const WaitBreak& waitBreak);
 // Opens it again later, as it is: null when it cannot be used.
 using ReopenFunction = Registry* (*)(const QString& path, const WaitBreak& waitBreak);
-// Frees what SQLite keeps for itself once every store it opened is deleted, before the module
-// is unloaded.
-using EndFunction = void (*)();
 
 }  // namespace chimeron::settings_module

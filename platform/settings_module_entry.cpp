@@ -1,7 +1,5 @@
 // The entry points of the settings module, which carries SQLite so that the program maps it only
 // while it reads or writes its settings. ModuleRegistry resolves these names.
-#include <sqlite3.h>
-
 #include "platform/settings_module_abi.h"
 #include "platform/sqlite_registry.h"
 
@@ -20,7 +18,5 @@ Q_DECL_EXPORT chimeron::Registry* chimeron_settings_reopen(const QString& path,
                                                             const settings_module::WaitBreak& waitBreak) {
   return SqliteRegistry::Reopen(path, waitBreak).release();
 }
-
-Q_DECL_EXPORT void chimeron_settings_end() { sqlite3_shutdown(); }
 
 }
