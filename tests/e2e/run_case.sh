@@ -391,6 +391,8 @@ case_language_file_beside_program() {
   local program=$E2E_ROOT/program
   mkdir -p "$program/Languages"
   cp "$CHIMERON" "$program/chimeron"
+  # Its modules come along, as they do wherever the program is installed.
+  ln -s "$(dirname "$CHIMERON")"/chimeron-*.so "$program/"
   printf '[Chimeron]\nApplicationVer=2.0.0\nLanguage=Testish\n[OptionsForm]\nCBGraphic1=Testish alarm\n' \
     >"$program/Languages/Testish.lng"
   CHIMERON=$program/chimeron
