@@ -42,6 +42,13 @@ type_flags=$(cmake -N -LA "$BUILD" 2>/dev/null | sed -n "s/^CMAKE_CXX_FLAGS_${ty
 c++ -std=c++20 $flags $type_flags -fPIC $(pkg-config --cflags Qt6Widgets) "$SRC/bench/bare_tray.cpp" -o "$BARE" \
   $(pkg-config --libs Qt6Widgets) || fail "the bare tray program did not build"
 
+# A desktop's runtime folder (/run/user/<uid>, where the lock and the socket live) is a tmpfs:
+# a lock file written there costs no disk flush.
+if mount -t tmpfs -o mode=0700 tmpfs "$XDG_RUNTIME_DIR" 2>/dev/null; then
+  E2E_MOUNTS+=("$XDG_RUNTIME_DIR")
+else
+  echo "note: the runtime folder could not be a tmpfs here; it is on $(df --output=fstype "$XDG_RUNTIME_DIR" | tail -1)" >&2
+fi
 start_display
 trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
 E2E_PIDS+=($!)
