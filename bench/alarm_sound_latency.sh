@@ -148,7 +148,7 @@ echo "sound heard before its window was mapped: $heard_before_window of $SAMPLES
 # The mixer's buffer, as the stream asks the server for it: 23.22 ms for 1,024 frames, 46.44 ms
 # for 2,048.
 echo "buffers asked of the server: $(grep -o 'Requested tlength=[0-9.]* ms' "$PULSE_LOG" | cut -d= -f2 |
-  sort | uniq -c | awk '{printf "%s%d x %s ms", NR > 1 ? ", " : "", $1, $2}')"
+  sort | uniq -c | awk '{printf "%s%d x %s ms", (NR > 1 ? ", " : ""), $1, $2}')"
 # Each stream runs dry once as it ends (its sound played out); any other underrun is a gap in
 # the sound or in the silence around it.
 echo "underruns in the server's log while the alarms rang: $underruns, $((underruns - SAMPLES)) besides each stream's end"
