@@ -55,7 +55,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The desktop's opener, for the help, the first start's quick help and the event log; RealtimeKit,
 # which grants the mixer's audio thread the realtime scheduling its short buffer needs on a busy
-# machine (without it the sound comes from the longer buffer, some 23 ms later).
+# machine (without it the sound comes from the longer buffer, up to 23 ms later).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, rtkit")
 
 include(CPack)

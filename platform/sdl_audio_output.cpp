@@ -14,13 +14,14 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kWatchMs = 10;
-// The mixer's buffer. The stream a sound opens first plays the silent buffer the mixer gave it on
-// opening, so the sound comes about one buffer after its stream opens. The mixer refills the
-// server only once it has run dry, so a small buffer asks for an audio thread that wakes at once:
-// with realtime scheduling for it and the sound server (what RealtimeKit grants both on a desktop)
-// 1,024 frames (23 ms) never ran dry with both cores busy, and the sound came some 37 ms after
-// the minute; without realtime they crackled on a loaded machine (512 did even without load),
-// while 2,048 frames (46 ms, the sound some 54 ms after the minute) did not.
+// The mixer's buffer. The mixer fills its first buffer as soon as the device opens; when that
+// comes before the sound is started, the stream plays the buffer's silence first, and the sound
+// comes up to one buffer after its stream opens. The mixer refills the server only once it has
+// run dry, so a small buffer asks for an audio thread that wakes at once. With realtime
+// scheduling for it (RealtimeKit's grant on a desktop) 1,024 frames (23 ms) never ran dry with
+// both cores busy, and the sound came at most some 32 ms after the minute; without realtime they
+// crackled in some runs on a loaded machine (512 did even without load), while 2,048 frames
+// (46 ms, the sound up to some 58 ms after the minute) never did.
 constexpr int kRealtimeMixerFrames = 1024;
 constexpr int kMixerFrames = 2048;
 // How long an open waits for a warm-up's question still unanswered (a RealtimeKit that hangs):
