@@ -6,9 +6,15 @@
 # which in the middle of a sound is a crackle) are counted from the server's log.
 # BUSY=n keeps n CPU-bound processes running the whole time (BUSY=2 fills both cores of a
 # two-core machine), to see whether the sound still starts in time and without underruns.
-# RT=1 gives the sound server (round-robin, 5) and the mixer's audio thread (round-robin, 20) the
-# realtime priorities RealtimeKit grants them on a desktop, for a machine without RealtimeKit: the
-# script sets them as soon as each thread appears.
+# Realtime scheduling, for the sound server and the mixer's audio thread, comes as on a desktop.
+# By default from nobody, as on a machine without RealtimeKit (the server is told not to take it
+# itself, which it could as root). RTKIT=1 runs RealtimeKit (rtkit-daemon, with a stand-in for
+# polkit that grants everything, as polkit does for the user of an active local session) on the
+# bench's system bus, and the program asks it as it does on a desktop (the server, run as root
+# here, takes the same priority itself). RT=1 gives the sound server (round-robin, 5) and the
+# mixer's audio thread (round-robin, 20) the priorities RealtimeKit grants, from outside, as soon
+# as each thread appears; the program itself then learns of no grant, and keeps the buffer it
+# takes without realtime.
 # Needs scripts/setup-bench. About one minute per sample.
 # Usage: bench/alarm_sound_latency.sh [build dir] [samples (10)]
 BUILD=$(realpath "${1:-build}")
@@ -24,8 +30,29 @@ for _ in $(seq 1 "$BUSY"); do
   E2E_PIDS+=($!)
 done
 
+RTKIT_LOG=$E2E_ROOT/rtkit.log
+if [ "${RTKIT:-0}" = 1 ]; then
+  [ -x /usr/libexec/rtkit-daemon ] || fail "rtkit is not installed (scripts/setup-bench installs it)"
+  "$BUILD/bench/polkit_authority" &
+  E2E_PIDS+=($!)
+  polkit_there() {
+    dbus-send --system --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+      string:org.freedesktop.PolicyKit1 2>/dev/null | grep -q true
+  }
+  wait_for 10 polkit_there || fail "the polkit stand-in did not start"
+  # Its log through a pipe: the daemon limits its file size to nothing, and writing to a file
+  # would end it.
+  /usr/libexec/rtkit-daemon --stderr 2> >(cat >"$RTKIT_LOG") &
+  E2E_PIDS+=($!)
+  wait_for 10 grep -q "Running" "$RTKIT_LOG" || fail "RealtimeKit did not start"
+  server_realtime=()
+elif [ "${RT:-0}" = 1 ]; then
+  server_realtime=()
+else
+  server_realtime=(--realtime=no --high-priority=no)
+fi
 PULSE_LOG=$E2E_ROOT/pulse.log
-pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
+pulseaudio --daemonize=no --exit-idle-time=-1 -n "${server_realtime[@]}" --load=module-native-protocol-unix \
   --load="module-null-sink sink_name=bench" --log-level=debug --log-target=file:"$PULSE_LOG" >/dev/null 2>&1 &
 PULSE_PID=$!
 E2E_PIDS+=($!)
@@ -106,7 +133,10 @@ done
 underruns=$(( $(underrun_count) - underruns_before ))
 
 echo
-echo "$SAMPLES alarms, PulseAudio null sink, $BUSY busy processes on $(nproc) cores, realtime audio thread: ${RT:-0}; median (range)"
+if [ "${RTKIT:-0}" = 1 ]; then realtime="from RealtimeKit ($(grep -c "Successfully made thread" "$RTKIT_LOG" || true) grants)"
+elif [ "${RT:-0}" = 1 ]; then realtime="set from outside (RT=1)"
+else realtime="none"; fi
+echo "$SAMPLES alarms, PulseAudio null sink, $BUSY busy processes on $(nproc) cores, realtime scheduling: $realtime; load average $(cut -d' ' -f1-3 /proc/loadavg); median (range)"
 echo "| figure | ms |"
 echo "|---|---|"
 echo "| due minute -> alarm window mapped | $(printf '%s\n' "${window_ms[@]}" | stats) |"
@@ -115,6 +145,10 @@ echo "| due minute -> sound heard on the sink's monitor | $(printf '%s\n' "${hea
 echo "| window mapped -> sound stream opened | $(printf '%s\n' "${stream_gap_ms[@]}" | stats) |"
 echo "| window mapped -> sound heard | $(printf '%s\n' "${heard_gap_ms[@]}" | stats) |"
 echo "sound heard before its window was mapped: $heard_before_window of $SAMPLES"
+# The mixer's buffer, as the stream asks the server for it: 23.22 ms for 1,024 frames, 46.44 ms
+# for 2,048.
+echo "buffers asked of the server: $(grep -o 'Requested tlength=[0-9.]* ms' "$PULSE_LOG" | cut -d= -f2 |
+  sort | uniq -c | awk '{printf "%s%d x %s ms", (NR > 1 ? ", " : ""), $1, $2}')"
 # Each stream runs dry once as it ends (its sound played out); any other underrun is a gap in
 # the sound or in the silence around it.
 echo "underruns in the server's log while the alarms rang: $underruns, $((underruns - SAMPLES)) besides each stream's end"

@@ -54,7 +54,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The desktop's opener, for the help, the first start's quick help and the event log; RealtimeKit,
-# which lets the mixer's audio thread keep its short buffer filled on a busy machine.
+# which grants the mixer's audio thread the realtime scheduling its short buffer needs on a busy
+# machine (without it the sound comes from the longer buffer, up to 23 ms later).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, rtkit")
 
 include(CPack)

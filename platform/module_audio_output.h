@@ -33,7 +33,8 @@ class ModuleAudioOutput final : public QObject, public AudioOutput {
   void SetVolumeWord(std::uint32_t word) override;
   void Tone(int frequencyHz, int durationMs) override;
   // Loads the module on a thread of its own and starts the sound system, which stays started
-  // until the sound that follows is closed, or for a while when none comes.
+  // until the sound that follows is closed, or for a while when none comes; then lets the
+  // module's output warm up.
   void WarmUp() override;
 
   bool ModuleLoaded() const { return create_ != nullptr; }
@@ -43,6 +44,7 @@ class ModuleAudioOutput final : public QObject, public AudioOutput {
   void Load();
   void FinishLoading();
   AudioOutput* Output();
+  void WarmOutput();
   void Cool();
 
   QStringList folders_;
