@@ -44,7 +44,7 @@ if [ "${RTKIT:-0}" = 1 ]; then
   # would end it.
   /usr/libexec/rtkit-daemon --stderr 2> >(cat >"$RTKIT_LOG") &
   E2E_PIDS+=($!)
-  wait_for 10 grep -q "Running" "$RTKIT_LOG" || fail "RealtimeKit did not start"
+  wait_for 10 grep -qs "Running" "$RTKIT_LOG" || fail "RealtimeKit did not start"
   server_realtime=()
 elif [ "${RT:-0}" = 1 ]; then
   server_realtime=()
