@@ -53,7 +53,8 @@ Registry* ModuleRegistry::Store() const {
     if (!library_.isLoaded() && !Load().isEmpty()) return nullptr;
     store_.reset(reopen_(path_, waitBreak_));
   }
-  if (!keep_) letGo_.start();
+  // Armed once per burst: the reads at start do not set the timer up again each.
+  if (!keep_ && !letGo_.isActive()) letGo_.start();
   return store_.get();
 }
 

@@ -57,7 +57,10 @@ int main(int argc, char* argv[]) {
   }
   if (args.size() == 3 && args[1] == QLatin1String("footprint")) {
     // Small blocks come from the heap, the records' array from a mapping of its own.
-    const auto held = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const auto held = [] {
+      const struct mallinfo2 info = mallinfo2();
+      return info.uordblks + info.hblkhd;
+    };
     const std::size_t before = held();
     AlarmList list;
     if (ReadAlarmsFile(args[2], list) != ReadResult::Loaded) return 1;
