@@ -13,8 +13,7 @@
 # bench's system bus, and the program asks it as it does on a desktop (the server, run as root
 # here, takes the same priority itself). RT=1 gives the sound server (round-robin, 5) and the
 # mixer's audio thread (round-robin, 20) the priorities RealtimeKit grants, from outside, as soon
-# as each thread appears; the program itself then learns of no grant, and keeps the buffer it
-# takes without realtime.
+# as each thread appears.
 # Needs scripts/setup-bench. About one minute per sample.
 # Usage: bench/alarm_sound_latency.sh [build dir] [samples (10)]
 BUILD=$(realpath "${1:-build}")

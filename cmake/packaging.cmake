@@ -54,8 +54,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The desktop's opener, for the help, the first start's quick help and the event log; RealtimeKit,
-# which grants the mixer's audio thread the realtime scheduling its short buffer needs on a busy
-# machine (without it the sound comes from the longer buffer, up to 23 ms later).
+# which grants the mixer's audio thread realtime scheduling, so that its short buffer is refilled
+# in time however busy the machine gets.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, rtkit")
 
 include(CPack)

@@ -113,21 +113,12 @@ void ModuleAudioOutput::WarmUp() {
     // Loaded before: only the sound system is started again, here, since the mixer's own
     // calls run on this thread.
     warmHeld_ = create_ && warm_();
-    WarmOutput();
     return;
   }
   loader_ = std::thread([this] {
     Load();
     warmHeld_ = create_ && warm_();
-    // The output belongs to this object's thread: it warms up there.
-    QMetaObject::invokeMethod(this, &ModuleAudioOutput::WarmOutput, Qt::QueuedConnection);
   });
-}
-
-void ModuleAudioOutput::WarmOutput() {
-  AudioOutput* output = Output();
-  // A sound opened since the warm-up began got ready by itself.
-  if (output && warmHeld_ && !openedSinceWarm_) output->WarmUp();
 }
 
 void ModuleAudioOutput::Cool() {

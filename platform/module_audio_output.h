@@ -33,8 +33,7 @@ class ModuleAudioOutput final : public QObject, public AudioOutput {
   void SetVolumeWord(std::uint32_t word) override;
   void Tone(int frequencyHz, int durationMs) override;
   // Loads the module on a thread of its own and starts the sound system, which stays started
-  // until the sound that follows is closed, or for a while when none comes; then lets the
-  // module's output warm up.
+  // until the sound that follows is closed, or for a while when none comes.
   void WarmUp() override;
 
   bool ModuleLoaded() const { return create_ != nullptr; }
@@ -44,7 +43,6 @@ class ModuleAudioOutput final : public QObject, public AudioOutput {
   void Load();
   void FinishLoading();
   AudioOutput* Output();
-  void WarmOutput();
   void Cool();
 
   QStringList folders_;

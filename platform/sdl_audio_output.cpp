@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -14,25 +13,21 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kWatchMs = 10;
-// The mixer's buffer. The mixer fills its first buffer as soon as the device opens; when that
-// comes before the sound is started, the stream plays the buffer's silence first, and the sound
-// comes up to one buffer after its stream opens. The mixer refills the server only once it has
-// run dry, so a small buffer asks for an audio thread that wakes at once. With realtime
-// scheduling for it (RealtimeKit's grant on a desktop) 1,024 frames (23 ms) never ran dry with
-// both cores busy, and the sound came at most some 32 ms after the minute; without realtime they
-// crackled in some runs on a loaded machine (512 did even without load), while 2,048 frames
-// (46 ms, the sound up to some 58 ms after the minute) never did.
-constexpr int kRealtimeMixerFrames = 1024;
-constexpr int kMixerFrames = 2048;
-// How long an open waits for a warm-up's question still unanswered (a RealtimeKit that hangs):
-// without the answer the device takes the large buffer.
-constexpr std::chrono::seconds kRealtimeAnswerWait{1};
+// The mixer's buffer, 1,024 frames (23 ms). The mixer fills its first buffer as soon as the
+// device opens; when that comes before the sound is started, the stream plays the buffer's
+// silence first, and the sound comes up to one buffer after its stream opens: at most some 45 ms
+// after the minute with four busy processes on two cores, most often within 12 ms. The mixer
+// refills the server only once it has run dry, so a small buffer asks for an audio thread that
+// wakes at once. 1,024 frames never ran dry with both cores busy, with realtime scheduling for the
+// thread or without, nor without it with four busy processes on two cores; 512 frames crackled
+// even on an idle machine.
+constexpr int kMixerFrames = 1024;
 
 int MixerVolume(std::uint32_t word) { return int((word & 0xFFFFu) * MIX_MAX_VOLUME / 0xFFFFu); }
 
 }  // namespace
 
-SdlAudioOutput::SdlAudioOutput(RealtimeProbe realtimeProbe) : realtimeProbe_(std::move(realtimeProbe)) {
+SdlAudioOutput::SdlAudioOutput() {
   watch_.setInterval(kWatchMs);
   connect(&watch_, &QTimer::timeout, this, &SdlAudioOutput::Watch);
 }
@@ -49,35 +44,18 @@ SdlAudioOutput::~SdlAudioOutput() {
 bool SdlAudioOutput::OpenDevice(QString& error) {
   if (deviceOpen_) return true;
   // The mixer's audio thread asks for realtime scheduling, which a desktop grants through
-  // RealtimeKit: otherwise, with both cores busy, it wakes too late to refill a small buffer in
-  // time. RealtimeKit caps the thread's CPU time between two waits, far above what mixing a
-  // buffer takes.
-  AskRealtimeForTheAudioThread();
+  // RealtimeKit, so that its buffer is refilled in time however busy the machine gets.
+  // RealtimeKit caps the thread's CPU time between two waits, far above what mixing a buffer
+  // takes.
+  SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, MixerFrames()) != 0) {
+      Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kMixerFrames) != 0) {
     error = QString::fromUtf8(Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   deviceOpen_ = true;
   return true;
-}
-
-int SdlAudioOutput::MixerFrames() {
-  if (realtimeAnswer_.valid()) {
-    if (realtimeAnswer_.wait_for(kRealtimeAnswerWait) != std::future_status::ready) return kMixerFrames;
-    realtimeGranted_ = realtimeAnswer_.get();
-  }
-  return realtimeGranted_ ? kRealtimeMixerFrames : kMixerFrames;
-}
-
-void SdlAudioOutput::WarmUp() {
-  // The device is opened on the preparing thread, which takes the answer.
-  FinishPreparing();
-  // A question still unanswered is not asked again.
-  if (realtimeAnswer_.valid() && realtimeAnswer_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-    return;
-  realtimeAnswer_ = std::async(std::launch::async, realtimeProbe_);
 }
 
 void SdlAudioOutput::CloseDeviceWhenIdle() {

@@ -2,14 +2,11 @@
 
 #include <QObject>
 #include <QTimer>
-#include <functional>
-#include <future>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "platform/audio_output.h"
-#include "platform/audio_thread_realtime.h"
 
 struct _Mix_Music;
 struct Mix_Chunk;
@@ -18,17 +15,11 @@ namespace chimeron {
 
 // Sound through SDL2_mixer: .wav, .mp3 and .mid files as music, the beep as a synthesised tone.
 // The audio device is open only while something plays, so an idle program holds no audio stream.
-// Its buffer is the small one only where the mixer's audio thread gets realtime scheduling, which
-// the warm-up before a play asks about.
 class SdlAudioOutput final : public QObject, public AudioOutput {
   Q_OBJECT
 
  public:
-  // Answers whether the mixer's audio thread would get realtime scheduling now; called on a
-  // thread of the output's own.
-  using RealtimeProbe = std::function<bool()>;
-
-  explicit SdlAudioOutput(RealtimeProbe realtimeProbe = AudioThreadGetsRealtime);
+  SdlAudioOutput();
   ~SdlAudioOutput() override;
 
   bool Open(const QString& path, QString& error) override;
@@ -40,9 +31,6 @@ class SdlAudioOutput final : public QObject, public AudioOutput {
   std::uint32_t VolumeWord() const override { return volumeWord_; }
   void SetVolumeWord(std::uint32_t word) override;
   void Tone(int frequencyHz, int durationMs) override;
-  // Asks in the background whether the audio thread gets realtime scheduling, for the device the
-  // play that follows opens.
-  void WarmUp() override;
 
  private:
   struct Prepared {
@@ -53,7 +41,6 @@ class SdlAudioOutput final : public QObject, public AudioOutput {
   };
 
   bool OpenDevice(QString& error);
-  int MixerFrames();
   bool OpenFile(const QString& path, QString& error, bool& deviceFailed);
   void FinishPreparing();
   void CloseDeviceWhenIdle();
@@ -71,11 +58,6 @@ class SdlAudioOutput final : public QObject, public AudioOutput {
   QTimer watch_;
   std::optional<Prepared> prepared_;
   std::thread opener_;
-  RealtimeProbe realtimeProbe_;
-  // The question the last warm-up asked, until an opening of the device takes its answer;
-  // realtimeGranted_ keeps the last answer taken (before any: not granted).
-  std::future<bool> realtimeAnswer_;
-  bool realtimeGranted_ = false;
 };
 
 }  // namespace chimeron

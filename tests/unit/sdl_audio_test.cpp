@@ -6,14 +6,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <sched.h>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
-#include <vector>
 
-#include "platform/audio_thread_realtime.h"
 #include "platform/sdl_audio_output.h"
 #include "play_to_the_end.h"
 
@@ -22,41 +19,26 @@ namespace {
 
 const QString kData = QStringLiteral(CHIMERON_TEST_DATA);
 
-bool Realtime(int policy) {
-  policy &= ~SCHED_RESET_ON_FORK;
-  return policy == SCHED_RR || policy == SCHED_FIFO;
-}
-
-// What the mixer's audio thread is like while the device is open, seen from inside its first
-// mixing pass: the frames it mixes at once (the device's buffer) and its scheduling.
-struct AudioThread {
-  int frames = 0;
-  bool realtime = false;
-};
-
-AudioThread SeenFromTheAudioThread(SdlAudioOutput& audio, const QString& path) {
+// The frames the mixer's audio thread mixes at once while the device is open (the device's
+// buffer), seen from inside its first mixing pass.
+int MixedFrames(SdlAudioOutput& audio, const QString& path) {
   QString error;
   EXPECT_TRUE(audio.Open(path, error)) << error.toStdString();
-  struct Seen {
-    std::atomic<int> bytes{0};
-    std::atomic<int> policy{-1};
-  } seen;
+  std::atomic<int> bytes{0};
   Mix_SetPostMix(
       [](void* data, Uint8*, int len) {
-        auto* seen = static_cast<Seen*>(data);
-        if (seen->bytes) return;
-        seen->policy = sched_getscheduler(0);
-        seen->bytes = len;
+        auto* seen = static_cast<std::atomic<int>*>(data);
+        if (!*seen) *seen = len;
       },
-      &seen);
+      &bytes);
   // The device plays from the moment it opens; waited for generously, timing decides nothing.
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!seen.bytes && std::chrono::steady_clock::now() < giveUp)
+  while (!bytes && std::chrono::steady_clock::now() < giveUp)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   Mix_SetPostMix(nullptr, nullptr);
   audio.Close();
-  EXPECT_NE(seen.bytes, 0) << "the mixer never mixed";
-  return {seen.bytes / int(2 * sizeof(std::int16_t)), Realtime(seen.policy)};
+  EXPECT_NE(bytes, 0) << "the mixer never mixed";
+  return bytes / int(2 * sizeof(std::int16_t));
 }
 
 // Plays the file once to its end.
@@ -147,55 +129,14 @@ TEST(SdlAudio, PreparedFileIsWhatTheFollowingOpenFinds) {
   audio.Prepare(wav);
 }
 
-// The mixer's buffer is the small one only where a warm-up found that the audio thread gets
-// realtime scheduling; an opening takes the last answer a warm-up brought, and without any the
-// large buffer.
-TEST(SdlAudio, TheBufferIsSmallOnlyWhereTheAudioThreadGetsRealtime) {
-  const QString wav = kData + QStringLiteral("/short.wav");
-  const struct {
-    const char* what;
-    std::vector<bool> answers;  // one per warm-up before the opening
-    int frames;
-  } cases[] = {
-      {"granted", {true}, 1024},
-      {"refused", {false}, 2048},
-      {"never asked", {}, 2048},
-      {"granted, then refused", {true, false}, 2048},
-      {"refused, then granted", {false, true}, 1024},
-  };
-  for (const auto& c : cases) {
-    int asked = 0;
-    SdlAudioOutput audio([&] { return c.answers.at(std::size_t(asked++)); });
-    for (std::size_t i = 0; i < c.answers.size(); ++i) {
-      audio.WarmUp();
-      // Each warm-up's answer goes to the opening that follows it.
-      if (i + 1 < c.answers.size()) {
-        EXPECT_EQ(SeenFromTheAudioThread(audio, wav).frames, c.answers[i] ? 1024 : 2048) << c.what;
-      }
-    }
-    EXPECT_EQ(SeenFromTheAudioThread(audio, wav).frames, c.frames) << c.what;
-    // Opened again with no warm-up between: the last answer stands, nothing is asked.
-    EXPECT_EQ(SeenFromTheAudioThread(audio, wav).frames, c.frames) << c.what;
-    EXPECT_EQ(asked, int(c.answers.size())) << c.what;
-  }
-}
-
-// The mixer's audio thread asks for realtime scheduling, which the desktop grants through
-// RealtimeKit so that a small buffer is refilled in time on a busy machine; and the question a
-// warm-up asks is answered as the audio thread's own request then is, whatever this machine
-// grants. The probe leaves the thread that asks as it was.
-TEST(SdlAudio, TheMixersAudioThreadAsksForRealtimeAndIsServedAsTheProbeSaid) {
+// The mixer's buffer is small enough for the sound to come within some 40 ms of the minute, and
+// its audio thread asks for realtime scheduling, which the desktop grants through RealtimeKit, so
+// that the buffer is refilled in time on a busy machine.
+TEST(SdlAudio, TheMixerHasASmallBufferAndAsksForRealtimeScheduling) {
   ASSERT_FALSE(qEnvironmentVariableIsSet("SDL_THREAD_FORCE_REALTIME_TIME_CRITICAL"));
-  const int ownPolicy = sched_getscheduler(0);
-  const bool granted = AudioThreadGetsRealtime();
-  EXPECT_EQ(sched_getscheduler(0), ownPolicy);
-
   SdlAudioOutput audio;
-  audio.WarmUp();
-  const AudioThread thread = SeenFromTheAudioThread(audio, kData + QStringLiteral("/short.wav"));
+  EXPECT_EQ(MixedFrames(audio, kData + QStringLiteral("/short.wav")), 1024);
   EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, SDL_FALSE));
-  EXPECT_EQ(thread.realtime, granted);
-  EXPECT_EQ(thread.frames, granted ? 1024 : 2048);
 }
 
 TEST(SdlAudio, VolumeWordIsKeptAndToneEnds) {
