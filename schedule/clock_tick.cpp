@@ -126,7 +126,6 @@ void ClockTick::Tick(bool scan) {
   if (DayPart(core_.Announcement.LastRefreshDate) < today) {
     core_.Announcement.LastRefreshDate = today;
     core_.view.RefreshStatusBar();
-    NextAlarmSummary(core_);
   }
 }
 
@@ -154,10 +153,7 @@ void ClockTick::NoteChange() {
   core_.MarkAlarmsUnsaved();
 }
 
-void ClockTick::TimeChanged() {
-  core_.view.RefreshStatusBar();
-  NextAlarmSummary(core_);
-}
+void ClockTick::TimeChanged() { core_.view.RefreshStatusBar(); }
 
 void ClockTick::ClockWasSet() {
   lastTick_ = QDateTime();

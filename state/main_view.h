@@ -11,7 +11,7 @@ class MainView {
   virtual ~MainView() = default;
   // The list shows AlarmList again; no selection survives.
   virtual void RefillAlarmList() = 0;
-  // All status-bar panels repaint.
+  // All status-bar panels repaint, and the tray hint takes the next-alarm summary again.
   virtual void RefreshStatusBar() = 0;
   virtual void SetTrayHint(const QString& hint) = 0;
   // The clock panel's stored text; it changes once a minute, which makes the panel repaint.

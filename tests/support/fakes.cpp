@@ -10,6 +10,7 @@
 #include "alarms/alarms_file.h"
 #include "log/log_line.h"
 #include "schedule/calendar.h"
+#include "schedule/next_alarm_summary.h"
 
 namespace chimeron::test {
 
@@ -33,6 +34,7 @@ CoreFixture::CoreFixture()
   core.Values.DataDir = DataDir();
   core.Values.AlarmsFilePath = DataDir() + QStringLiteral("/My Alarms.Chimeron");
   core.Values.LogFilePath = DataDir() + QStringLiteral("/Chimeron.log");
+  view.onStatusRefresh = [this] { NextAlarmSummary(core); };
 }
 
 QStringList CoreFixture::LogLines() const {

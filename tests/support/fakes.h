@@ -126,7 +126,10 @@ class RecordingShell final : public Shell {
 class RecordingView final : public MainView {
  public:
   void RefillAlarmList() override { ++refills; }
-  void RefreshStatusBar() override { ++statusRefreshes; }
+  void RefreshStatusBar() override {
+    ++statusRefreshes;
+    if (onStatusRefresh) onStatusRefresh();
+  }
   void SetTrayHint(const QString& hint) override { trayHint = hint; }
   void SetClockText(const QString& text) override { clockText = text; }
   void LoadContentHistory() override { hooks.append(QStringLiteral("history")); }
@@ -146,6 +149,9 @@ class RecordingView final : public MainView {
   int refills = 0;
   int textApplications = 0;
   int statusRefreshes = 0;
+  // What a refresh does beyond counting: the fixture's core works out the tray hint, as the
+  // program's view does.
+  std::function<void()> onStatusRefresh;
   QString trayHint;
   QString clockText;
   QStringList toldInPassing;

@@ -5,7 +5,6 @@
 #include "app/log_commands.h"
 #include "platform/paths.h"
 #include "platform/user_messages.h"
-#include "schedule/next_alarm_summary.h"
 #include "state/core.h"
 #include "state/main_view.h"
 #include "themes/theme_files.h"
@@ -82,7 +81,6 @@ void TOptionsForm::ApplySettings() {
   view.UpdateAppIcon();
   view.SetContentBoxStyle();
   view.RefreshStatusBar();
-  NextAlarmSummary(core_);
   PurgeLog(core_);
 }
 
