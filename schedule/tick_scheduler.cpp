@@ -30,17 +30,18 @@ void TickScheduler::RunTick() {
   // sets it again.
   soonArmed_ = false;
   const TDateTime minute = TruncToMinute(core_.Now());
+  // The first tick after a change looks the list over before it runs: a minute found quiet then
+  // needs no scan of its own.
+  if (!quiet_ && !tick_.Running()) LookAhead(minute);
   if (quiet_ && minute >= quietFrom_ && QuietMinute(minute, firstWork_)) {
     tick_.QuietTick();
+    // What a failed write left unsaved keeps the ticks coming, each trying again.
+    if (tick_.LastTickChanged()) quiet_ = false;
   } else {
     quiet_ = false;
     tick_.TimerTimer();
     // A tick that found nothing to change leaves a list that stays as it is until told otherwise.
-    if (!tick_.Running() && !tick_.LastTickChanged()) {
-      quiet_ = true;
-      quietFrom_ = minute;
-      firstWork_ = FirstMomentWithWork(core_.Alarms, core_.Settings, minute);
-    }
+    if (!tick_.Running() && !tick_.LastTickChanged()) LookAhead(minute);
   }
   // Armed after the tick: one that opened a window has run for as long as the window stayed.
   // A tick run inside that window's event loop arms for the next minute, and the tick that
@@ -51,6 +52,12 @@ void TickScheduler::RunTick() {
     tick_.PostponeNextCheck(wake);
   }
   Arm(wake);
+}
+
+void TickScheduler::LookAhead(TDateTime minute) {
+  quiet_ = true;
+  quietFrom_ = minute;
+  firstWork_ = FirstMomentWithWork(core_.Alarms, core_.Settings, minute);
 }
 
 void TickScheduler::CheckSoon() {

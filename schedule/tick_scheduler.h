@@ -32,6 +32,8 @@ class TickScheduler {
 
  private:
   void RunTick();
+  // From the scan minute `minute` on, the list is taken to stay as it is.
+  void LookAhead(TDateTime minute);
   void CheckSoon();
   void Arm(const QDateTime& when);
 
