@@ -149,7 +149,8 @@ std::unique_ptr<SqliteRegistry> SqliteRegistry::TryOpen(const QString& path, con
   return registry;
 }
 
-void SqliteRegistry::ConfigureMemory() {
+std::unique_ptr<SqliteRegistry> SqliteRegistry::OpenAsItIs(const QString& path, const WaitBreak& waitBreak,
+                                                          bool& damaged) {
   // The store is small and read mostly at start: pages are cached as they are read, without the
   // 80 KB block SQLite would otherwise reserve for each connection up front. Settable only before
   // SQLite's first use; later calls change nothing.
@@ -157,20 +158,18 @@ void SqliteRegistry::ConfigureMemory() {
   // Nor the lookaside of small allocations (about 120 KB per connection): the few statements
   // this store runs gain nothing from it.
   sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
-}
-
-std::unique_ptr<SqliteRegistry> SqliteRegistry::Reopen(const QString& path, WaitBreak waitBreak) {
-  ConfigureMemory();
   QDir().mkpath(QFileInfo(path).absolutePath());
-  bool damaged = false;
   return TryOpen(path, waitBreak, damaged);
 }
 
-SqliteRegistry::Opened SqliteRegistry::Open(const QString& path, WaitBreak waitBreak) {
-  ConfigureMemory();
-  QDir().mkpath(QFileInfo(path).absolutePath());
+std::unique_ptr<SqliteRegistry> SqliteRegistry::Reopen(const QString& path, WaitBreak waitBreak) {
   bool damaged = false;
-  if (auto registry = TryOpen(path, waitBreak, damaged)) return {std::move(registry), {}, false};
+  return OpenAsItIs(path, waitBreak, damaged);
+}
+
+SqliteRegistry::Opened SqliteRegistry::Open(const QString& path, WaitBreak waitBreak) {
+  bool damaged = false;
+  if (auto registry = OpenAsItIs(path, waitBreak, damaged)) return {std::move(registry), {}, false};
 
   Opened opened;
   if (damaged && QFileInfo(path).isFile()) {

@@ -47,7 +47,8 @@ class SqliteRegistry final : public Registry {
 
  private:
   SqliteRegistry(sqlite3* db, WaitBreak waitBreak);
-  static void ConfigureMemory();
+  // SQLite's memory set up for this store, its folder made, and the store opened as it is.
+  static std::unique_ptr<SqliteRegistry> OpenAsItIs(const QString& path, const WaitBreak& waitBreak, bool& damaged);
   // Null when the store cannot be used; damaged tells whether SQLite found it damaged.
   static std::unique_ptr<SqliteRegistry> TryOpen(const QString& path, const WaitBreak& waitBreak, bool& damaged);
   static int Busy(void* registry, int tries);
