@@ -32,7 +32,8 @@ void TickScheduler::RunTick() {
   const TDateTime minute = TruncToMinute(core_.Now());
   // The first tick after a change looks the list over before it runs: a minute found quiet then
   // needs no scan of its own.
-  if (!quiet_ && !tick_.Running()) LookAhead(minute);
+  const bool lookedAhead = !quiet_ && !tick_.Running();
+  if (lookedAhead) LookAhead(minute);
   if (quiet_ && minute >= quietFrom_ && QuietMinute(minute, firstWork_)) {
     tick_.QuietTick();
     // What a failed write left unsaved keeps the ticks coming, each trying again.
@@ -40,8 +41,14 @@ void TickScheduler::RunTick() {
   } else {
     quiet_ = false;
     tick_.TimerTimer();
-    // A tick that found nothing to change leaves a list that stays as it is until told otherwise.
-    if (!tick_.Running() && !tick_.LastTickChanged()) LookAhead(minute);
+    // A tick that found nothing to change leaves a list that stays as it is until told otherwise;
+    // one looked over for this very minute needs no second look.
+    if (!tick_.Running() && !tick_.LastTickChanged()) {
+      if (lookedAhead)
+        quiet_ = true;
+      else
+        LookAhead(minute);
+    }
   }
   // Armed after the tick: one that opened a window has run for as long as the window stayed.
   // A tick run inside that window's event loop arms for the next minute, and the tick that
