@@ -38,9 +38,11 @@ case_status_notifier_tray() {
   find_item
   wait_for 30 notified || fail "the first start's balloon reached no notification daemon"
   dunstctl history | grep 'New Program' >/dev/null || dunstctl count displayed | grep 1 >/dev/null || fail "the notification is not the balloon"
-  # While the balloon shows, the item's tooltip carries it; then the next-alarm hint.
-  tip_has() { item_property ToolTip | grep "$1" >/dev/null; }
-  wait_for 30 tip_has 'Today 1, Tomorrow 0' || fail "the tooltip has no next-alarm hint: $(item_property ToolTip)"
+  # While the balloon shows, the item's tooltip carries it; then the next-alarm hint. The alarm
+  # falls tomorrow when the test runs in the day's last hour and a half.
+  tip_has() { item_property ToolTip | grep -E "$1" >/dev/null; }
+  wait_for 30 tip_has 'Today 1, Tomorrow 0|Today 0, Tomorrow 1' ||
+    fail "the tooltip has no next-alarm hint: $(item_property ToolTip)"
   shot xfce-tray-icon
 
   activate_shows_then_hides
