@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTimer>
 #include <utility>
 
@@ -16,6 +15,7 @@
 #include "platform/user_messages.h"
 #include "schedule/next_alarm_summary.h"
 #include "ui/about/about_form.h"
+#include "ui/message_boxes.h"
 
 namespace chimeron {
 namespace {
@@ -214,10 +214,7 @@ void Program::TellInPassing(const QString& caption, const QString& text) {
     tray_.ShowBalloon(caption, text, kBalloonTimeoutMs);
     return;
   }
-  auto* box = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::NonModal);
-  box->show();
+  ShowPassingBox(QMessageBox::Information, caption, text);
 }
 
 void Program::UpdateLockCaptions() {

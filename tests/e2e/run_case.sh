@@ -402,5 +402,55 @@ case_language_file_beside_program() {
   wait_for 90 xdotool search --onlyvisible --name '^Testish alarm$' >/dev/null || fail "no alarm window titled from the language file"
 }
 
+# Without its settings module the program says so at start. The box asks nothing, so it holds
+# nothing up: the alarm due now rings and a terminal command is answered while it is still open.
+case_settings_module_missing() {
+  local program=$E2E_ROOT/program build
+  build=$(dirname "$CHIMERON")
+  mkdir -p "$program"
+  cp "$CHIMERON" "$program/chimeron"
+  for module in "$build"/chimeron-*.so; do
+    [ "$(basename "$module")" = chimeron-settings.so ] || ln -s "$module" "$program/"
+  done
+  ln -s "$build/Languages" "$build/Sounds" "$build/Themes" "$program/"
+  CHIMERON=$program/chimeron
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Ring despite the notice"
+  start_tray
+  "$CHIMERON" >"$E2E_ROOT/chimeron.log" 2>&1 &
+  CHIMERON_PID=$!
+  E2E_PIDS+=("$CHIMERON_PID")
+  wait_for 60 xdotool search --onlyvisible --name '^Chimeron$' >/dev/null || fail "no notice about the settings module"
+  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "the alarm did not ring while the notice was up"
+  timeout 10 "$CHIMERON" --list >"$E2E_ROOT/list.out" || fail "--list was not answered while the notice was up"
+  grep -q "Ring despite the notice" "$E2E_ROOT/list.out" || fail "--list did not list the alarm"
+  xdotool search --onlyvisible --name '^Chimeron$' >/dev/null || fail "the notice was gone before the checks"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+# The data folder is full when an alarm is added from a terminal: the command says at once that
+# the file could not be written (and not that nobody answered), the alarm is kept, and once there
+# is room again a clock tick writes it.
+case_add_to_full_data_folder() {
+  mkdir -p "$DATA_DIR"
+  [ "$(id -u)" = 0 ] || skip "a small data folder of its own (tmpfs) needs root"
+  mount -t tmpfs -o size=256k,mode=0700 tmpfs "$DATA_DIR" 2>/dev/null || skip "tmpfs cannot be mounted here"
+  E2E_MOUNTS+=("$DATA_DIR")
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 600 0 "Later" 250
+  start_tray
+  start_chimeron
+  dd if=/dev/zero of="$DATA_DIR/filler" bs=4k 2>/dev/null || true  # until the folder is full
+  local status=0
+  timeout 30 "$CHIMERON" --add "2030-01-02 08:00" "Kept through a full disk" 2>"$E2E_ROOT/add.err" || status=$?
+  [ "$status" = 1 ] || fail "--add ended with $status: $(cat "$E2E_ROOT/add.err")"
+  grep -q "could not be written" "$E2E_ROOT/add.err" || fail "--add did not say why: $(cat "$E2E_ROOT/add.err")"
+  timeout 10 "$CHIMERON" --list | grep -q "Kept through a full disk" || fail "the alarm was not kept in the list"
+  rm "$DATA_DIR/filler"
+  wait_for 10 sh -c "'$ALARM_TOOL' dump '$ALARMS_FILE' | grep -q 'Kept through a full disk'" ||
+    fail "the alarm did not reach the file once there was room"
+  [ "$("$ALARM_TOOL" dump "$ALARMS_FILE" | wc -l)" = 251 ] || fail "alarms were lost"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
 "case_$CASE"
 echo "e2e $CASE: passed"
