@@ -69,18 +69,24 @@ ICalExportOutcome ExportICalendar(Core& core, const QString& path) {
   return outcome;
 }
 
-ICalImportOutcome ImportICalendar(Core& core, const QString& path) {
-  ICalImportOutcome outcome;
+ICalImport ReadCalendarFile(const QString& path, const QDateTime& now, const AlarmList& existing,
+                            const QStringList& moduleFolders) {
+  ICalImport refused;
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-    outcome.read.error = QStringLiteral("the file cannot be opened");
-    return outcome;
+    refused.error = QStringLiteral("the file cannot be opened");
+    return refused;
   }
   if (file.size() > kLargestCalendar) {
-    outcome.read.error = QStringLiteral("the file is larger than %1 MB").arg(kLargestCalendar / (1024 * 1024));
-    return outcome;
+    refused.error = QStringLiteral("the file is larger than %1 MB").arg(kLargestCalendar / (1024 * 1024));
+    return refused;
   }
-  outcome.read = ModuleCalendarFormat(ModuleFolders()).Read(file.readAll(), core.clock.now(), core.Alarms);
+  return ModuleCalendarFormat(moduleFolders).Read(file.readAll(), now, existing);
+}
+
+ICalImportOutcome AddImportedAlarms(Core& core, const QString& path, ICalImport read) {
+  ICalImportOutcome outcome;
+  outcome.read = std::move(read);
   if (!outcome.read.error.isEmpty()) return outcome;
   // Thousands of additions are one change: a failing log or file is told once.
   core.BeginWriteBatch();
@@ -91,6 +97,10 @@ ICalImportOutcome ImportICalendar(Core& core, const QString& path) {
   if (core.Settings.LogEvent3) core.WriteLog(kMarkFile, PlainCaption(core.texts.OptionsForm.BtnImport) + QStringLiteral(": ") + path);
   core.EndWriteBatch();
   return outcome;
+}
+
+ICalImportOutcome ImportICalendar(Core& core, const QString& path) {
+  return AddImportedAlarms(core, path, ReadCalendarFile(path, core.clock.now(), core.Alarms, ModuleFolders()));
 }
 
 QString ImportSummary(const MessagesTexts& t, const QString& path, const ICalImportOutcome& outcome) {
@@ -116,8 +126,7 @@ void ExportICalendarAndTell(Core& core, const QString& path) {
     core.messages.Notice(t.TitleInformation, t.TextICalExport.arg(outcome.written).arg(path));
 }
 
-void ImportICalendarAndTell(Core& core, const QString& path) {
-  const ICalImportOutcome outcome = ImportICalendar(core, path);
+void TellImportOutcome(Core& core, const QString& path, const ICalImportOutcome& outcome) {
   const QString summary = ImportSummary(core.texts.Messages, path, outcome);
   if (!outcome.read.error.isEmpty())
     core.messages.Error(summary);

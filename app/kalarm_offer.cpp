@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app/ical_commands.h"
+#include "app/calendar_imports.h"
 #include "platform/user_messages.h"
 #include "state/core.h"
 
@@ -14,11 +14,11 @@ QString FoundKAlarmCalendar(const QStringList& candidates) {
   return {};
 }
 
-void OfferKAlarmImport(Core& core, const QStringList& candidates) {
+void OfferKAlarmImport(Core& core, CalendarImports& imports, const QStringList& candidates) {
   const QString calendar = FoundKAlarmCalendar(candidates);
   if (calendar.isEmpty()) return;
   const MessagesTexts& t = core.texts.Messages;
-  if (core.messages.Question(t.TitleConfirmation, t.TextKAlarmOffer.arg(calendar))) ImportICalendarAndTell(core, calendar);
+  if (core.messages.Question(t.TitleConfirmation, t.TextKAlarmOffer.arg(calendar))) imports.ImportAndTell(calendar);
 }
 
 }  // namespace chimeron

@@ -6,6 +6,7 @@
 
 #include "alarms/single_line.h"
 #include "app/editor_commands.h"
+#include "app/calendar_imports.h"
 #include "app/content_history.h"
 #include "app/ical_commands.h"
 #include "state/core.h"
@@ -133,11 +134,7 @@ TerminalAnswer ExportIcs(Core& core, const QString& path) {
   return {kExitDone, QStringLiteral("%1 alarms written to %2\n").arg(outcome.written).arg(path), {}};
 }
 
-TerminalAnswer ImportIcs(Core& core, const QString& path) {
-  // As for --add: the open alarm window addresses the list by index.
-  if (core.Announcement.AnnouncementBusy)
-    return BadInput(QStringLiteral("an alarm window is open; nothing was added. Close it and try again"));
-  const ICalImportOutcome outcome = ImportICalendar(core, path);
+TerminalAnswer ImportAnswer(const Core& core, const QString& path, const ICalImportOutcome& outcome) {
   // A terminal is answered in English, whatever the language of the windows.
   const QString summary = ImportSummary(MessagesTexts(), path, outcome) + u'\n';
   if (!outcome.read.error.isEmpty()) return {kExitBadInput, {}, QStringLiteral("chimeron: ") + summary};
@@ -147,6 +144,13 @@ TerminalAnswer ImportIcs(Core& core, const QString& path) {
     answer.err = QStringLiteral("chimeron: the alarms file %1 could not be written\n").arg(core.Values.AlarmsFilePath);
   }
   return answer;
+}
+
+void ImportIcs(Core& core, CalendarImports& imports, const QString& path, const AnswerReply& reply) {
+  // As for --add: the open alarm window addresses the list by index.
+  if (core.Announcement.AnnouncementBusy)
+    return reply(BadInput(QStringLiteral("an alarm window is open; nothing was added. Close it and try again")));
+  imports.Import(path, [&core, path, reply](const ICalImportOutcome& outcome) { reply(ImportAnswer(core, path, outcome)); });
 }
 
 }  // namespace
@@ -160,10 +164,16 @@ QByteArray TerminalRequest(const CommandLine& line) {
   return kAdd + QJsonDocument(QJsonArray::fromStringList(line.addArguments)).toJson(QJsonDocument::Compact);
 }
 
+void AnswerTerminalRequest(Core& core, CalendarImports& imports, const QByteArray& request,
+                           const ClientGone& clientGone, const AnswerReply& reply) {
+  if (request.startsWith(kImportIcs))
+    return ImportIcs(core, imports, QString::fromUtf8(request.mid(kImportIcs.size())), reply);
+  reply(AnswerTerminalRequest(core, request, clientGone));
+}
+
 TerminalAnswer AnswerTerminalRequest(Core& core, const QByteArray& request, const ClientGone& clientGone) {
   if (request.startsWith(kAdd)) return Add(core, request.mid(kAdd.size()));
   if (request.startsWith(kExportIcs)) return ExportIcs(core, QString::fromUtf8(request.mid(kExportIcs.size())));
-  if (request.startsWith(kImportIcs)) return ImportIcs(core, QString::fromUtf8(request.mid(kImportIcs.size())));
   if (request == kList) return List(core, false, clientGone);
   if (request == kListJson) return List(core, true, clientGone);
   return BadInput(QStringLiteral("the running copy does not know this request"));

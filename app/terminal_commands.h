@@ -11,6 +11,7 @@
 
 namespace chimeron {
 
+class CalendarImports;
 class Core;
 
 // The commands a terminal hands the running copy, and the answers it gets back.
@@ -33,9 +34,16 @@ QByteArray TerminalRequest(const CommandLine& line);
 // Whether the terminal that asked has stopped waiting for the answer.
 using ClientGone = std::function<bool()>;
 
+// Takes the answer to a request, at once or later.
+using AnswerReply = std::function<void(const TerminalAnswer& answer)>;
+
 // Runs a request on the running copy's alarms. A request is checked again here: whoever can
-// reach the socket can send anything. A long answer stops early, and empty, once the client
-// has gone.
+// reach the socket can send anything. The import of a calendar file is answered once the file is
+// read, without holding the event loop meanwhile; every other request at once.
+void AnswerTerminalRequest(Core& core, CalendarImports& imports, const QByteArray& request,
+                           const ClientGone& clientGone, const AnswerReply& reply);
+// The requests answered at once, every one but the import. A long answer stops early, and empty,
+// once the client has gone.
 TerminalAnswer AnswerTerminalRequest(Core& core, const QByteArray& request, const ClientGone& clientGone = {});
 
 // The answer as it travels (one JSON object), and back. Nothing for an answer that is not one.

@@ -41,6 +41,7 @@ RequestConnection::~RequestConnection() {
 void RequestConnection::Answer(const QByteArray& answer) {
   if (closing_) return;
   output_ += answer;
+  expiry_.start(kConnectionLifetimeMs);
   WritePending();
 }
 
@@ -79,6 +80,9 @@ void RequestConnection::ReadAvailable() {
   readNotifier_.setEnabled(false);
   const qsizetype end = input_.indexOf('\n');
   if (end >= kMaxRequestBytes) return Close();
+  // The work asked for (a calendar of many megabytes) takes what it takes; the peer's time to
+  // take the answer starts with the answer.
+  expiry_.stop();
   onLine_(input_.left(end + 1), this);
 }
 

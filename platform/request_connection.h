@@ -9,8 +9,8 @@
 namespace chimeron {
 
 // One accepted connection of the single-instance socket: reads one request line, hands it on,
-// writes the answer without blocking and closes. A peer that sends nothing sensible in time, or
-// more than a request can hold, is dropped.
+// writes the answer without blocking and closes. A peer that sends nothing sensible in time, that
+// does not take its answer in time, or that sends more than a request can hold, is dropped.
 class RequestConnection : public QObject {
  public:
   using LineHandler = std::function<void(const QByteArray& line, RequestConnection* connection)>;

@@ -17,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThread>
 
 #include "platform/private_folder.h"
@@ -83,29 +84,32 @@ bool WaitReady(int fd, short events, const QDeadlineTimer& deadline) {
   }
 }
 
-bool WriteAll(int fd, const QByteArray& data, const QDeadlineTimer& deadline) {
+// How a piece of talk with the other end went.
+enum class Exchange { Done, TimedOut, Broken };
+
+Exchange WriteAll(int fd, const QByteArray& data, const QDeadlineTimer& deadline) {
   qsizetype done = 0;
   while (done < data.size()) {
-    if (!WaitReady(fd, POLLOUT, deadline)) return false;
+    if (!WaitReady(fd, POLLOUT, deadline)) return Exchange::TimedOut;
     const ssize_t sent = ::send(fd, data.constData() + done, std::size_t(data.size() - done),
                                 MSG_NOSIGNAL | MSG_DONTWAIT);
     if (sent < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-    if (sent < 0) return false;
+    if (sent < 0) return Exchange::Broken;
     done += sent;
   }
-  return true;
+  return Exchange::Done;
 }
 
-// Everything the peer sends until it closes; nothing when the deadline passes first.
-std::optional<QByteArray> ReadToEnd(int fd, const QDeadlineTimer& deadline) {
-  QByteArray received;
+// Everything the peer sends until it closes into received. Broken when it ends the connection
+// without a byte, or breaks it.
+Exchange ReadToEnd(int fd, const QDeadlineTimer& deadline, QByteArray& received) {
   char chunk[16384];
   for (;;) {
-    if (!WaitReady(fd, POLLIN, deadline)) return std::nullopt;
+    if (!WaitReady(fd, POLLIN, deadline)) return Exchange::TimedOut;
     const ssize_t got = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
-    if (got == 0) return received;
+    if (got == 0) return received.isEmpty() ? Exchange::Broken : Exchange::Done;
     if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-    if (got < 0) return std::nullopt;
+    if (got < 0) return Exchange::Broken;
     received.append(chunk, got);
   }
 }
@@ -113,7 +117,7 @@ std::optional<QByteArray> ReadToEnd(int fd, const QDeadlineTimer& deadline) {
 bool TrySend(const QString& folder, const QByteArray& request) {
   const int fd = Connect(folder);
   if (fd < 0) return false;
-  const bool sent = WriteAll(fd, request, QDeadlineTimer(kConnectTimeoutMs));
+  const bool sent = WriteAll(fd, request, QDeadlineTimer(kConnectTimeoutMs)) == Exchange::Done;
   ::close(fd);
   return sent;
 }
@@ -164,18 +168,22 @@ bool SingleInstance::Send(const QByteArray& request) {
   return false;
 }
 
-std::optional<QByteArray> SingleInstance::Ask(const QByteArray& command, int waitMs) {
+SingleInstance::CopyAnswer SingleInstance::Ask(const QByteArray& command, int waitMs) {
   const QString folder = RuntimeFolder().path;
   const QDeadlineTimer deadline(waitMs);
   int fd = Connect(folder);
   while (fd < 0) {
-    if (deadline.hasExpired()) return std::nullopt;
+    if (deadline.hasExpired()) return {};
     QThread::msleep(kRetryStepMs);
     fd = Connect(folder);
   }
-  std::optional<QByteArray> answer;
-  if (WriteAll(fd, kHeader + command + '\n', deadline)) answer = ReadToEnd(fd, deadline);
+  CopyAnswer answer;
+  Exchange exchange = WriteAll(fd, kHeader + command + '\n', deadline);
+  if (exchange == Exchange::Done) exchange = ReadToEnd(fd, deadline, answer.bytes);
   ::close(fd);
+  answer.heard = exchange == Exchange::Done ? CopyAnswer::Heard::Answer
+                 : exchange == Exchange::Broken ? CopyAnswer::Heard::Ended
+                                                : CopyAnswer::Heard::Nothing;
   return answer;
 }
 
@@ -264,10 +272,15 @@ void SingleInstance::SetCommandHandler(CommandHandler handler) {
 
 void SingleInstance::Answer(RequestConnection* connection, const QByteArray& command) {
   // A caller that gave up waiting has told its user that nothing was done: keep it so.
-  if (connection->PeerGone())
+  if (connection->PeerGone()) {
     connection->Close();
-  else
-    connection->Answer(handler_(command, [connection] { return connection->PeerGone(); }));
+    return;
+  }
+  // The answer may come after the connection has gone (a caller that gave up on a long import).
+  const QPointer<RequestConnection> open(connection);
+  handler_(command, [open] { return !open || open->PeerGone(); }, [open](const QByteArray& answer) {
+    if (open) open->Answer(answer);
+  });
 }
 
 void SingleInstance::AcceptConnections() {

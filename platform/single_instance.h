@@ -25,10 +25,13 @@ class SingleInstance : public QObject {
   Q_OBJECT
 
  public:
-  // Answers a command (the request line after its header, without the line end). A long answer
-  // may look at clientGone now and then and stop: the asking start no longer waits for it.
+  // Sends the answer to a command, at once or later; nothing once the connection has gone.
+  using Reply = std::function<void(const QByteArray& answer)>;
+  // Answers a command (the request line after its header, without the line end) through reply,
+  // at once or once the work is done. A long answer may look at clientGone now and then and
+  // stop: the asking start no longer waits for it.
   using CommandHandler =
-      std::function<QByteArray(const QByteArray& command, const std::function<bool()>& clientGone)>;
+      std::function<void(const QByteArray& command, const std::function<bool()>& clientGone, const Reply& reply)>;
 
   SingleInstance();
   ~SingleInstance() override;
@@ -40,9 +43,19 @@ class SingleInstance : public QObject {
   static bool SendShow();
   // Asks the running copy to show its main window when it is hidden and to hide it when shown.
   static bool SendToggle();
+  // What became of a command sent to the running copy.
+  struct CopyAnswer {
+    enum class Heard {
+      Nothing,  // no copy answered in time
+      Ended,    // the copy ended, or dropped the connection, before it answered
+      Answer,   // bytes holds the answer
+    };
+    Heard heard = Heard::Nothing;
+    QByteArray bytes;
+  };
   // Sends a command and returns the running copy's answer, trying until waitMs have passed (a
-  // copy just started needs a moment to listen). Nothing when no copy answered in that time.
-  static std::optional<QByteArray> Ask(const QByteArray& command, int waitMs);
+  // copy just started needs a moment to listen).
+  static CopyAnswer Ask(const QByteArray& command, int waitMs);
   // Whether a copy runs or is starting (a live process holds the lock).
   static bool CopyRunning();
   // Starts this program without arguments in a session of its own, detached from the caller's

@@ -134,8 +134,10 @@ int main(int argc, char* argv[]) {
   program.Start();
   // Asked from the launcher or a terminal to show the window, a copy that starts now shows it.
   if (command.kind == CommandKind::Open || command.kind == CommandKind::Show) program.ShowFromSecondStart();
-  instance.SetCommandHandler([&program](const QByteArray& request, const std::function<bool()>& clientGone) {
-    return EncodeAnswer(AnswerTerminalRequest(program.core(), request, clientGone));
+  instance.SetCommandHandler([&program](const QByteArray& request, const std::function<bool()>& clientGone,
+                                        const SingleInstance::Reply& reply) {
+    AnswerTerminalRequest(program.core(), program.calendarImports(), request, clientGone,
+                          [reply](const TerminalAnswer& answer) { reply(EncodeAnswer(answer)); });
   });
   return QApplication::exec();
 }

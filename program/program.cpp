@@ -73,6 +73,7 @@ void Program::ConnectWindow() {
   connect(&window_, &TMainForm::helpRequested, this, [this] { helpLinks_.OpenHelp(); });
   connect(&window_, &TMainForm::updatesRequested, this, [this] { helpLinks_.CheckForUpdates(); });
   connect(&window_, &TMainForm::aboutRequested, this, &Program::ShowAbout);
+  connect(&window_, &TMainForm::calendarImportChosen, &imports_, &CalendarImports::ImportAndTell);
   connect(&window_, &TMainForm::programMenuOpening, this, &Program::UpdateOptionsCommand);
   connect(&window_, &TMainForm::activated, this, [this] {
     RefillAlarmList();
@@ -121,7 +122,7 @@ void Program::Start() {
   NextAlarmSummary(core_);
   WaitForTray();
   // Asked once the program runs, in the language just applied; a later start never asks again.
-  if (firstStart) QTimer::singleShot(0, this, [this] { OfferKAlarmImport(core_, KAlarmCalendarFiles()); });
+  if (firstStart) QTimer::singleShot(0, this, [this] { OfferKAlarmImport(core_, imports_, KAlarmCalendarFiles()); });
 }
 
 void Program::RegisterHotKey() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/announcement_sound.h"
+#include "app/calendar_imports.h"
 #include "app/help_links.h"
 #include "platform/hot_key.h"
 #include "platform/resume_watch.h"
@@ -36,6 +37,7 @@ class Program : public QObject, public MainView {
   ~Program() override;
 
   Core& core() { return core_; }
+  CalendarImports& calendarImports() { return imports_; }
   TMainForm& window() { return window_; }
   MainTray& tray() { return tray_; }
 
@@ -103,6 +105,7 @@ class Program : public QObject, public MainView {
   void ShowBalloonWhenPlaced();
 
   Core core_;
+  CalendarImports imports_{core_};
   Shell& shell_;
   AudioOutput& audio_;
   HelpLinks helpLinks_;

@@ -43,10 +43,12 @@ int RunTerminalCommand(const CommandLine& line) {
     return Fail(QStringLiteral("Chimeron could not be started"));
   const bool calendar = line.kind == CommandKind::ExportIcs || line.kind == CommandKind::ImportIcs;
   const int waitMs = calendar ? kCalendarWaitMs : kAnswerWaitMs;
-  const std::optional<QByteArray> bytes = SingleInstance::Ask(TerminalRequest(line), waitMs);
-  if (!bytes)
+  const SingleInstance::CopyAnswer asked = SingleInstance::Ask(TerminalRequest(line), waitMs);
+  if (asked.heard == SingleInstance::CopyAnswer::Heard::Nothing)
     return Fail(QStringLiteral("no running copy of Chimeron answered within %1 seconds").arg(waitMs / 1000));
-  const std::optional<TerminalAnswer> answer = DecodeAnswer(*bytes);
+  if (asked.heard == SingleInstance::CopyAnswer::Heard::Ended)
+    return Fail(QStringLiteral("the running copy of Chimeron ended before it answered"));
+  const std::optional<TerminalAnswer> answer = DecodeAnswer(asked.bytes);
   if (!answer) return Fail(QStringLiteral("the running copy of Chimeron did not understand the command"));
   Print(stdout, answer->out);
   Print(stderr, answer->err);

@@ -79,5 +79,42 @@ case_first_start_offers_kalarm() {
   "$CHIMERON" quit
 }
 
+# write_many_events <file> <count> <year>: a calendar of count events, each at its own minute.
+write_many_events() {
+  python3 - "$1" "$2" "$3" <<'PY'
+import sys
+path, count, year = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+lines = ["BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//e2e//EN"]
+for i in range(count):
+    lines += ["BEGIN:VEVENT", f"UID:many-{i}", f"DTSTART:{year}{i % 12 + 1:02d}{i % 28 + 1:02d}T{i % 24:02d}{i % 60:02d}00",
+              f"SUMMARY:Event number {i}", "END:VEVENT"]
+lines.append("END:VCALENDAR")
+open(path, "w").write("\r\n".join(lines) + "\r\n")
+PY
+}
+
+# A calendar of 60,000 events takes the running copy seconds to read. Meanwhile the alarm due at
+# the next minute rings, --list is answered, and a QUIT ends the program at once, the alarms
+# file whole.
+case_large_import_holds_nothing() {
+  write_many_events "$E2E_ROOT/many.ics" 100000 2099
+  start_chimeron
+  # The import starts a few seconds before the alarm's minute, and takes longer than that.
+  wait_for 70 sh -c '[ "$(date +%S)" -ge 54 ]' || fail "the clock did not reach the end of a minute"
+  run --add "$(date -d '+1 minute' '+%F %H:%M')" "Rings during the import"
+  [ "$STATUS" = 0 ] || fail "--add exited $STATUS: $(cat "$ERR")"
+  "$CHIMERON" --import-ics "$E2E_ROOT/many.ics" >"$OUT" 2>"$ERR" &
+  local import=$!
+  timeout 10 "$CHIMERON" --list >"$E2E_ROOT/list" || fail "--list was not answered during the import"
+  grep -q "Rings during the import" "$E2E_ROOT/list" || fail "--list did not list the alarm"
+  wait_for 30 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "the alarm did not ring during the import"
+  running "$import" || fail "the import was over before the alarm rang: nothing was shown"
+  timeout 30 "$CHIMERON" QUIT || fail "the quitting start did not end with 0"
+  wait_for 5 ended "$CHIMERON_PID" || fail "the QUIT waited for the import"
+  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q "Rings during the import" || fail "the alarms file is not whole"
+  wait "$import" && fail "the import client said it was done though the program ended"
+  grep -q "ended before it answered" "$ERR" || fail "the import client did not say the program ended: $(cat "$ERR")"
+}
+
 "case_$CASE"
 echo "PASS: $CASE"

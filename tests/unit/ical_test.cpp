@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <ctime>
+#include <optional>
 #include <random>
 
+#include "app/calendar_imports.h"
 #include "app/command_line.h"
 #include "app/editor_commands.h"
 #include "app/ical_commands.h"
@@ -93,6 +97,17 @@ class ICalendar : public ::testing::Test, public CoreFixture {
   }
 
   ICalImportOutcome Import(const QString& path) { return ImportICalendar(core, path); }
+
+  // Serves the event loop until done() holds, as the running program does while a file is read.
+  template <class Done>
+  static bool Serve(Done done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
+  }
+
+  CalendarImports imports{core};
 };
 
 void ExpectSameAlarms(const AlarmList& got, const AlarmList& want) {
@@ -317,14 +332,16 @@ TEST_F(ICalendar, ARefusedFileAddsNothingAndSaysWhy) {
   const AlarmList before = core.Alarms;
   const QStringList logBefore = LogLines();
   WriteFile(Path("broken.ics"), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20260310T090000\nSUMMARY:x\nEND:VCALENDAR\n");
-  ImportICalendarAndTell(core, Path("broken.ics"));
+  imports.ImportAndTell(Path("broken.ics"));
+  ASSERT_TRUE(Serve([this] { return !messages.log.isEmpty(); }));
   EXPECT_EQ(core.Alarms, before);
   EXPECT_EQ(LogLines(), logBefore);
   EXPECT_EQ(messages.log, QStringList({"error: The file " + Path("broken.ics") +
                                        " cannot be imported: line 5: END:VCALENDAR where END:VEVENT was due. "
                                        "No alarm has been added."}));
   messages.log.clear();
-  ImportICalendarAndTell(core, Path("missing.ics"));
+  imports.ImportAndTell(Path("missing.ics"));
+  ASSERT_TRUE(Serve([this] { return !messages.log.isEmpty(); }));
   EXPECT_EQ(core.Alarms, before);
   EXPECT_EQ(messages.log.size(), 1);
   EXPECT_TRUE(messages.log[0].startsWith("error: "));
@@ -474,18 +491,19 @@ TEST_F(ICalendar, KAlarmsCalendarBecomesItsThreeAlarms) {
 
 TEST_F(ICalendar, TheFirstStartOffersKAlarmsAlarmsOnlyWhenThereAreAny) {
   clock.Set(At(2026, 12, 16, 12, 0));
-  OfferKAlarmImport(core, {Path("nowhere/calendar.ics")});
+  OfferKAlarmImport(core, imports, {Path("nowhere/calendar.ics")});
   EXPECT_TRUE(messages.log.isEmpty());
   EXPECT_TRUE(core.Alarms.empty());
 
   messages.answer = false;
-  OfferKAlarmImport(core, {Path("nowhere/calendar.ics"), Fixture("kalarm_calendar.ics")});
+  OfferKAlarmImport(core, imports, {Path("nowhere/calendar.ics"), Fixture("kalarm_calendar.ics")});
   ASSERT_EQ(messages.log.size(), 1);
   EXPECT_TRUE(messages.log[0].startsWith("question: Chimeron found a KAlarm calendar (" + Fixture("kalarm_calendar.ics")));
   EXPECT_TRUE(core.Alarms.empty());
 
   messages.answer = true;
-  OfferKAlarmImport(core, {Fixture("kalarm_calendar.ics")});
+  OfferKAlarmImport(core, imports, {Fixture("kalarm_calendar.ics")});
+  ASSERT_TRUE(Serve([this] { return messages.log.last().startsWith("notice"); }));
   EXPECT_EQ(core.Alarms.size(), 3u);
   EXPECT_EQ(messages.log.last(), QStringLiteral("notice: Information: Alarms added: 3."));
 }
@@ -505,20 +523,44 @@ TEST(CalendarCommandLine, TakesExactlyOneFileAndSendsItsFullName) {
 TEST_F(ICalendar, TheRunningCopyAnswersInEnglishAndWaitsForAnOpenAlarmWindow) {
   core.texts.Messages.TextICalAdded = QStringLiteral("Dodane alarmy: %1.");
   WriteFile(Path("one.ics"), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20260310T090000\nSUMMARY:x\nEND:VEVENT\nEND:VCALENDAR\n");
+  const auto answer = [this](const QByteArray& request) {
+    std::optional<TerminalAnswer> answered;
+    AnswerTerminalRequest(core, imports, request, {}, [&answered](const TerminalAnswer& a) { answered = a; });
+    EXPECT_TRUE(Serve([&answered] { return answered.has_value(); }));
+    return answered.value_or(TerminalAnswer{-1, {}, {}});
+  };
   core.Announcement.AnnouncementBusy = true;
-  TerminalAnswer answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("one.ics").toUtf8());
-  EXPECT_EQ(answer.status, kExitBadInput);
+  TerminalAnswer answered = answer("IMPORT-ICS " + Path("one.ics").toUtf8());
+  EXPECT_EQ(answered.status, kExitBadInput);
   EXPECT_TRUE(core.Alarms.empty());
   core.Announcement.AnnouncementBusy = false;
-  answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("one.ics").toUtf8());
-  EXPECT_EQ(answer.status, kExitDone);
-  EXPECT_EQ(answer.out, QStringLiteral("Alarms added: 1.\n"));
-  answer = AnswerTerminalRequest(core, "EXPORT-ICS " + Path("no/such/folder/out.ics").toUtf8());
-  EXPECT_EQ(answer.status, kExitNotWritten);
-  EXPECT_TRUE(answer.err.contains(QStringLiteral("could not be written")));
-  answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("missing.ics").toUtf8());
-  EXPECT_EQ(answer.status, kExitBadInput);
+  answered = answer("IMPORT-ICS " + Path("one.ics").toUtf8());
+  EXPECT_EQ(answered.status, kExitDone);
+  EXPECT_EQ(answered.out, QStringLiteral("Alarms added: 1.\n"));
+  answered = answer("EXPORT-ICS " + Path("no/such/folder/out.ics").toUtf8());
+  EXPECT_EQ(answered.status, kExitNotWritten);
+  EXPECT_TRUE(answered.err.contains(QStringLiteral("could not be written")));
+  answered = answer("IMPORT-ICS " + Path("missing.ics").toUtf8());
+  EXPECT_EQ(answered.status, kExitBadInput);
   EXPECT_EQ(core.Alarms.size(), 1u);
+}
+
+// A file is read away from the event loop: the command returns before anything is read, and two
+// imports run one after the other, so the second sees what the first added.
+TEST_F(ICalendar, AnImportIsReadAwayFromTheEventLoopOneAfterAnother) {
+  QByteArray calendar = "BEGIN:VCALENDAR\n";
+  for (int i = 0; i < 3000; ++i)
+    calendar += "BEGIN:VEVENT\nDTSTART:20260310T0900" + QByteArray::number(i % 60).rightJustified(2, '0') +
+                "\nSUMMARY:Event " + QByteArray::number(i) + "\nEND:VEVENT\n";
+  WriteFile(Path("many.ics"), calendar + "END:VCALENDAR\n");
+  std::vector<std::size_t> added;
+  for (int i = 0; i < 2; ++i)
+    imports.Import(Path("many.ics"), [&added](const ICalImportOutcome& outcome) { added.push_back(outcome.read.alarms.size()); });
+  EXPECT_TRUE(core.Alarms.empty());
+  EXPECT_TRUE(added.empty());
+  ASSERT_TRUE(Serve([&added] { return added.size() == 2; }));
+  EXPECT_EQ(added, (std::vector<std::size_t>{3000, 0}));
+  EXPECT_EQ(core.Alarms.size(), 3000u);
 }
 
 // The calendar commands load libical with the calendar module. Without it they refuse with the

@@ -64,7 +64,8 @@ class CalendarMenuTest : public QObject, protected MainFormFixture {
     program->core().SetAlarms({});
     ActionOf(program->window(), "ListViewPopupMenuImportICal")->trigger();
     QCOMPARE(dialogs.asked.last().first(), QStringLiteral("open"));
-    QCOMPARE(messages.log, QStringList({"notice: Information: Alarms added: 2."}));
+    // The file is read away from the event loop: the alarms come once it has been read.
+    QTRY_COMPARE(messages.log, QStringList({"notice: Information: Alarms added: 2."}));
     QCOMPARE(ListOf(program->window())->model()->rowCount(), 2);
   }
 };

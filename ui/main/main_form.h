@@ -80,6 +80,8 @@ class TMainForm : public QMainWindow {
   void helpRequested();
   void updatesRequested();
   void aboutRequested();
+  // A calendar file was chosen for import: whoever runs imports reads it.
+  void calendarImportChosen(const QString& path);
   // The Program menu opens: whether Options may run is checked again.
   void programMenuOpening();
   // The window became the active one: the list is redrawn and the icons checked.

@@ -57,7 +57,7 @@ void TMainForm::ImportCalendarFile() {
   const MainFormTexts& t = core_.texts.MainForm;
   const QString chosen =
       fileDialogs_->OpenFile(this, DialogTitle(t.ListViewPopupMenuImportICal), DocumentsDir(), CalendarFilter(t));
-  if (!chosen.isEmpty()) ImportICalendarAndTell(core_, chosen);
+  if (!chosen.isEmpty()) emit calendarImportChosen(chosen);
 }
 
 }  // namespace chimeron

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "app/ical_commands.h"
+
+namespace chimeron {
+
+class Core;
+
+// Calendar imports that never hold the event loop: a file of many megabytes takes libical
+// seconds to read, and meanwhile alarms must ring and the terminal be answered. Each file is read
+// and converted on a thread of its own against a copy of the list, one import after another, and
+// its alarms are added here, on the event loop's thread, once it is read. The memory the reading
+// took is given back to the system afterwards.
+class CalendarImports : public QObject {
+  Q_OBJECT
+
+ public:
+  using Done = std::function<void(const ICalImportOutcome& outcome)>;
+
+  explicit CalendarImports(Core& core);
+  // Waits for a file being read, which then adds nothing.
+  ~CalendarImports() override;
+
+  // Imports the calendar file at path; done hears how it went, once the alarms are in the list.
+  void Import(const QString& path, Done done);
+  // The same for a window: the user is told how it went.
+  void ImportAndTell(const QString& path);
+
+ private:
+  struct Request {
+    QString path;
+    Done done;
+  };
+  void StartNext();
+  void Read(ICalImport read);
+  void AddWhenFree();
+
+  Core& core_;
+  std::deque<Request> waiting_;
+  std::optional<Request> running_;
+  std::optional<ICalImport> read_;
+  std::thread reader_;
+  // An open alarm window addresses the list by index: the alarms wait until it has closed.
+  QTimer freeWait_;
+};
+
+}  // namespace chimeron
