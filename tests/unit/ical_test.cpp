@@ -278,6 +278,8 @@ TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
       {"LF only", QByteArray(head + event + tail).replace("\r\n", "\n"), "Lunch"},
       {"byte order mark", "\xEF\xBB\xBF" + head + event + tail, "Lunch"},
       {"folded summary", head + QByteArray(event).replace("SUMMARY:Lunch", "SUMMARY:Lun\r\n ch") + tail, "Lunch"},
+      {"folded before the colon", head + QByteArray(event).replace("SUMMARY:", "SUMMARY;LANGUAGE=en\r\n :") + tail, "Lunch"},
+      {"folded inside the name", head + QByteArray(event).replace("SUMMARY:", "SUM\r\n\tMARY:") + tail, "Lunch"},
       {"Windows-1252 text", head + QByteArray(event).replace("Lunch", "Caf\xE9") + tail, "Caf\xC3\xA9"},
       {"unknown component", head + "BEGIN:X-THING\r\nFOO:bar\r\nEND:X-THING\r\n" + event + tail, "Lunch"},
       {"unknown properties", head + QByteArray(event).replace("SUMMARY", "X-FOO;BAR=1:baz\r\nSUMMARY") + tail, "Lunch"},
@@ -310,6 +312,18 @@ TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
     EXPECT_EQ(ContentText(read.alarms[0]), QString::fromUtf8(c.added));
     EXPECT_EQ(Format(read.alarms[0].AlarmDate), QStringLiteral("2026-03-10 09:00"));
   }
+}
+
+// Google folds long ATTENDEE and SUMMARY;LANGUAGE=... lines wherever the 75 bytes end, also
+// before the colon.
+TEST_F(ICalendar, AGoogleCalendarWithLinesFoldedBeforeTheirColonComesIn) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const ICalImportOutcome outcome = Import(Fixture("google_folded.ics"));
+  ASSERT_EQ(outcome.read.error, QString());
+  ASSERT_EQ(core.Alarms.size(), 1u);
+  EXPECT_EQ(Format(core.Alarms[0].AlarmDate), QStringLiteral("2026-03-10 09:00"));
+  EXPECT_EQ(ContentText(core.Alarms[0]), QStringLiteral("Folded before colon"));
+  EXPECT_EQ(core.Alarms[0].BeforeMinutes, 10);
 }
 
 TEST_F(ICalendar, ARefusedFileAddsNothingAndSaysWhy) {
