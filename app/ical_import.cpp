@@ -232,31 +232,31 @@ class Reader {
                               icalcomponent_get_next_property(c, ICAL_RRULE_PROPERTY) ||
                               changedSeries.count(QByteArray(icalcomponent_get_uid(c)));
       if (exceptions) repeat.kind = kRepeatNone;
-      if (repeat.kind == kRepeatNone) why.insert(Simplified::RepeatRule);
-      if (repeat.kind != kRepeatNone && repeat.monthEnd) why.insert(Simplified::MonthEnd);
-    } else if (icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY)) {
-      why.insert(Simplified::RepeatRule);
+      std::array<bool, 7> ours{};
+      if (repeat.kind != kRepeatNone && ReadWeekdayList(ExtraValue(c, "X-CHIMERON-ONLY-ON"), ours)) repeat.onlyOn = ours;
     }
     const icaltimetype first = FirstOccurrence(times);
     Occurrences occurrences(c, first, rrule, !repeat.moreThanDaily, now_);
-    const std::optional<TDateTime> next = occurrences.FirstAfter(nowMinute_);
+    const std::optional<Occurrence> next = occurrences.FirstAfter(nowMinute_);
     if (!next) return Skip(repeat.moreThanDaily ? Skipped::MoreThanDaily : Skipped::Past);
+    MoveRepeatDays(repeat, times.anchor.month, times.anchor.day, next->DaysAhead());
+    if ((rrule && repeat.kind == kRepeatNone) || icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY))
+      why.insert(Simplified::RepeatRule);
+    if (repeat.kind != kRepeatNone && repeat.monthEnd) why.insert(Simplified::MonthEnd);
     if (repeat.kind != kRepeatNone && first.zone && !first.is_date &&
-        !KeepsLocalDistance(const_cast<icaltimezone*>(first.zone), ToQDateTime(*next).toSecsSinceEpoch()))
+        !KeepsLocalDistance(const_cast<icaltimezone*>(first.zone), ToQDateTime(next->local).toSecsSinceEpoch()))
       why.insert(Simplified::ZoneShift);
     if (times.unknownZone) why.insert(Simplified::UnknownZone);
     if (first.is_date) why.insert(Simplified::AllDay);
 
     EditorFields fields;
-    const DateTimeParts p = DecodeDateTime(*next);
+    const DateTimeParts p = DecodeDateTime(next->local);
     fields.date = QDate(p.year, p.month, p.day);
     fields.time = QTime(p.hour, p.minute);
     fields.content = text;
     if (text.toUtf8().size() > kMaxContentBytes) why.insert(Simplified::TextCut);
     fields.repeatKind = repeat.kind;
     fields.onlyOn = repeat.onlyOn;
-    std::array<bool, 7> ours{};
-    if (repeat.kind != kRepeatNone && ReadWeekdayList(ExtraValue(c, "X-CHIMERON-ONLY-ON"), ours)) fields.onlyOn = ours;
     SetReminder(reminders.before, fields.remindBefore, fields.beforeMinutes, why);
     SetReminder(reminders.after, fields.remindAfter, fields.afterMinutes, why);
     const TAlarmRec rec = RecordFromFields(fields, IsPaused(c) ? kFlagOff : kFlagOn);

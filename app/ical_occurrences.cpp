@@ -19,7 +19,14 @@ qint64 Moment(const icaltimetype& t) {
       .toSecsSinceEpoch();
 }
 
+Occurrence At(const icaltimetype& t) { return {LocalMinute(t), QDate(t.year, t.month, t.day)}; }
+
 }  // namespace
+
+int Occurrence::DaysAhead() const {
+  const DateTimeParts p = DecodeDateTime(local);
+  return int(QDate(p.year, p.month, p.day).toJulianDay() - ownDay.toJulianDay());
+}
 
 icaltimetype WithZone(icaltimetype time, icalproperty* property, bool& unknownZone) {
   icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
@@ -64,7 +71,7 @@ Occurrences::Occurrences(icalcomponent* c, const icaltimetype& anchor, icalprope
   for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY); p;
        p = icalcomponent_get_next_property(c, ICAL_RDATE_PROPERTY)) {
     const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
-    if (!icaltime_is_null_time(rdate.time)) extra_.push_back(LocalMinute(Zoned(rdate.time, p)));
+    if (!icaltime_is_null_time(rdate.time)) extra_.push_back(At(Zoned(rdate.time, p)));
   }
   if (!rrule || !walkRule) return;
   const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
@@ -80,11 +87,11 @@ Occurrences::Occurrences(icalcomponent* c, const icaltimetype& anchor, icalprope
   }
 }
 
-std::optional<TDateTime> Occurrences::FirstAfter(TDateTime moment) {
-  std::optional<TDateTime> found;
+std::optional<Occurrence> Occurrences::FirstAfter(TDateTime moment) {
+  std::optional<Occurrence> found;
   if (!iterator_) {
-    const TDateTime start = LocalMinute(anchor_);
-    if (IsAfter(start, moment) && !excluded_.count(start)) found = start;
+    const Occurrence start = At(anchor_);
+    if (IsAfter(start.local, moment) && !excluded_.count(start.local)) found = start;
   }
   while (iterator_ && stepsLeft_-- > 0) {
     const icaltimetype next = icalrecur_iterator_next(iterator_.get());
@@ -92,14 +99,14 @@ std::optional<TDateTime> Occurrences::FirstAfter(TDateTime moment) {
       iterator_.reset();
       break;
     }
-    const TDateTime local = LocalMinute(next);
-    if (IsAfter(local, moment) && !excluded_.count(local)) {
-      found = local;
+    const Occurrence occurrence = At(next);
+    if (IsAfter(occurrence.local, moment) && !excluded_.count(occurrence.local)) {
+      found = occurrence;
       break;
     }
   }
-  for (TDateTime t : extra_)
-    if (IsAfter(t, moment) && (!found || IsBefore(t, *found))) found = t;
+  for (const Occurrence& extra : extra_)
+    if (IsAfter(extra.local, moment) && (!found || IsBefore(extra.local, found->local))) found = extra;
   return found;
 }
 

@@ -264,6 +264,79 @@ TEST_F(ICalendar, ZonesWithoutTheirVTimezoneAreFoundByName) {
   EXPECT_EQ(outcome.read.simplified, (std::map<Simplified, int>{{Simplified::UnknownZone, 1}}));
 }
 
+// Where an event's zone puts its time on another day here, the weekday filter moves with it.
+// The tests run in Berlin time.
+TEST_F(ICalendar, CalendarsOfZonesWhereTheDayDiffersComeInOnTheirLocalDays) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const struct {
+    const char* fixture;
+    const char* alarm;  // date, repeat kind, weekday filter (Monday first), text
+    std::map<Simplified, int> simplified;
+  } cases[] = {
+      // Mon, Wed, Fri 20:00 in New York are Tue, Thu, Sat 02:00 here.
+      {"google_new_york.ics", "2026-03-03 02:00 D 0101010 Evening class", {{Simplified::ZoneShift, 1}}},
+      // Mon to Fri 06:00 in Tokyo are Sun to Thu 22:00 here.
+      {"outlook_tokyo.ics", "2026-03-02 22:00 D 1111001 Morning call with Tokyo", {{Simplified::ZoneShift, 1}}},
+      // The 31st at 23:00 in Los Angeles is the 1st here, but only after months that have a 31st.
+      {"apple_los_angeles.ics", "2026-04-01 08:00 0 0000000 Submit the monthly report", {{Simplified::RepeatRule, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    core.SetAlarms({});
+    const ICalImportOutcome outcome = Import(Fixture(c.fixture));
+    ASSERT_EQ(outcome.read.error, QString());
+    ASSERT_EQ(core.Alarms.size(), 1u);
+    const TAlarmRec& rec = core.Alarms[0];
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4")
+                  .arg(Format(rec.AlarmDate), QChar(rec.RepeatKind), QString::fromLatin1(rec.OnlyOn.data(), 7), ContentText(rec))
+                  .toStdString(),
+              c.alarm);
+    EXPECT_EQ(outcome.read.simplified, c.simplified);
+  }
+}
+
+// Each rule moved by a day either way: a rule that says the moved days exactly comes in as that
+// rule; one that would ring on other days than the event comes in as its next occurrence.
+TEST_F(ICalendar, ARuleMovedToAnotherDayStaysARuleOnlyWhereItSaysTheSameDays) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const struct {
+    const char* lines;  // of one VEVENT besides UID and SUMMARY
+    const char* alarm;  // date, repeat kind, weekday filter (Monday first)
+  } cases[] = {
+      {"DTSTART;TZID=America/New_York:20260105T200000\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE,FR", "2026-03-03 02:00 D 0101010"},
+      {"DTSTART;TZID=America/New_York:20260105T200000\nRRULE:FREQ=WEEKLY", "2026-03-03 02:00 W 0000000"},
+      // Sunday evening in New York is Monday here; Monday morning in Tokyo is Sunday here.
+      {"DTSTART;TZID=America/New_York:20260104T200000\nRRULE:FREQ=DAILY;BYDAY=SU", "2026-03-09 01:00 D 1000000"},
+      {"DTSTART;TZID=Asia/Tokyo:20260105T060000\nRRULE:FREQ=DAILY;BYDAY=MO", "2026-03-08 22:00 D 0000001"},
+      // Noon in London is the same day here: nothing moves.
+      {"DTSTART;TZID=Europe/London:20260105T120000\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE,FR", "2026-03-02 13:00 D 1010100"},
+      // The 15th there is the 16th here every month; the 28th would be the 29th or the 1st, and
+      // the 1st in Tokyo the last day of the month before.
+      {"DTSTART;TZID=America/Los_Angeles:20260115T230000\nRRULE:FREQ=MONTHLY", "2026-03-16 07:00 M 0000000"},
+      {"DTSTART;TZID=America/Los_Angeles:20260128T230000\nRRULE:FREQ=MONTHLY", "2026-03-29 08:00 0 0000000"},
+      {"DTSTART;TZID=Asia/Tokyo:20260101T060000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=1", "2026-03-31 23:00 0 0000000"},
+      // New Year's Eve there is New Year's Day here every year; the 28th of February is the 1st
+      // of March or, in a leap year, the 29th of February.
+      {"DTSTART;TZID=America/Los_Angeles:20251231T230000\nRRULE:FREQ=YEARLY", "2027-01-01 08:00 Y 0000000"},
+      {"DTSTART;TZID=America/Los_Angeles:20260228T230000\nRRULE:FREQ=YEARLY", "2027-03-01 08:00 0 0000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\n" + QByteArray(c.lines) +
+                            "\nEND:VEVENT\nEND:VCALENDAR\n";
+    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    ASSERT_EQ(read.error, QString());
+    ASSERT_EQ(read.alarms.size(), 1u);
+    const TAlarmRec& rec = read.alarms[0];
+    EXPECT_EQ(QStringLiteral("%1 %2 %3")
+                  .arg(Format(rec.AlarmDate), QChar(rec.RepeatKind), QString::fromLatin1(rec.OnlyOn.data(), 7))
+                  .toStdString(),
+              c.alarm);
+    EXPECT_EQ(read.simplified.count(Simplified::RepeatRule) > 0, rec.RepeatKind == kRepeatNone);
+    EXPECT_EQ(read.simplified.count(Simplified::MonthEnd), 0u);
+  }
+}
+
 // Calendars that are odd but sound come in; broken ones are refused whole.
 TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
   const QByteArray event = "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260310T090000\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n";
