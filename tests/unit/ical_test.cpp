@@ -176,7 +176,8 @@ TEST_F(ICalendar, TheExportSaysWhatTheRulesCannot) {
   EXPECT_TRUE(lines.contains(QStringLiteral("DTSTART:20260310T074500"))) << "floating local time";
   EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR")));
   EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=WEEKLY")));
-  EXPECT_TRUE(lines.contains(QStringLiteral("X-CHIMERON-ONLY-ON:WE,FR")));
+  // One text: a CalDAV server reads bare commas as a list of values and keeps the first.
+  EXPECT_TRUE(lines.contains(QStringLiteral("X-CHIMERON-ONLY-ON:WE\\,FR")));
   EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1")));
   EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=MONTHLY;BYMONTHDAY=15")));
   EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")));
@@ -187,6 +188,20 @@ TEST_F(ICalendar, TheExportSaysWhatTheRulesCannot) {
   EXPECT_TRUE(lines.contains(QStringLiteral("SUMMARY:Choir bring the scores")));
   EXPECT_TRUE(text.contains(QStringLiteral("COMMENT:Chimeron moves this alarm to the last day of a shorter month")));
   EXPECT_FALSE(text.contains(QStringLiteral("STATUS:")));
+}
+
+// Files of earlier exports hold the filter's commas bare.
+TEST_F(ICalendar, TheWeekdayFilterIsReadWithItsCommasEscapedOrBare) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  for (const char* filter : {"MO\\,FR", "MO,FR"}) {
+    SCOPED_TRACE(filter);
+    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\nDTSTART:20260302T180000\n"
+                            "RRULE:FREQ=WEEKLY\nX-CHIMERON-ONLY-ON:" + QByteArray(filter) + "\nEND:VEVENT\nEND:VCALENDAR\n";
+    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    ASSERT_EQ(read.alarms.size(), 1u);
+    EXPECT_EQ(read.alarms[0].RepeatKind, kRepeatWeekly);
+    EXPECT_EQ(QByteArray(read.alarms[0].OnlyOn.data(), 7), QByteArray("1000100"));
+  }
 }
 
 // Python's icalendar package, as another program would read the file.
