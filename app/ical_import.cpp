@@ -198,12 +198,8 @@ class Reader {
   Reader(const QDateTime& now, const AlarmList& existing, ICalImport& result)
       : now_(now), nowMinute_(TruncToMinute(FromQDateTime(now))), existing_(existing), result_(result) {}
 
-  void Read(icalcomponent* calendar, const std::set<QByteArray>& changedSeries) {
-    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-         c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-      const icalcomponent_kind kind = icalcomponent_isa(c);
-      if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT) ReadEvent(c, changedSeries);
-    }
+  void Read(const std::vector<icalcomponent*>& events, const std::set<QByteArray>& changedSeries) {
+    for (icalcomponent* c : events) ReadEvent(c, changedSeries);
   }
 
  private:
@@ -275,19 +271,39 @@ class Reader {
   ICalImport& result_;
 };
 
-std::vector<icalcomponent*> Calendars(icalcomponent* root) {
-  if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) return {root};
-  std::vector<icalcomponent*> calendars;
-  for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); c;
-       c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
-    calendars.push_back(c);
-  return calendars;
+bool IsEvent(icalcomponent* c) {
+  const icalcomponent_kind kind = icalcomponent_isa(c);
+  return kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT;
 }
 
-std::set<QByteArray> ChangedSeries(icalcomponent* calendar) {
-  std::set<QByteArray> uids;
+void AddEvents(icalcomponent* calendar, std::vector<icalcomponent*>& events) {
   for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
        c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT))
+    if (IsEvent(c)) events.push_back(c);
+}
+
+// The events and tasks of every calendar object of the file, in its order: those inside each
+// VCALENDAR, and those standing on their own after one. libical puts several objects under a
+// root of its own.
+std::vector<icalcomponent*> EventsOf(icalcomponent* root) {
+  std::vector<icalcomponent*> events;
+  if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+    AddEvents(root, events);
+    return events;
+  }
+  for (icalcomponent* object = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); object;
+       object = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
+    if (icalcomponent_isa(object) == ICAL_VCALENDAR_COMPONENT)
+      AddEvents(object, events);
+    else if (IsEvent(object))
+      events.push_back(object);
+  }
+  return events;
+}
+
+std::set<QByteArray> ChangedSeries(const std::vector<icalcomponent*>& events) {
+  std::set<QByteArray> uids;
+  for (icalcomponent* c : events)
     if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) uids.insert(QByteArray(icalcomponent_get_uid(c)));
   return uids;
 }
@@ -303,13 +319,12 @@ ICalImport ReadICalendar(const QByteArray& bytes, const QDateTime& now, const Al
   }
   icalerror_set_errors_are_fatal(0);
   const Component root(icalparser_parse_string(prepared.text.constData()));
-  const std::vector<icalcomponent*> calendars = root ? Calendars(root.get()) : std::vector<icalcomponent*>();
-  if (calendars.empty()) {
+  if (!root) {
     result.error = QStringLiteral("no calendar could be read from it");
     return result;
   }
-  Reader reader(now, existing, result);
-  for (icalcomponent* calendar : calendars) reader.Read(calendar, ChangedSeries(calendar));
+  const std::vector<icalcomponent*> events = EventsOf(root.get());
+  Reader(now, existing, result).Read(events, ChangedSeries(events));
   return result;
 }
 

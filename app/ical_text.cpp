@@ -30,8 +30,9 @@ class Outline {
   // An error for the line that breaks the outline, else empty.
   QString Take(const QByteArray& line, qsizetype number) {
     if (calendarClosed_) {
-      // Some programs write several calendars into one file, one after the other.
-      if (ComponentName(line, "BEGIN:") != "VCALENDAR") return LineError(number, QStringLiteral("text after END:VCALENDAR"));
+      // A file may hold several calendar objects, one after the other; libical's own test files
+      // also have components standing on their own between them.
+      if (ComponentName(line, "BEGIN:").isEmpty()) return LineError(number, QStringLiteral("text after END:VCALENDAR"));
       calendarClosed_ = false;
     }
     if (!calendarSeen_ && ComponentName(line, "BEGIN:") != "VCALENDAR")

@@ -375,6 +375,7 @@ TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
       {"unknown parameter", head + QByteArray(event).replace("SUMMARY:", "SUMMARY;X-EXTRA=1:") + tail, "Lunch"},
       {"bad value of an unused property", head + QByteArray(event).replace("SUMMARY", "PRIORITY:high\r\nSUMMARY") + tail, "Lunch"},
       {"two calendars", head + event + tail + head + tail, "Lunch"},
+      {"a calendar and a component on its own", head + tail + "\r\n" + event, "Lunch"},
       {"a VTODO with a due time", head + "BEGIN:VTODO\r\nUID:t\r\nDUE:20260310T090000\r\nSUMMARY:Lunch\r\nEND:VTODO\r\n" + tail, "Lunch"},
       {"empty file", "", nullptr},
       {"only blank lines", "\r\n\r\n", nullptr},
@@ -385,6 +386,8 @@ TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
       {"END of another component", head + QByteArray(event).replace("END:VEVENT", "END:VTODO") + tail, nullptr},
       {"a line that is no property", head + QByteArray(event).replace("SUMMARY:Lunch", "SUMMARY Lunch") + tail, nullptr},
       {"text after the calendar", head + event + tail + "garbage\r\n", nullptr},
+      {"a property after the calendar", head + event + tail + "X-FOO:bar\r\n", nullptr},
+      {"a component after the calendar cut short", head + tail + event.left(40), nullptr},
       {"no BEGIN:VCALENDAR", event, nullptr},
   };
   for (const auto& c : cases) {
@@ -400,6 +403,19 @@ TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
     EXPECT_EQ(ContentText(read.alarms[0]), QString::fromUtf8(c.added));
     EXPECT_EQ(Format(read.alarms[0].AlarmDate), QStringLiteral("2026-03-10 09:00"));
   }
+}
+
+// RFC 5545 lets a file hold several calendar objects; libical's own test files (rfc2445.ics,
+// large.ics) also have components standing on their own between them.
+TEST_F(ICalendar, EveryCalendarObjectOfAFileIsRead) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const ICalImportOutcome outcome = Import(Fixture("several_objects.ics"));
+  ASSERT_EQ(outcome.read.error, QString());
+  QStringList got;
+  for (const TAlarmRec& rec : core.Alarms) got.append(Format(rec.AlarmDate) + u' ' + ContentText(rec));
+  EXPECT_EQ(got, QStringList({"2026-03-10 18:00 First object", "2026-03-11 18:00 An event standing on its own",
+                              "2026-03-13 18:00 Third object"}));
+  EXPECT_TRUE(outcome.read.skipped.empty());
 }
 
 // Google folds long ATTENDEE and SUMMARY;LANGUAGE=... lines wherever the 75 bytes end, also
