@@ -127,11 +127,15 @@ Reminders RemindersOf(icalcomponent* c, const EventTimes& times) {
   return reminders;
 }
 
-// Whole minutes of the reminder furthest away, within what the editor allows.
+// Whole minutes of the reminder furthest away, within what the editor allows. Reminders at the
+// same minute (Google gives an event an e-mail and a pop-up at the same time) are one: only a
+// reminder at another minute is lost.
 void SetReminder(const std::vector<qint64>& seconds, bool& tick, int& minutes, std::set<Simplified>& why) {
   if (seconds.empty()) return;
-  if (seconds.size() > 1) why.insert(Simplified::ExtraReminders);
-  const qint64 furthest = (*std::max_element(seconds.begin(), seconds.end()) + 59) / 60;
+  std::set<qint64> wholeMinutes;
+  for (qint64 s : seconds) wholeMinutes.insert((s + 59) / 60);
+  if (wholeMinutes.size() > 1) why.insert(Simplified::ExtraReminders);
+  const qint64 furthest = *wholeMinutes.rbegin();
   if (furthest > kMostMinutes) why.insert(Simplified::ReminderCut);
   tick = true;
   minutes = int(std::min<qint64>(furthest, kMostMinutes));

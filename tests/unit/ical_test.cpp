@@ -521,6 +521,46 @@ TEST_F(ICalendar, RemindersComeFromNegativeTriggers) {
   EXPECT_EQ(read.simplified, (std::map<Simplified, int>{{Simplified::ExtraReminders, 1}, {Simplified::ReminderCut, 1}}));
 }
 
+// Only a reminder that was dropped is told of: Google gives an event an e-mail and a pop-up
+// reminder at the same time, which come in as one reminder and lose nothing.
+TEST_F(ICalendar, OnlyRemindersThatAreLostAreToldOf) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const auto alarm = [](const char* action, const char* trigger) {
+    return "BEGIN:VALARM\nACTION:" + QByteArray(action) + "\nDESCRIPTION:x\nSUMMARY:x\nATTENDEE:mailto:a@example.com\nTRIGGER:" +
+           QByteArray(trigger) + "\nEND:VALARM\n";
+  };
+  const struct {
+    const char* name;
+    QByteArray alarms;
+    const char* kept;  // minutes before and after, "-" for none
+    bool told;
+  } cases[] = {
+      {"e-mail and pop-up", alarm("EMAIL", "-PT30M") + alarm("DISPLAY", "-PT30M"), "30 -", false},
+      {"written three ways", alarm("DISPLAY", "-PT30M") + alarm("DISPLAY", "-PT1800S") + alarm("AUDIO", "-PT0H30M0S"), "30 -", false},
+      {"two the same after", alarm("DISPLAY", "PT5M") + alarm("EMAIL", "PT5M"), "- 5", false},
+      {"one before, one after", alarm("DISPLAY", "-PT10M") + alarm("DISPLAY", "PT10M"), "10 10", false},
+      {"two before", alarm("DISPLAY", "-PT30M") + alarm("EMAIL", "-PT10M"), "30 -", true},
+      {"two after", alarm("DISPLAY", "PT5M") + alarm("DISPLAY", "PT15M") + alarm("DISPLAY", "-PT15M"), "15 15", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\nDTSTART:20260310T090000\n" +
+                            c.alarms + "END:VEVENT\nEND:VCALENDAR\n";
+    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    ASSERT_EQ(read.alarms.size(), 1u);
+    const EditorFields f = FieldsFromRecord(read.alarms[0]);
+    EXPECT_EQ(QStringLiteral("%1 %2")
+                  .arg(f.remindBefore ? QString::number(f.beforeMinutes) : QStringLiteral("-"),
+                       f.remindAfter ? QString::number(f.afterMinutes) : QStringLiteral("-"))
+                  .toStdString(),
+              c.kept);
+    const QString summary = ImportSummary(MessagesTexts(), QString(), {read, true});
+    EXPECT_EQ(summary.toStdString(),
+              c.told ? "Alarms added: 1.\nAdded in a simpler form: 1.\n  1: only one reminder before and one after were kept"
+                     : "Alarms added: 1.");
+  }
+}
+
 // A few hundred damaged copies of real calendars: none may crash or hang the reader, and every
 // alarm that comes in is a whole one, counted in the summary.
 TEST_F(ICalendar, DamagedCalendarsNeitherCrashNorAddSilently) {
