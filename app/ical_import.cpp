@@ -8,6 +8,7 @@
 
 #include "alarms/single_line.h"
 #include "app/editor_fields.h"
+#include "app/ical_html.h"
 #include "app/ical_occurrences.h"
 #include "app/ical_repeat.h"
 #include "app/ical_text.h"
@@ -28,6 +29,18 @@ QByteArray ExtraValue(icalcomponent* component, const char* name) {
        p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY))
     if (qstricmp(icalproperty_get_x_name(p), name) == 0) return QByteArray(icalproperty_get_x(p)).trimmed();
   return {};
+}
+
+// Outlook keeps an HTML copy of the description beside it.
+bool HasHtmlCopy(icalcomponent* component) {
+  for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
+       p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
+    icalparameter* type = icalproperty_get_first_parameter(p, ICAL_FMTTYPE_PARAMETER);
+    if (qstricmp(icalproperty_get_x_name(p), "X-ALT-DESC") == 0 && type &&
+        qstricmp(icalparameter_get_fmttype(type), "text/html") == 0)
+      return true;
+  }
+  return false;
 }
 
 QString TextOf(icalproperty* property) {
@@ -145,7 +158,8 @@ void SetReminder(const std::vector<qint64>& seconds, bool& tick, int& minutes, s
 // a displayed alarm (KAlarm keeps its messages there).
 QString AlarmText(icalcomponent* c, const Reminders& reminders) {
   const QString summary = TextOf(icalcomponent_get_first_property(c, ICAL_SUMMARY_PROPERTY));
-  const QString description = TextOf(icalcomponent_get_first_property(c, ICAL_DESCRIPTION_PROPERTY));
+  QString description = TextOf(icalcomponent_get_first_property(c, ICAL_DESCRIPTION_PROPERTY));
+  if (IsHtmlDescription(description, HasHtmlCopy(c))) description = PlainTextOfHtml(description);
   if (summary.isEmpty()) return description.isEmpty() ? reminders.alarmText : description;
   if (description.isEmpty() || description == summary) return summary;
   // Our own export: the summary is the description on one line.

@@ -521,6 +521,49 @@ TEST_F(ICalendar, RemindersComeFromNegativeTriggers) {
   EXPECT_EQ(read.simplified, (std::map<Simplified, int>{{Simplified::ExtraReminders, 1}, {Simplified::ReminderCut, 1}}));
 }
 
+// Google writes the description of an invitation (Zoom's among them) as HTML: it comes in as
+// the text a calendar shows, its tags gone, its line breaks kept and its entities read.
+TEST_F(ICalendar, AnHtmlDescriptionComesInAsItsText) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const ICalImportOutcome outcome = Import(Fixture("google_zoom.ics"));
+  ASSERT_EQ(outcome.read.error, QString());
+  ASSERT_EQ(core.Alarms.size(), 1u);
+  EXPECT_EQ(ContentText(core.Alarms[0]).toStdString(),
+            "Weekly sync\n"
+            "Anna Example is inviting you to a scheduled Zoom meeting.\n"
+            "Join Zoom Meeting\n"
+            "https://us02web.zoom.us/j/81234567890\n"
+            "Meeting ID: 812 3456 7890\n"
+            "Passcode: 4711 & Q&A after");
+
+  const char* const html = "X-ALT-DESC;FMTTYPE=text/html:<html><body><p>x</p></body></html>\n";
+  const struct {
+    std::string lines;  // the description, and what else the event has
+    const char* text;   // of the alarm, after the summary "s" and a line break
+  } cases[] = {
+      {"DESCRIPTION:One<br>two<BR/>three<br />four", "One\ntwo\nthree\nfour"},
+      {"DESCRIPTION:<p>First</p><p>Second &lt\\;draft&gt\\; &quot\\;v2&quot\\; &#233\\;t&#xE9\\; &copy\\;</p>",
+       "First\nSecond <draft> \"v2\" \u00e9t\u00e9 &copy;"},
+      {"DESCRIPTION:<html><head><title>Invitation</title><style>p {color: red}</style></head><body><!-- a note -->"
+       "<div>Agenda</div><ul><li>Budget</li><li>Plans</li></ul></body></html>",
+       "Agenda\nBudget\nPlans"},
+      {"DESCRIPTION:Line one\\n<b>Line</b>   two<br><br>Line three", "Line one\nLine two\n\nLine three"},
+      // Plain text with angle brackets and ampersands is left as it is.
+      {"DESCRIPTION:Bring 2 < 3 apples & pears\\, not <none> &amp\\; no more", "Bring 2 < 3 apples & pears, not <none> &amp; no more"},
+      // Outlook writes the HTML beside a plain description, whose Office tags then go too.
+      {"DESCRIPTION:Agenda:\\n1. Budget <2026>\n" + std::string(html), "Agenda:\n1. Budget <2026>"},
+      {"DESCRIPTION:Hi<o:p></o:p> there\n" + std::string(html), "Hi there"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\nDTSTART:20260310T090000\n" +
+                            QByteArray::fromStdString(c.lines) + "\nEND:VEVENT\nEND:VCALENDAR\n";
+    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    ASSERT_EQ(read.alarms.size(), 1u);
+    EXPECT_EQ(ContentText(read.alarms[0]).toStdString(), std::string("s\n") + c.text);
+  }
+}
+
 // Only a reminder that was dropped is told of: Google gives an event an e-mail and a pop-up
 // reminder at the same time, which come in as one reminder and lose nothing.
 TEST_F(ICalendar, OnlyRemindersThatAreLostAreToldOf) {
