@@ -448,6 +448,21 @@ TEST_F(ICalendar, ARefusedFileAddsNothingAndSaysWhy) {
   EXPECT_TRUE(messages.log[0].startsWith("error: "));
 }
 
+// The line at fault is quoted from the file: its control characters must not drive the
+// terminal that ran --import-ics (a title set, the screen cleared), so they show as --list shows them.
+TEST_F(ICalendar, TheLineAtFaultShowsItsControlCharactersVisibly) {
+  WriteFile(Path("escapes.ics"), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY\x1b]0;owned\x07\x1b[2J\xc2\x9b\x7f\nEND:VEVENT\nEND:VCALENDAR\n");
+  const TerminalAnswer answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("escapes.ics").toUtf8());
+  EXPECT_EQ(answer.status, kExitBadInput);
+  EXPECT_EQ(answer.err.toStdString(), "chimeron: The file " + Path("escapes.ics").toStdString() +
+                                          " cannot be imported: line 3: \"SUMMARY^[]0;owned^G^[[2JM-^[^?\" is not a "
+                                          "property (name:value). No alarm has been added.\n");
+  ImportICalendarAndTell(core, Path("escapes.ics"));
+  ASSERT_EQ(messages.log.size(), 1);
+  EXPECT_TRUE(messages.log[0].contains(QStringLiteral("SUMMARY^[]0;owned^G^[[2J"))) << messages.log[0].toStdString();
+  EXPECT_TRUE(core.Alarms.empty());
+}
+
 // Rules the alarm clock has no equal for come in as their next occurrence, and the summary says so.
 TEST_F(ICalendar, WhatCannotBeMappedComesInSimplerAndIsCounted) {
   clock.Set(At(2026, 3, 2, 8, 0));
