@@ -229,8 +229,7 @@ class Reader {
     if (IsFinished(c)) return Skip(Skipped::CancelledOrDone);
     const EventTimes times = TimesOf(c);
     if (icaltime_is_null_time(times.anchor)) return Skip(Skipped::NoTime);
-    if (!icaltime_is_valid_time(times.anchor) || times.anchor.year < 1 || times.anchor.year > 9999)
-      return Skip(Skipped::Unreadable);
+    if (!IsCalendarTime(times.anchor)) return Skip(Skipped::Unreadable);
     const Reminders reminders = RemindersOf(c, times);
     if (reminders.notAMessage) return Skip(Skipped::NotAMessage);
     const QString text = AlarmText(c, reminders);
@@ -253,6 +252,8 @@ class Reader {
     Occurrences occurrences(c, first, rrule, !repeat.moreThanDaily, now_);
     const std::optional<Occurrence> next = occurrences.FirstAfter(nowMinute_);
     if (!next) return Skip(repeat.moreThanDaily ? Skipped::MoreThanDaily : Skipped::Past);
+    // Late on the calendar's last day in a zone behind ours: past its end here.
+    if (!IsUsableDate(next->local)) return Skip(Skipped::Unreadable);
     MoveRepeatDays(repeat, times.anchor.month, times.anchor.day, next->DaysAhead());
     if ((rrule && repeat.kind == kRepeatNone) || icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY))
       why.insert(Simplified::RepeatRule);

@@ -39,11 +39,18 @@ icaltimetype WithZone(icaltimetype time, icalproperty* property, bool& unknownZo
   return time;
 }
 
+bool IsCalendarTime(const icaltimetype& t) {
+  const bool timeOfDay = t.is_date || (t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 && t.second >= 0 && t.second <= 60);
+  return t.year >= 1 && t.year <= 9999 && QDate::isValid(t.year, t.month, t.day) && timeOfDay;
+}
+
 TDateTime LocalMinute(const icaltimetype& t) {
   if (t.is_date) return EncodeDateTime({t.year, t.month, t.day, kAllDayHour, 0, 0, 0});
   if (!t.zone) return EncodeDateTime({t.year, t.month, t.day, t.hour, t.minute, 0, 0});
   const time_t seconds = icaltime_as_timet_with_zone(t, t.zone);
-  return TruncToMinute(FromQDateTime(QDateTime::fromSecsSinceEpoch(qint64(seconds))));
+  const TDateTime local = FromQDateTime(QDateTime::fromSecsSinceEpoch(qint64(seconds)));
+  // Past either end of the calendar here: left there, not clamped onto its first or last minute.
+  return IsUsableDate(local) ? TruncToMinute(local) : local;
 }
 
 bool KeepsLocalDistance(icaltimezone* zone, qint64 from) {

@@ -22,8 +22,13 @@ inline constexpr int kAllDayHour = 9;
 // unknownZone is set when none of them names it: the time is then read as local time.
 icaltimetype WithZone(icaltimetype time, icalproperty* property, bool& unknownZone);
 
+// Whether the time is a real date (and time of day) of the years 1 to 9999, the alarm clock's
+// calendar. libical's own check ends at the year 3000.
+bool IsCalendarTime(const icaltimetype& t);
+
 // An occurrence in local wall-clock time to the minute. A whole day rings at kAllDayHour; a
-// floating time is local already.
+// floating time is local already. A time of another zone that lies past the end of the calendar
+// here (late on 31 December 9999 in a zone behind ours) comes back as no usable date.
 TDateTime LocalMinute(const icaltimetype& t);
 
 // Whether the zone stays the same number of hours from local time for a year from the given

@@ -514,6 +514,43 @@ TEST_F(ICalendar, WhatCannotBeMappedComesInSimplerAndIsCounted) {
   }
 }
 
+// Dates run to the last minute of 9999, as in the editor; a time that only another zone keeps
+// within it lies past the end of the calendar here.
+TEST_F(ICalendar, EventsComeInUpToTheLastMinuteOfTheCalendar) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const struct {
+    const char* lines;  // of one VEVENT besides UID and SUMMARY
+    const char* alarm;  // date and the minutes of the reminder after, or empty when it is not added
+  } cases[] = {
+      {"DTSTART:99991231T235900", "9999-12-31 23:59 -"},
+      {"DTSTART:99991231T235959", "9999-12-31 23:59 -"},
+      {"DTSTART;VALUE=DATE:99991231", "9999-12-31 09:00 -"},
+      {"DTSTART:99991231T235900\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:x\nTRIGGER:PT30M\nEND:VALARM", "9999-12-31 23:59 30"},
+      {"DTSTART:99991231T225900Z", "9999-12-31 23:59 -"},
+      {"DTSTART:99991231T235900Z", nullptr},
+      {"DTSTART;TZID=America/Los_Angeles:99991231T235900", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\n" + QByteArray(c.lines) +
+                            "\nEND:VEVENT\nEND:VCALENDAR\n";
+    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    ASSERT_EQ(read.error, QString());
+    if (!c.alarm) {
+      EXPECT_TRUE(read.alarms.empty());
+      EXPECT_EQ(read.skipped, (std::map<Skipped, int>{{Skipped::Unreadable, 1}}));
+      continue;
+    }
+    ASSERT_EQ(read.alarms.size(), 1u);
+    const TAlarmRec& rec = read.alarms[0];
+    EXPECT_TRUE(HasUsableDates(rec));
+    EXPECT_EQ(QStringLiteral("%1 %2")
+                  .arg(Format(rec.AlarmDate), IsSet(rec.RemindAfter) ? QString::number(rec.AfterMinutes) : QStringLiteral("-"))
+                  .toStdString(),
+              c.alarm);
+  }
+}
+
 TEST_F(ICalendar, RemindersComeFromNegativeTriggers) {
   clock.Set(At(2026, 3, 2, 8, 0));
   const QByteArray file =
