@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "alarms/atomic_file.h"
+#include "alarms/visible_text.h"
 #include "app/editor_commands.h"
 #include "app/module_calendar_format.h"
 #include "i18n/captions.h"
@@ -105,7 +106,8 @@ ICalImportOutcome ImportICalendar(Core& core, const QString& path) {
 
 QString ImportSummary(const MessagesTexts& t, const QString& path, const ICalImportOutcome& outcome) {
   const ICalImport& read = outcome.read;
-  if (!read.error.isEmpty()) return t.TextICalRefused.arg(path, read.error);
+  // The error may quote the file, whose control characters must not drive a terminal.
+  if (!read.error.isEmpty()) return t.TextICalRefused.arg(VisibleControls(path), VisibleControls(read.error));
   int skipped = 0;
   for (const auto& [reason, count] : read.skipped) skipped += count;
   QString text = t.TextICalAdded.arg(read.alarms.size());

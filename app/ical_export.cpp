@@ -77,6 +77,17 @@ icalcomponent* AlarmEvent(const TAlarmRec& rec, const QByteArray& uid, const ica
   return event;
 }
 
+// libical writes the commas of an X- property's value bare, and a CalDAV server (Radicale) then
+// reads the weekday filter as a list of values and keeps only the first day. The filter is one
+// text: its commas are escaped, as RFC 5545 asks of a comma in a text.
+QByteArray WithFilterCommasEscaped(const QByteArray& text) {
+  const QByteArray name = QByteArray(kOnlyOnProperty) + ':';
+  QList<QByteArray> lines = text.split('\n');
+  for (QByteArray& line : lines)
+    if (line.startsWith(name)) line.replace(",", "\\,");
+  return lines.join('\n');
+}
+
 icaltimetype UtcStamp(const QDateTime& stamp) {
   return icaltime_from_timet_with_zone(time_t(stamp.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
 }
@@ -115,7 +126,7 @@ QByteArray ICalendarText(const AlarmList& alarms, const QDateTime& stamp) {
   char* text = icalcomponent_as_ical_string_r(calendar.get());
   const QByteArray bytes(text);
   icalmemory_free_buffer(text);
-  return bytes;
+  return WithFilterCommasEscaped(bytes);
 }
 
 }  // namespace chimeron

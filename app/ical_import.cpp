@@ -8,6 +8,7 @@
 
 #include "alarms/single_line.h"
 #include "app/editor_fields.h"
+#include "app/ical_html.h"
 #include "app/ical_occurrences.h"
 #include "app/ical_repeat.h"
 #include "app/ical_text.h"
@@ -28,6 +29,18 @@ QByteArray ExtraValue(icalcomponent* component, const char* name) {
        p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY))
     if (qstricmp(icalproperty_get_x_name(p), name) == 0) return QByteArray(icalproperty_get_x(p)).trimmed();
   return {};
+}
+
+// Outlook keeps an HTML copy of the description beside it.
+bool HasHtmlCopy(icalcomponent* component) {
+  for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
+       p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
+    icalparameter* type = icalproperty_get_first_parameter(p, ICAL_FMTTYPE_PARAMETER);
+    if (qstricmp(icalproperty_get_x_name(p), "X-ALT-DESC") == 0 && type &&
+        qstricmp(icalparameter_get_fmttype(type), "text/html") == 0)
+      return true;
+  }
+  return false;
 }
 
 QString TextOf(icalproperty* property) {
@@ -127,11 +140,15 @@ Reminders RemindersOf(icalcomponent* c, const EventTimes& times) {
   return reminders;
 }
 
-// Whole minutes of the reminder furthest away, within what the editor allows.
+// Whole minutes of the reminder furthest away, within what the editor allows. Reminders at the
+// same minute (Google gives an event an e-mail and a pop-up at the same time) are one: only a
+// reminder at another minute is lost.
 void SetReminder(const std::vector<qint64>& seconds, bool& tick, int& minutes, std::set<Simplified>& why) {
   if (seconds.empty()) return;
-  if (seconds.size() > 1) why.insert(Simplified::ExtraReminders);
-  const qint64 furthest = (*std::max_element(seconds.begin(), seconds.end()) + 59) / 60;
+  std::set<qint64> wholeMinutes;
+  for (qint64 s : seconds) wholeMinutes.insert((s + 59) / 60);
+  if (wholeMinutes.size() > 1) why.insert(Simplified::ExtraReminders);
+  const qint64 furthest = *wholeMinutes.rbegin();
   if (furthest > kMostMinutes) why.insert(Simplified::ReminderCut);
   tick = true;
   minutes = int(std::min<qint64>(furthest, kMostMinutes));
@@ -141,7 +158,8 @@ void SetReminder(const std::vector<qint64>& seconds, bool& tick, int& minutes, s
 // a displayed alarm (KAlarm keeps its messages there).
 QString AlarmText(icalcomponent* c, const Reminders& reminders) {
   const QString summary = TextOf(icalcomponent_get_first_property(c, ICAL_SUMMARY_PROPERTY));
-  const QString description = TextOf(icalcomponent_get_first_property(c, ICAL_DESCRIPTION_PROPERTY));
+  QString description = TextOf(icalcomponent_get_first_property(c, ICAL_DESCRIPTION_PROPERTY));
+  if (IsHtmlDescription(description, HasHtmlCopy(c))) description = PlainTextOfHtml(description);
   if (summary.isEmpty()) return description.isEmpty() ? reminders.alarmText : description;
   if (description.isEmpty() || description == summary) return summary;
   // Our own export: the summary is the description on one line.
@@ -198,12 +216,8 @@ class Reader {
   Reader(const QDateTime& now, const AlarmList& existing, ICalImport& result)
       : now_(now), nowMinute_(TruncToMinute(FromQDateTime(now))), existing_(existing), result_(result) {}
 
-  void Read(icalcomponent* calendar, const std::set<QByteArray>& changedSeries) {
-    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-         c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-      const icalcomponent_kind kind = icalcomponent_isa(c);
-      if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT) ReadEvent(c, changedSeries);
-    }
+  void Read(const std::vector<icalcomponent*>& events, const std::set<QByteArray>& changedSeries) {
+    for (icalcomponent* c : events) ReadEvent(c, changedSeries);
   }
 
  private:
@@ -215,8 +229,7 @@ class Reader {
     if (IsFinished(c)) return Skip(Skipped::CancelledOrDone);
     const EventTimes times = TimesOf(c);
     if (icaltime_is_null_time(times.anchor)) return Skip(Skipped::NoTime);
-    if (!icaltime_is_valid_time(times.anchor) || times.anchor.year < 1 || times.anchor.year > 9999)
-      return Skip(Skipped::Unreadable);
+    if (!IsCalendarTime(times.anchor)) return Skip(Skipped::Unreadable);
     const Reminders reminders = RemindersOf(c, times);
     if (reminders.notAMessage) return Skip(Skipped::NotAMessage);
     const QString text = AlarmText(c, reminders);
@@ -232,31 +245,33 @@ class Reader {
                               icalcomponent_get_next_property(c, ICAL_RRULE_PROPERTY) ||
                               changedSeries.count(QByteArray(icalcomponent_get_uid(c)));
       if (exceptions) repeat.kind = kRepeatNone;
-      if (repeat.kind == kRepeatNone) why.insert(Simplified::RepeatRule);
-      if (repeat.kind != kRepeatNone && repeat.monthEnd) why.insert(Simplified::MonthEnd);
-    } else if (icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY)) {
-      why.insert(Simplified::RepeatRule);
+      std::array<bool, 7> ours{};
+      if (repeat.kind != kRepeatNone && ReadWeekdayList(ExtraValue(c, "X-CHIMERON-ONLY-ON"), ours)) repeat.onlyOn = ours;
     }
     const icaltimetype first = FirstOccurrence(times);
     Occurrences occurrences(c, first, rrule, !repeat.moreThanDaily, now_);
-    const std::optional<TDateTime> next = occurrences.FirstAfter(nowMinute_);
+    const std::optional<Occurrence> next = occurrences.FirstAfter(nowMinute_);
     if (!next) return Skip(repeat.moreThanDaily ? Skipped::MoreThanDaily : Skipped::Past);
+    // Late on the calendar's last day in a zone behind ours: past its end here.
+    if (!IsUsableDate(next->local)) return Skip(Skipped::Unreadable);
+    MoveRepeatDays(repeat, times.anchor.month, times.anchor.day, next->DaysAhead());
+    if ((rrule && repeat.kind == kRepeatNone) || icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY))
+      why.insert(Simplified::RepeatRule);
+    if (repeat.kind != kRepeatNone && repeat.monthEnd) why.insert(Simplified::MonthEnd);
     if (repeat.kind != kRepeatNone && first.zone && !first.is_date &&
-        !KeepsLocalDistance(const_cast<icaltimezone*>(first.zone), ToQDateTime(*next).toSecsSinceEpoch()))
+        !KeepsLocalDistance(const_cast<icaltimezone*>(first.zone), ToQDateTime(next->local).toSecsSinceEpoch()))
       why.insert(Simplified::ZoneShift);
     if (times.unknownZone) why.insert(Simplified::UnknownZone);
     if (first.is_date) why.insert(Simplified::AllDay);
 
     EditorFields fields;
-    const DateTimeParts p = DecodeDateTime(*next);
+    const DateTimeParts p = DecodeDateTime(next->local);
     fields.date = QDate(p.year, p.month, p.day);
     fields.time = QTime(p.hour, p.minute);
     fields.content = text;
     if (text.toUtf8().size() > kMaxContentBytes) why.insert(Simplified::TextCut);
     fields.repeatKind = repeat.kind;
     fields.onlyOn = repeat.onlyOn;
-    std::array<bool, 7> ours{};
-    if (repeat.kind != kRepeatNone && ReadWeekdayList(ExtraValue(c, "X-CHIMERON-ONLY-ON"), ours)) fields.onlyOn = ours;
     SetReminder(reminders.before, fields.remindBefore, fields.beforeMinutes, why);
     SetReminder(reminders.after, fields.remindAfter, fields.afterMinutes, why);
     const TAlarmRec rec = RecordFromFields(fields, IsPaused(c) ? kFlagOff : kFlagOn);
@@ -275,19 +290,39 @@ class Reader {
   ICalImport& result_;
 };
 
-std::vector<icalcomponent*> Calendars(icalcomponent* root) {
-  if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) return {root};
-  std::vector<icalcomponent*> calendars;
-  for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); c;
-       c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
-    calendars.push_back(c);
-  return calendars;
+bool IsEvent(icalcomponent* c) {
+  const icalcomponent_kind kind = icalcomponent_isa(c);
+  return kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT;
 }
 
-std::set<QByteArray> ChangedSeries(icalcomponent* calendar) {
-  std::set<QByteArray> uids;
+void AddEvents(icalcomponent* calendar, std::vector<icalcomponent*>& events) {
   for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
        c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT))
+    if (IsEvent(c)) events.push_back(c);
+}
+
+// The events and tasks of every calendar object of the file, in its order: those inside each
+// VCALENDAR, and those standing on their own after one. libical puts several objects under a
+// root of its own.
+std::vector<icalcomponent*> EventsOf(icalcomponent* root) {
+  std::vector<icalcomponent*> events;
+  if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+    AddEvents(root, events);
+    return events;
+  }
+  for (icalcomponent* object = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); object;
+       object = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
+    if (icalcomponent_isa(object) == ICAL_VCALENDAR_COMPONENT)
+      AddEvents(object, events);
+    else if (IsEvent(object))
+      events.push_back(object);
+  }
+  return events;
+}
+
+std::set<QByteArray> ChangedSeries(const std::vector<icalcomponent*>& events) {
+  std::set<QByteArray> uids;
+  for (icalcomponent* c : events)
     if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) uids.insert(QByteArray(icalcomponent_get_uid(c)));
   return uids;
 }
@@ -303,13 +338,12 @@ ICalImport ReadICalendar(const QByteArray& bytes, const QDateTime& now, const Al
   }
   icalerror_set_errors_are_fatal(0);
   const Component root(icalparser_parse_string(prepared.text.constData()));
-  const std::vector<icalcomponent*> calendars = root ? Calendars(root.get()) : std::vector<icalcomponent*>();
-  if (calendars.empty()) {
+  if (!root) {
     result.error = QStringLiteral("no calendar could be read from it");
     return result;
   }
-  Reader reader(now, existing, result);
-  for (icalcomponent* calendar : calendars) reader.Read(calendar, ChangedSeries(calendar));
+  const std::vector<icalcomponent*> events = EventsOf(root.get());
+  Reader(now, existing, result).Read(events, ChangedSeries(events));
   return result;
 }
 

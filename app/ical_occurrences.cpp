@@ -19,7 +19,14 @@ qint64 Moment(const icaltimetype& t) {
       .toSecsSinceEpoch();
 }
 
+Occurrence At(const icaltimetype& t) { return {LocalMinute(t), QDate(t.year, t.month, t.day)}; }
+
 }  // namespace
+
+int Occurrence::DaysAhead() const {
+  const DateTimeParts p = DecodeDateTime(local);
+  return int(QDate(p.year, p.month, p.day).toJulianDay() - ownDay.toJulianDay());
+}
 
 icaltimetype WithZone(icaltimetype time, icalproperty* property, bool& unknownZone) {
   icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
@@ -32,11 +39,18 @@ icaltimetype WithZone(icaltimetype time, icalproperty* property, bool& unknownZo
   return time;
 }
 
+bool IsCalendarTime(const icaltimetype& t) {
+  const bool timeOfDay = t.is_date || (t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 && t.second >= 0 && t.second <= 60);
+  return t.year >= 1 && t.year <= 9999 && QDate::isValid(t.year, t.month, t.day) && timeOfDay;
+}
+
 TDateTime LocalMinute(const icaltimetype& t) {
   if (t.is_date) return EncodeDateTime({t.year, t.month, t.day, kAllDayHour, 0, 0, 0});
   if (!t.zone) return EncodeDateTime({t.year, t.month, t.day, t.hour, t.minute, 0, 0});
   const time_t seconds = icaltime_as_timet_with_zone(t, t.zone);
-  return TruncToMinute(FromQDateTime(QDateTime::fromSecsSinceEpoch(qint64(seconds))));
+  const TDateTime local = FromQDateTime(QDateTime::fromSecsSinceEpoch(qint64(seconds)));
+  // Past either end of the calendar here: left there, not clamped onto its first or last minute.
+  return IsUsableDate(local) ? TruncToMinute(local) : local;
 }
 
 bool KeepsLocalDistance(icaltimezone* zone, qint64 from) {
@@ -64,7 +78,7 @@ Occurrences::Occurrences(icalcomponent* c, const icaltimetype& anchor, icalprope
   for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY); p;
        p = icalcomponent_get_next_property(c, ICAL_RDATE_PROPERTY)) {
     const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
-    if (!icaltime_is_null_time(rdate.time)) extra_.push_back(LocalMinute(Zoned(rdate.time, p)));
+    if (!icaltime_is_null_time(rdate.time)) extra_.push_back(At(Zoned(rdate.time, p)));
   }
   if (!rrule || !walkRule) return;
   const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
@@ -80,11 +94,11 @@ Occurrences::Occurrences(icalcomponent* c, const icaltimetype& anchor, icalprope
   }
 }
 
-std::optional<TDateTime> Occurrences::FirstAfter(TDateTime moment) {
-  std::optional<TDateTime> found;
+std::optional<Occurrence> Occurrences::FirstAfter(TDateTime moment) {
+  std::optional<Occurrence> found;
   if (!iterator_) {
-    const TDateTime start = LocalMinute(anchor_);
-    if (IsAfter(start, moment) && !excluded_.count(start)) found = start;
+    const Occurrence start = At(anchor_);
+    if (IsAfter(start.local, moment) && !excluded_.count(start.local)) found = start;
   }
   while (iterator_ && stepsLeft_-- > 0) {
     const icaltimetype next = icalrecur_iterator_next(iterator_.get());
@@ -92,14 +106,14 @@ std::optional<TDateTime> Occurrences::FirstAfter(TDateTime moment) {
       iterator_.reset();
       break;
     }
-    const TDateTime local = LocalMinute(next);
-    if (IsAfter(local, moment) && !excluded_.count(local)) {
-      found = local;
+    const Occurrence occurrence = At(next);
+    if (IsAfter(occurrence.local, moment) && !excluded_.count(occurrence.local)) {
+      found = occurrence;
       break;
     }
   }
-  for (TDateTime t : extra_)
-    if (IsAfter(t, moment) && (!found || IsBefore(t, *found))) found = t;
+  for (const Occurrence& extra : extra_)
+    if (IsAfter(extra.local, moment) && (!found || IsBefore(extra.local, found->local))) found = extra;
   return found;
 }
 

@@ -1,5 +1,7 @@
 #include "app/ical_repeat.h"
 
+#include <QDate>
+
 #include "schedule/calendar.h"
 
 namespace chimeron {
@@ -55,6 +57,17 @@ bool OnStartDay(const icalrecurrencetype& rule, int day, bool& monthEnd) {
     return true;
   }
   return false;
+}
+
+// Whether a monthly rule on the day moved by days falls on the same day of every month.
+bool MonthDayMoves(int day, int days) { return day <= 28 && day + days >= 1 && day + days <= 28; }
+
+// Whether a yearly rule on the date moved by days falls on the same date of every year: not where
+// a leap day lies on either side.
+bool YearDayMoves(int month, int day, int days) {
+  const QDate common = QDate(2023, month, day).addDays(days);
+  const QDate leap = QDate(2024, month, day).addDays(days);
+  return common.isValid() && leap.isValid() && common.month() == leap.month() && common.day() == leap.day();
 }
 
 }  // namespace
@@ -142,6 +155,20 @@ ReadRepeat ReadRepeatRule(const icalrecurrencetype& rule, int month, int day) {
     default:
       return read;
   }
+}
+
+void MoveRepeatDays(ReadRepeat& repeat, int month, int day, int days) {
+  if (days == 0 || repeat.kind == kRepeatNone) return;
+  const bool sayable = repeat.kind == kRepeatDaily || repeat.kind == kRepeatWeekly ||
+                       (repeat.kind == kRepeatMonthly && !repeat.monthEnd && MonthDayMoves(day, days)) ||
+                       (repeat.kind == kRepeatYearly && !repeat.monthEnd && YearDayMoves(month, day, days));
+  if (!sayable) {
+    repeat = ReadRepeat();
+    return;
+  }
+  std::array<bool, 7> moved{};
+  for (int k = 0; k < 7; ++k) moved[std::size_t(((k + days) % 7 + 7) % 7)] = repeat.onlyOn[std::size_t(k)];
+  repeat.onlyOn = moved;
 }
 
 bool ReadWeekdayList(const QByteArray& list, std::array<bool, 7>& onlyOn) {

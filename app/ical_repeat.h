@@ -32,6 +32,13 @@ struct ReadRepeat {
 // The rule of an event starting on the given day (year, month, day in the event's own time).
 ReadRepeat ReadRepeatRule(const icalrecurrencetype& rule, int month, int day);
 
+// The rule as it falls here when the event's zone puts its time the given number of days after
+// (negative: before) its own date. A weekday filter turns with the days; a day of the month or
+// year stays a rule only where every month or year has both days (year, month and day: the
+// start's, in the event's own time). Where no rule here says the moved days, kind becomes
+// kRepeatNone.
+void MoveRepeatDays(ReadRepeat& repeat, int month, int day, int days);
+
 // "MO,TU,..." to seven flags and back; false for a list that is not one.
 bool ReadWeekdayList(const QByteArray& list, std::array<bool, 7>& onlyOn);
 QByteArray WeekdayList(const std::array<char, 7>& onlyOn);

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 
 #include "alarms/single_line.h"
+#include "alarms/visible_text.h"
 #include "app/editor_commands.h"
 #include "app/calendar_imports.h"
 #include "app/content_history.h"
@@ -46,25 +47,6 @@ QString RepeatWord(char kind) {
 QJsonValue JsonDate(TDateTime t) {
   if (!IsUsableDate(t)) return QJsonValue::Null;
   return StoredDate(t, true).replace(10, 1, u'T');
-}
-
-// Control characters in caret notation (ESC as "^[", DEL as "^?", the C1 controls as "M-^[" and
-// so on, as cat -v shows them): a text from an imported file must not drive the terminal.
-QString VisibleControls(const QString& text) {
-  QString visible;
-  visible.reserve(text.size());
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u < 0x20)
-      visible += u'^' + QChar(u + 0x40);
-    else if (u == 0x7F)
-      visible += QStringLiteral("^?");
-    else if (u >= 0x80 && u < 0xA0)
-      visible += QStringLiteral("M-^") + QChar(u - 0x80 + 0x40);
-    else
-      visible += c;
-  }
-  return visible;
 }
 
 TerminalAnswer BadInput(const QString& why) {

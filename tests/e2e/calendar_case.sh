@@ -116,5 +116,58 @@ case_large_import_holds_nothing() {
   grep -q "ended before it answered" "$ERR" || fail "the import client did not say the program ended: $(cat "$ERR")"
 }
 
+# start_radicale: a CalDAV server of Debian's (radicale) for this case alone, on 127.0.0.1 at a
+# port the system picks, keeping its calendars in the case's folder; RADICALE holds its address.
+start_radicale() {
+  command -v radicale >/dev/null || fail "radicale is not installed (scripts/setup installs it)"
+  local log=$E2E_ROOT/radicale.log
+  # No configuration file: the system's own (/etc/radicale/config) asks for other logins.
+  radicale --config "" --server-hosts 127.0.0.1:0 --storage-filesystem-folder "$E2E_ROOT/radicale" \
+    --auth-type none --rights-type owner_only --logging-level info >"$log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 30 grep -qs "Listening on '\[127.0.0.1\]:[0-9]*'" "$log" || fail "radicale did not start: $(cat "$log")"
+  RADICALE=http://127.0.0.1:$(sed -n "s/.*Listening on '\[127.0.0.1\]:\([0-9]*\)'.*/\1/p" "$log" | head -1)
+}
+
+# caldav <curl arguments...>: a request to the case's radicale as the user "chimeron", never
+# through a proxy.
+caldav() { curl --silent --show-error --noproxy '*' --user chimeron:x "$@"; }
+
+# An exported weekday filter reaches a CalDAV server and comes back whole: the server reads an
+# unescaped comma as a list of values and keeps the first.
+case_radicale_round_trip() {
+  start_radicale
+  run --add "2099-01-05 18:00" "Choir" --repeat weekly --only mon,fri
+  [ $STATUS -eq 0 ] || fail "--add exited $STATUS: $(cat "$ERR")"
+  wait_for 30 test -s "$LOCK_FILE" || fail "no copy holds the lock"
+  CHIMERON_PID=$(head -1 "$LOCK_FILE")
+  E2E_PIDS+=("$CHIMERON_PID")
+  run --export-ics "$E2E_ROOT/alarms.ics"
+  [ $STATUS -eq 0 ] || fail "--export-ics: $STATUS $(cat "$ERR")"
+
+  local status
+  status=$(caldav --output "$E2E_ROOT/put" --write-out '%{http_code}' --request PUT --data-binary "@$E2E_ROOT/alarms.ics" \
+    --header 'Content-Type: text/calendar; charset=utf-8' "$RADICALE/chimeron/alarms/")
+  [ "$status" = 201 ] || fail "PUT answered $status: $(cat "$E2E_ROOT/put") $(tail -5 "$E2E_ROOT/radicale.log")"
+  status=$(caldav --output "$E2E_ROOT/back.ics" --write-out '%{http_code}' "$RADICALE/chimeron/alarms/")
+  [ "$status" = 200 ] || fail "GET answered $status"
+  grep -q 'X-CHIMERON-ONLY-ON:MO\\,FR' "$E2E_ROOT/back.ics" || fail "the server gave back: $(cat "$E2E_ROOT/back.ics")"
+
+  # Into an empty list, as on another computer.
+  "$CHIMERON" quit
+  wait_for 30 ended "$CHIMERON_PID" || fail "the copy did not quit"
+  mv "$DATA_DIR" "$E2E_ROOT/first-data"
+  run --import-ics "$E2E_ROOT/back.ics"
+  [ $STATUS -eq 0 ] && [ "$(cat "$OUT")" = "Alarms added: 1." ] || fail "--import-ics: $STATUS $(cat "$OUT") $(cat "$ERR")"
+  wait_for 30 test -s "$LOCK_FILE" || fail "no copy holds the lock"
+  CHIMERON_PID=$(head -1 "$LOCK_FILE")
+  E2E_PIDS+=("$CHIMERON_PID")
+  run --list --json
+  local record
+  record=$(jq -c '.[0] | [.AlarmDate, .RepeatKind, .OnlyOn, .Content]' "$OUT")
+  [ "$record" = '["2099-01-05T18:00:00","weekly",["mon","fri"],"Choir"]' ] || fail "the alarm came back as $record"
+  "$CHIMERON" quit
+}
+
 "case_$CASE"
 echo "PASS: $CASE"

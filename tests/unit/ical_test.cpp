@@ -191,7 +191,8 @@ TEST_F(ICalendar, TheExportSaysWhatTheRulesCannot) {
   EXPECT_TRUE(lines.contains(QStringLiteral("DTSTART:20260310T074500"))) << "floating local time";
   EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR")));
   EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=WEEKLY")));
-  EXPECT_TRUE(lines.contains(QStringLiteral("X-CHIMERON-ONLY-ON:WE,FR")));
+  // One text: a CalDAV server reads bare commas as a list of values and keeps the first.
+  EXPECT_TRUE(lines.contains(QStringLiteral("X-CHIMERON-ONLY-ON:WE\\,FR")));
   EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1")));
   EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=MONTHLY;BYMONTHDAY=15")));
   EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")));
@@ -202,6 +203,20 @@ TEST_F(ICalendar, TheExportSaysWhatTheRulesCannot) {
   EXPECT_TRUE(lines.contains(QStringLiteral("SUMMARY:Choir bring the scores")));
   EXPECT_TRUE(text.contains(QStringLiteral("COMMENT:Chimeron moves this alarm to the last day of a shorter month")));
   EXPECT_FALSE(text.contains(QStringLiteral("STATUS:")));
+}
+
+// Files of earlier exports hold the filter's commas bare.
+TEST_F(ICalendar, TheWeekdayFilterIsReadWithItsCommasEscapedOrBare) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  for (const char* filter : {"MO\\,FR", "MO,FR"}) {
+    SCOPED_TRACE(filter);
+    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\nDTSTART:20260302T180000\n"
+                            "RRULE:FREQ=WEEKLY\nX-CHIMERON-ONLY-ON:" + QByteArray(filter) + "\nEND:VEVENT\nEND:VCALENDAR\n";
+    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    ASSERT_EQ(read.alarms.size(), 1u);
+    EXPECT_EQ(read.alarms[0].RepeatKind, kRepeatWeekly);
+    EXPECT_EQ(QByteArray(read.alarms[0].OnlyOn.data(), 7), QByteArray("1000100"));
+  }
 }
 
 // Python's icalendar package, as another program would read the file.
@@ -279,6 +294,79 @@ TEST_F(ICalendar, ZonesWithoutTheirVTimezoneAreFoundByName) {
   EXPECT_EQ(outcome.read.simplified, (std::map<Simplified, int>{{Simplified::UnknownZone, 1}}));
 }
 
+// Where an event's zone puts its time on another day here, the weekday filter moves with it.
+// The tests run in Berlin time.
+TEST_F(ICalendar, CalendarsOfZonesWhereTheDayDiffersComeInOnTheirLocalDays) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const struct {
+    const char* fixture;
+    const char* alarm;  // date, repeat kind, weekday filter (Monday first), text
+    std::map<Simplified, int> simplified;
+  } cases[] = {
+      // Mon, Wed, Fri 20:00 in New York are Tue, Thu, Sat 02:00 here.
+      {"google_new_york.ics", "2026-03-03 02:00 D 0101010 Evening class", {{Simplified::ZoneShift, 1}}},
+      // Mon to Fri 06:00 in Tokyo are Sun to Thu 22:00 here.
+      {"outlook_tokyo.ics", "2026-03-02 22:00 D 1111001 Morning call with Tokyo", {{Simplified::ZoneShift, 1}}},
+      // The 31st at 23:00 in Los Angeles is the 1st here, but only after months that have a 31st.
+      {"apple_los_angeles.ics", "2026-04-01 08:00 0 0000000 Submit the monthly report", {{Simplified::RepeatRule, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    core.SetAlarms({});
+    const ICalImportOutcome outcome = Import(Fixture(c.fixture));
+    ASSERT_EQ(outcome.read.error, QString());
+    ASSERT_EQ(core.Alarms.size(), 1u);
+    const TAlarmRec& rec = core.Alarms[0];
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4")
+                  .arg(Format(rec.AlarmDate), QChar(rec.RepeatKind), QString::fromLatin1(rec.OnlyOn.data(), 7), ContentText(rec))
+                  .toStdString(),
+              c.alarm);
+    EXPECT_EQ(outcome.read.simplified, c.simplified);
+  }
+}
+
+// Each rule moved by a day either way: a rule that says the moved days exactly comes in as that
+// rule; one that would ring on other days than the event comes in as its next occurrence.
+TEST_F(ICalendar, ARuleMovedToAnotherDayStaysARuleOnlyWhereItSaysTheSameDays) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const struct {
+    const char* lines;  // of one VEVENT besides UID and SUMMARY
+    const char* alarm;  // date, repeat kind, weekday filter (Monday first)
+  } cases[] = {
+      {"DTSTART;TZID=America/New_York:20260105T200000\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE,FR", "2026-03-03 02:00 D 0101010"},
+      {"DTSTART;TZID=America/New_York:20260105T200000\nRRULE:FREQ=WEEKLY", "2026-03-03 02:00 W 0000000"},
+      // Sunday evening in New York is Monday here; Monday morning in Tokyo is Sunday here.
+      {"DTSTART;TZID=America/New_York:20260104T200000\nRRULE:FREQ=DAILY;BYDAY=SU", "2026-03-09 01:00 D 1000000"},
+      {"DTSTART;TZID=Asia/Tokyo:20260105T060000\nRRULE:FREQ=DAILY;BYDAY=MO", "2026-03-08 22:00 D 0000001"},
+      // Noon in London is the same day here: nothing moves.
+      {"DTSTART;TZID=Europe/London:20260105T120000\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE,FR", "2026-03-02 13:00 D 1010100"},
+      // The 15th there is the 16th here every month; the 28th would be the 29th or the 1st, and
+      // the 1st in Tokyo the last day of the month before.
+      {"DTSTART;TZID=America/Los_Angeles:20260115T230000\nRRULE:FREQ=MONTHLY", "2026-03-16 07:00 M 0000000"},
+      {"DTSTART;TZID=America/Los_Angeles:20260128T230000\nRRULE:FREQ=MONTHLY", "2026-03-29 08:00 0 0000000"},
+      {"DTSTART;TZID=Asia/Tokyo:20260101T060000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=1", "2026-03-31 23:00 0 0000000"},
+      // New Year's Eve there is New Year's Day here every year; the 28th of February is the 1st
+      // of March or, in a leap year, the 29th of February.
+      {"DTSTART;TZID=America/Los_Angeles:20251231T230000\nRRULE:FREQ=YEARLY", "2027-01-01 08:00 Y 0000000"},
+      {"DTSTART;TZID=America/Los_Angeles:20260228T230000\nRRULE:FREQ=YEARLY", "2027-03-01 08:00 0 0000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\n" + QByteArray(c.lines) +
+                            "\nEND:VEVENT\nEND:VCALENDAR\n";
+    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    ASSERT_EQ(read.error, QString());
+    ASSERT_EQ(read.alarms.size(), 1u);
+    const TAlarmRec& rec = read.alarms[0];
+    EXPECT_EQ(QStringLiteral("%1 %2 %3")
+                  .arg(Format(rec.AlarmDate), QChar(rec.RepeatKind), QString::fromLatin1(rec.OnlyOn.data(), 7))
+                  .toStdString(),
+              c.alarm);
+    EXPECT_EQ(read.simplified.count(Simplified::RepeatRule) > 0, rec.RepeatKind == kRepeatNone);
+    EXPECT_EQ(read.simplified.count(Simplified::MonthEnd), 0u);
+  }
+}
+
 // Calendars that are odd but sound come in; broken ones are refused whole.
 TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
   const QByteArray event = "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260310T090000\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n";
@@ -293,6 +381,8 @@ TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
       {"LF only", QByteArray(head + event + tail).replace("\r\n", "\n"), "Lunch"},
       {"byte order mark", "\xEF\xBB\xBF" + head + event + tail, "Lunch"},
       {"folded summary", head + QByteArray(event).replace("SUMMARY:Lunch", "SUMMARY:Lun\r\n ch") + tail, "Lunch"},
+      {"folded before the colon", head + QByteArray(event).replace("SUMMARY:", "SUMMARY;LANGUAGE=en\r\n :") + tail, "Lunch"},
+      {"folded inside the name", head + QByteArray(event).replace("SUMMARY:", "SUM\r\n\tMARY:") + tail, "Lunch"},
       {"Windows-1252 text", head + QByteArray(event).replace("Lunch", "Caf\xE9") + tail, "Caf\xC3\xA9"},
       {"unknown component", head + "BEGIN:X-THING\r\nFOO:bar\r\nEND:X-THING\r\n" + event + tail, "Lunch"},
       {"unknown properties", head + QByteArray(event).replace("SUMMARY", "X-FOO;BAR=1:baz\r\nSUMMARY") + tail, "Lunch"},
@@ -300,6 +390,7 @@ TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
       {"unknown parameter", head + QByteArray(event).replace("SUMMARY:", "SUMMARY;X-EXTRA=1:") + tail, "Lunch"},
       {"bad value of an unused property", head + QByteArray(event).replace("SUMMARY", "PRIORITY:high\r\nSUMMARY") + tail, "Lunch"},
       {"two calendars", head + event + tail + head + tail, "Lunch"},
+      {"a calendar and a component on its own", head + tail + "\r\n" + event, "Lunch"},
       {"a VTODO with a due time", head + "BEGIN:VTODO\r\nUID:t\r\nDUE:20260310T090000\r\nSUMMARY:Lunch\r\nEND:VTODO\r\n" + tail, "Lunch"},
       {"empty file", "", nullptr},
       {"only blank lines", "\r\n\r\n", nullptr},
@@ -310,6 +401,8 @@ TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
       {"END of another component", head + QByteArray(event).replace("END:VEVENT", "END:VTODO") + tail, nullptr},
       {"a line that is no property", head + QByteArray(event).replace("SUMMARY:Lunch", "SUMMARY Lunch") + tail, nullptr},
       {"text after the calendar", head + event + tail + "garbage\r\n", nullptr},
+      {"a property after the calendar", head + event + tail + "X-FOO:bar\r\n", nullptr},
+      {"a component after the calendar cut short", head + tail + event.left(40), nullptr},
       {"no BEGIN:VCALENDAR", event, nullptr},
   };
   for (const auto& c : cases) {
@@ -325,6 +418,31 @@ TEST_F(ICalendar, OddFilesComeInAndBrokenOnesAreRefused) {
     EXPECT_EQ(ContentText(read.alarms[0]), QString::fromUtf8(c.added));
     EXPECT_EQ(Format(read.alarms[0].AlarmDate), QStringLiteral("2026-03-10 09:00"));
   }
+}
+
+// RFC 5545 lets a file hold several calendar objects; libical's own test files (rfc2445.ics,
+// large.ics) also have components standing on their own between them.
+TEST_F(ICalendar, EveryCalendarObjectOfAFileIsRead) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const ICalImportOutcome outcome = Import(Fixture("several_objects.ics"));
+  ASSERT_EQ(outcome.read.error, QString());
+  QStringList got;
+  for (const TAlarmRec& rec : core.Alarms) got.append(Format(rec.AlarmDate) + u' ' + ContentText(rec));
+  EXPECT_EQ(got, QStringList({"2026-03-10 18:00 First object", "2026-03-11 18:00 An event standing on its own",
+                              "2026-03-13 18:00 Third object"}));
+  EXPECT_TRUE(outcome.read.skipped.empty());
+}
+
+// Google folds long ATTENDEE and SUMMARY;LANGUAGE=... lines wherever the 75 bytes end, also
+// before the colon.
+TEST_F(ICalendar, AGoogleCalendarWithLinesFoldedBeforeTheirColonComesIn) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const ICalImportOutcome outcome = Import(Fixture("google_folded.ics"));
+  ASSERT_EQ(outcome.read.error, QString());
+  ASSERT_EQ(core.Alarms.size(), 1u);
+  EXPECT_EQ(Format(core.Alarms[0].AlarmDate), QStringLiteral("2026-03-10 09:00"));
+  EXPECT_EQ(ContentText(core.Alarms[0]), QStringLiteral("Folded before colon"));
+  EXPECT_EQ(core.Alarms[0].BeforeMinutes, 10);
 }
 
 TEST_F(ICalendar, ARefusedFileAddsNothingAndSaysWhy) {
@@ -345,6 +463,21 @@ TEST_F(ICalendar, ARefusedFileAddsNothingAndSaysWhy) {
   EXPECT_EQ(core.Alarms, before);
   EXPECT_EQ(messages.log.size(), 1);
   EXPECT_TRUE(messages.log[0].startsWith("error: "));
+}
+
+// The line at fault is quoted from the file: its control characters must not drive the
+// terminal that ran --import-ics (a title set, the screen cleared), so they show as --list shows them.
+TEST_F(ICalendar, TheLineAtFaultShowsItsControlCharactersVisibly) {
+  WriteFile(Path("escapes.ics"), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY\x1b]0;owned\x07\x1b[2J\xc2\x9b\x7f\nEND:VEVENT\nEND:VCALENDAR\n");
+  const TerminalAnswer answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("escapes.ics").toUtf8());
+  EXPECT_EQ(answer.status, kExitBadInput);
+  EXPECT_EQ(answer.err.toStdString(), "chimeron: The file " + Path("escapes.ics").toStdString() +
+                                          " cannot be imported: line 3: \"SUMMARY^[]0;owned^G^[[2JM-^[^?\" is not a "
+                                          "property (name:value). No alarm has been added.\n");
+  ImportICalendarAndTell(core, Path("escapes.ics"));
+  ASSERT_EQ(messages.log.size(), 1);
+  EXPECT_TRUE(messages.log[0].contains(QStringLiteral("SUMMARY^[]0;owned^G^[[2J"))) << messages.log[0].toStdString();
+  EXPECT_TRUE(core.Alarms.empty());
 }
 
 // Rules the alarm clock has no equal for come in as their next occurrence, and the summary says so.
@@ -398,6 +531,43 @@ TEST_F(ICalendar, WhatCannotBeMappedComesInSimplerAndIsCounted) {
   }
 }
 
+// Dates run to the last minute of 9999, as in the editor; a time that only another zone keeps
+// within it lies past the end of the calendar here.
+TEST_F(ICalendar, EventsComeInUpToTheLastMinuteOfTheCalendar) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const struct {
+    const char* lines;  // of one VEVENT besides UID and SUMMARY
+    const char* alarm;  // date and the minutes of the reminder after, or empty when it is not added
+  } cases[] = {
+      {"DTSTART:99991231T235900", "9999-12-31 23:59 -"},
+      {"DTSTART:99991231T235959", "9999-12-31 23:59 -"},
+      {"DTSTART;VALUE=DATE:99991231", "9999-12-31 09:00 -"},
+      {"DTSTART:99991231T235900\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:x\nTRIGGER:PT30M\nEND:VALARM", "9999-12-31 23:59 30"},
+      {"DTSTART:99991231T225900Z", "9999-12-31 23:59 -"},
+      {"DTSTART:99991231T235900Z", nullptr},
+      {"DTSTART;TZID=America/Los_Angeles:99991231T235900", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\n" + QByteArray(c.lines) +
+                            "\nEND:VEVENT\nEND:VCALENDAR\n";
+    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    ASSERT_EQ(read.error, QString());
+    if (!c.alarm) {
+      EXPECT_TRUE(read.alarms.empty());
+      EXPECT_EQ(read.skipped, (std::map<Skipped, int>{{Skipped::Unreadable, 1}}));
+      continue;
+    }
+    ASSERT_EQ(read.alarms.size(), 1u);
+    const TAlarmRec& rec = read.alarms[0];
+    EXPECT_TRUE(HasUsableDates(rec));
+    EXPECT_EQ(QStringLiteral("%1 %2")
+                  .arg(Format(rec.AlarmDate), IsSet(rec.RemindAfter) ? QString::number(rec.AfterMinutes) : QStringLiteral("-"))
+                  .toStdString(),
+              c.alarm);
+  }
+}
+
 TEST_F(ICalendar, RemindersComeFromNegativeTriggers) {
   clock.Set(At(2026, 3, 2, 8, 0));
   const QByteArray file =
@@ -418,6 +588,89 @@ TEST_F(ICalendar, RemindersComeFromNegativeTriggers) {
   EXPECT_EQ(read.alarms[2].BeforeMinutes, 180);
   for (const TAlarmRec& rec : read.alarms) EXPECT_TRUE(IsSet(rec.RemindBefore));
   EXPECT_EQ(read.simplified, (std::map<Simplified, int>{{Simplified::ExtraReminders, 1}, {Simplified::ReminderCut, 1}}));
+}
+
+// Google writes the description of an invitation (Zoom's among them) as HTML: it comes in as
+// the text a calendar shows, its tags gone, its line breaks kept and its entities read.
+TEST_F(ICalendar, AnHtmlDescriptionComesInAsItsText) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const ICalImportOutcome outcome = Import(Fixture("google_zoom.ics"));
+  ASSERT_EQ(outcome.read.error, QString());
+  ASSERT_EQ(core.Alarms.size(), 1u);
+  EXPECT_EQ(ContentText(core.Alarms[0]).toStdString(),
+            "Weekly sync\n"
+            "Anna Example is inviting you to a scheduled Zoom meeting.\n"
+            "Join Zoom Meeting\n"
+            "https://us02web.zoom.us/j/81234567890\n"
+            "Meeting ID: 812 3456 7890\n"
+            "Passcode: 4711 & Q&A after");
+
+  const char* const html = "X-ALT-DESC;FMTTYPE=text/html:<html><body><p>x</p></body></html>\n";
+  const struct {
+    std::string lines;  // the description, and what else the event has
+    const char* text;   // of the alarm, after the summary "s" and a line break
+  } cases[] = {
+      {"DESCRIPTION:One<br>two<BR/>three<br />four", "One\ntwo\nthree\nfour"},
+      {"DESCRIPTION:<p>First</p><p>Second &lt\\;draft&gt\\; &quot\\;v2&quot\\; &#233\\;t&#xE9\\; &copy\\;</p>",
+       "First\nSecond <draft> \"v2\" \u00e9t\u00e9 &copy;"},
+      {"DESCRIPTION:<html><head><title>Invitation</title><style>p {color: red}</style></head><body><!-- a note -->"
+       "<div>Agenda</div><ul><li>Budget</li><li>Plans</li></ul></body></html>",
+       "Agenda\nBudget\nPlans"},
+      {"DESCRIPTION:Line one\\n<b>Line</b>   two<br><br>Line three", "Line one\nLine two\n\nLine three"},
+      // Plain text with angle brackets and ampersands is left as it is.
+      {"DESCRIPTION:Bring 2 < 3 apples & pears\\, not <none> &amp\\; no more", "Bring 2 < 3 apples & pears, not <none> &amp; no more"},
+      // Outlook writes the HTML beside a plain description, whose Office tags then go too.
+      {"DESCRIPTION:Agenda:\\n1. Budget <2026>\n" + std::string(html), "Agenda:\n1. Budget <2026>"},
+      {"DESCRIPTION:Hi<o:p></o:p> there\n" + std::string(html), "Hi there"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\nDTSTART:20260310T090000\n" +
+                            QByteArray::fromStdString(c.lines) + "\nEND:VEVENT\nEND:VCALENDAR\n";
+    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    ASSERT_EQ(read.alarms.size(), 1u);
+    EXPECT_EQ(ContentText(read.alarms[0]).toStdString(), std::string("s\n") + c.text);
+  }
+}
+
+// Only a reminder that was dropped is told of: Google gives an event an e-mail and a pop-up
+// reminder at the same time, which come in as one reminder and lose nothing.
+TEST_F(ICalendar, OnlyRemindersThatAreLostAreToldOf) {
+  clock.Set(At(2026, 3, 2, 8, 0));
+  const auto alarm = [](const char* action, const char* trigger) {
+    return "BEGIN:VALARM\nACTION:" + QByteArray(action) + "\nDESCRIPTION:x\nSUMMARY:x\nATTENDEE:mailto:a@example.com\nTRIGGER:" +
+           QByteArray(trigger) + "\nEND:VALARM\n";
+  };
+  const struct {
+    const char* name;
+    QByteArray alarms;
+    const char* kept;  // minutes before and after, "-" for none
+    bool told;
+  } cases[] = {
+      {"e-mail and pop-up", alarm("EMAIL", "-PT30M") + alarm("DISPLAY", "-PT30M"), "30 -", false},
+      {"written three ways", alarm("DISPLAY", "-PT30M") + alarm("DISPLAY", "-PT1800S") + alarm("AUDIO", "-PT0H30M0S"), "30 -", false},
+      {"two the same after", alarm("DISPLAY", "PT5M") + alarm("EMAIL", "PT5M"), "- 5", false},
+      {"one before, one after", alarm("DISPLAY", "-PT10M") + alarm("DISPLAY", "PT10M"), "10 10", false},
+      {"two before", alarm("DISPLAY", "-PT30M") + alarm("EMAIL", "-PT10M"), "30 -", true},
+      {"two after", alarm("DISPLAY", "PT5M") + alarm("DISPLAY", "PT15M") + alarm("DISPLAY", "-PT15M"), "15 15", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\nDTSTART:20260310T090000\n" +
+                            c.alarms + "END:VEVENT\nEND:VCALENDAR\n";
+    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    ASSERT_EQ(read.alarms.size(), 1u);
+    const EditorFields f = FieldsFromRecord(read.alarms[0]);
+    EXPECT_EQ(QStringLiteral("%1 %2")
+                  .arg(f.remindBefore ? QString::number(f.beforeMinutes) : QStringLiteral("-"),
+                       f.remindAfter ? QString::number(f.afterMinutes) : QStringLiteral("-"))
+                  .toStdString(),
+              c.kept);
+    const QString summary = ImportSummary(MessagesTexts(), QString(), {read, true});
+    EXPECT_EQ(summary.toStdString(),
+              c.told ? "Alarms added: 1.\nAdded in a simpler form: 1.\n  1: only one reminder before and one after were kept"
+                     : "Alarms added: 1.");
+  }
 }
 
 // A few hundred damaged copies of real calendars: none may crash or hang the reader, and every
