@@ -1,5 +1,8 @@
 #include "app/calendar_imports.h"
 
+#include <new>
+#include <system_error>
+
 #include "platform/clock.h"
 #include "platform/free_memory.h"
 #include "platform/private_module.h"
@@ -21,9 +24,9 @@ CalendarImports::~CalendarImports() {
   if (reader_.joinable()) reader_.join();
 }
 
-void CalendarImports::Import(const QString& path, Done done) {
-  waiting_.push_back({path, std::move(done)});
-  if (!running_) StartNext();
+void CalendarImports::Import(const QString& path, Done done, Abandoned abandoned) {
+  waiting_.push_back({path, std::move(done), std::move(abandoned)});
+  StartNext();
 }
 
 void CalendarImports::ImportAndTell(const QString& path) {
@@ -31,21 +34,37 @@ void CalendarImports::ImportAndTell(const QString& path) {
 }
 
 void CalendarImports::StartNext() {
-  if (waiting_.empty()) return;
-  running_ = std::move(waiting_.front());
-  waiting_.pop_front();
+  if (running_) return;
+  while (!running_ && !waiting_.empty()) {
+    Request next = std::move(waiting_.front());
+    waiting_.pop_front();
+    if (!next.Dropped()) running_ = std::move(next);
+  }
+  if (!running_) return;
   if (reader_.joinable()) reader_.join();
-  // Everything the thread reads is its own copy: the list goes on changing meanwhile.
-  reader_ = std::thread([this, path = running_->path, now = core_.clock.now(), existing = core_.Alarms,
-                         folders = ModuleFolders()] {
-    ICalImport read = ReadCalendarFile(path, now, existing, folders);
-    QMetaObject::invokeMethod(this, [this, read = std::move(read)]() mutable { Read(std::move(read)); },
-                              Qt::QueuedConnection);
-  });
+  try {
+    // Everything the thread reads is its own copy: the list goes on changing meanwhile.
+    reader_ = std::thread([this, path = running_->path, now = core_.clock.now(), existing = core_.Alarms,
+                           folders = ModuleFolders()] {
+      ICalImport read;
+      try {
+        read = ReadCalendarFile(path, now, existing, folders);
+      } catch (const std::bad_alloc&) {
+        read = {};
+        read.error = QStringLiteral("there is not enough memory to read it");
+      }
+      QMetaObject::invokeMethod(this, [this, read = std::move(read)]() mutable { Read(std::move(read)); },
+                                Qt::QueuedConnection);
+    });
+  } catch (const std::system_error&) {
+    ICalImport refused;
+    refused.error = QStringLiteral("no thread could be started to read it");
+    Read(std::move(refused));
+  }
 }
 
 void CalendarImports::Read(ICalImport read) {
-  reader_.join();
+  if (reader_.joinable()) reader_.join();
   read_ = std::move(read);
   AddWhenFree();
 }
@@ -58,7 +77,8 @@ void CalendarImports::AddWhenFree() {
   freeWait_.stop();
   {
     const Request request = *std::exchange(running_, std::nullopt);
-    request.done(AddImportedAlarms(core_, request.path, *std::exchange(read_, std::nullopt)));
+    ICalImport read = *std::exchange(read_, std::nullopt);
+    if (!request.Dropped()) request.done(AddImportedAlarms(core_, request.path, std::move(read)));
   }
   ReturnFreedMemory();
   StartNext();

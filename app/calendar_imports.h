@@ -29,8 +29,13 @@ class CalendarImports : public QObject {
   // Waits for a file being read, which then adds nothing.
   ~CalendarImports() override;
 
+  // Whether whoever asked for an import has stopped waiting for it (a terminal that gave up).
+  using Abandoned = std::function<bool()>;
+
   // Imports the calendar file at path; done hears how it went, once the alarms are in the list.
-  void Import(const QString& path, Done done);
+  // An import whose asker has gone by the time it would start, or would add its alarms, is
+  // dropped: the asker has told its user that nothing was added.
+  void Import(const QString& path, Done done, Abandoned abandoned = {});
   // The same for a window: the user is told how it went.
   void ImportAndTell(const QString& path);
 
@@ -38,6 +43,8 @@ class CalendarImports : public QObject {
   struct Request {
     QString path;
     Done done;
+    Abandoned abandoned;
+    bool Dropped() const { return abandoned && abandoned(); }
   };
   void StartNext();
   void Read(ICalImport read);

@@ -128,11 +128,14 @@ TerminalAnswer ImportAnswer(const Core& core, const QString& path, const ICalImp
   return answer;
 }
 
-void ImportIcs(Core& core, CalendarImports& imports, const QString& path, const AnswerReply& reply) {
+void ImportIcs(Core& core, CalendarImports& imports, const QString& path, const ClientGone& clientGone,
+               const AnswerReply& reply) {
   // As for --add: the open alarm window addresses the list by index.
   if (core.Announcement.AnnouncementBusy)
     return reply(BadInput(QStringLiteral("an alarm window is open; nothing was added. Close it and try again")));
-  imports.Import(path, [&core, path, reply](const ICalImportOutcome& outcome) { reply(ImportAnswer(core, path, outcome)); });
+  imports.Import(
+      path, [&core, path, reply](const ICalImportOutcome& outcome) { reply(ImportAnswer(core, path, outcome)); },
+      clientGone);
 }
 
 }  // namespace
@@ -149,7 +152,7 @@ QByteArray TerminalRequest(const CommandLine& line) {
 void AnswerTerminalRequest(Core& core, CalendarImports& imports, const QByteArray& request,
                            const ClientGone& clientGone, const AnswerReply& reply) {
   if (request.startsWith(kImportIcs))
-    return ImportIcs(core, imports, QString::fromUtf8(request.mid(kImportIcs.size())), reply);
+    return ImportIcs(core, imports, QString::fromUtf8(request.mid(kImportIcs.size())), clientGone, reply);
   reply(AnswerTerminalRequest(core, request, clientGone));
 }
 

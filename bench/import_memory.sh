@@ -45,7 +45,12 @@ for kind in past properties future; do
   rss_before=$(kb "/proc/$CHIMERON_PID/status" VmRSS)
   pss_before=$(kb "/proc/$CHIMERON_PID/smaps_rollup" Pss)
   started=$(date +%s.%N)
-  timeout 300 "$CHIMERON" --import-ics "$file" >/dev/null 2>&1
+  if ! "$CHIMERON" --import-ics "$file" >/dev/null 2>"$E2E_ROOT/import.err"; then
+    echo "$kind: the import did not finish: $(cat "$E2E_ROOT/import.err")"
+    "$CHIMERON" QUIT
+    wait_for 30 ended "$CHIMERON_PID"
+    continue
+  fi
   took=$(echo "$(date +%s.%N) - $started" | bc)
   sleep 2
   peak=$(kb "/proc/$CHIMERON_PID/status" VmHWM)

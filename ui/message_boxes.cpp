@@ -18,10 +18,20 @@ int Ask(QMessageBox::Icon icon, const QString& caption, const QString& text, QMe
 }  // namespace
 
 QMessageBox* ShowPassingBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-  auto* box = new QMessageBox(icon, CaptionOrName(caption), text, QMessageBox::Ok);
+  // While a modal window is open (an alarm window, a question) a box of its own would take no
+  // click until that window closed: it goes above that window instead, as its child, and stays
+  // on the screen after that window has gone.
+  QWidget* modal = QApplication::activeModalWidget();
+  auto* box = new QMessageBox(icon, CaptionOrName(caption), text, QMessageBox::Ok, modal);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::NonModal);
   box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    QObject::connect(dialog, &QDialog::finished, box, [box] {
+      box->setParent(nullptr, box->windowFlags());
+      box->show();
+    });
+  }
   box->show();
   return box;
 }
@@ -31,12 +41,13 @@ MessageBoxes::~MessageBoxes() {
 }
 
 void MessageBoxes::Tell(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-  std::erase_if(open_, [](const QPointer<QMessageBox>& box) { return box.isNull(); });
+  std::erase_if(open_, [](const QPointer<QMessageBox>& box) { return box.isNull() || !box->isVisible(); });
   const auto same = std::find_if(open_.begin(), open_.end(), [&](const QPointer<QMessageBox>& box) {
     return box->icon() == icon && box->windowTitle() == CaptionOrName(caption) && box->text() == text;
   });
   if (same != open_.end()) {
     (*same)->raise();
+    (*same)->activateWindow();
     return;
   }
   QApplication::beep();

@@ -93,9 +93,10 @@ open(path, "w").write("\r\n".join(lines) + "\r\n")
 PY
 }
 
-# A calendar of 60,000 events takes the running copy seconds to read. Meanwhile the alarm due at
-# the next minute rings, --list is answered, and a QUIT ends the program at once, the alarms
-# file whole.
+# A calendar of 100,000 events takes the running copy many seconds to read. Meanwhile the alarm
+# due at the next minute rings, --list is answered, and a QUIT ends the program at once, the
+# alarms file whole. The case proves something only while the read outlasts the few seconds to
+# that minute, which it checks.
 case_large_import_holds_nothing() {
   write_many_events "$E2E_ROOT/many.ics" 100000 2099
   start_chimeron

@@ -107,6 +107,14 @@ class ICalendar : public ::testing::Test, public CoreFixture {
     return done();
   }
 
+  // The running copy's answer to a terminal request, once it has come.
+  TerminalAnswer Answer(const QByteArray& request) {
+    std::optional<TerminalAnswer> answered;
+    AnswerTerminalRequest(core, imports, request, {}, [&answered](const TerminalAnswer& a) { answered = a; });
+    EXPECT_TRUE(Serve([&answered] { return answered.has_value(); }));
+    return answered.value_or(TerminalAnswer{-1, {}, {}});
+  }
+
   CalendarImports imports{core};
 };
 
@@ -469,13 +477,13 @@ TEST_F(ICalendar, ARefusedFileAddsNothingAndSaysWhy) {
 // terminal that ran --import-ics (a title set, the screen cleared), so they show as --list shows them.
 TEST_F(ICalendar, TheLineAtFaultShowsItsControlCharactersVisibly) {
   WriteFile(Path("escapes.ics"), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY\x1b]0;owned\x07\x1b[2J\xc2\x9b\x7f\nEND:VEVENT\nEND:VCALENDAR\n");
-  const TerminalAnswer answer = AnswerTerminalRequest(core, "IMPORT-ICS " + Path("escapes.ics").toUtf8());
+  const TerminalAnswer answer = Answer("IMPORT-ICS " + Path("escapes.ics").toUtf8());
   EXPECT_EQ(answer.status, kExitBadInput);
   EXPECT_EQ(answer.err.toStdString(), "chimeron: The file " + Path("escapes.ics").toStdString() +
                                           " cannot be imported: line 3: \"SUMMARY^[]0;owned^G^[[2JM-^[^?\" is not a "
                                           "property (name:value). No alarm has been added.\n");
-  ImportICalendarAndTell(core, Path("escapes.ics"));
-  ASSERT_EQ(messages.log.size(), 1);
+  imports.ImportAndTell(Path("escapes.ics"));
+  ASSERT_TRUE(Serve([this] { return !messages.log.isEmpty(); }));
   EXPECT_TRUE(messages.log[0].contains(QStringLiteral("SUMMARY^[]0;owned^G^[[2J"))) << messages.log[0].toStdString();
   EXPECT_TRUE(core.Alarms.empty());
 }
@@ -776,24 +784,18 @@ TEST(CalendarCommandLine, TakesExactlyOneFileAndSendsItsFullName) {
 TEST_F(ICalendar, TheRunningCopyAnswersInEnglishAndWaitsForAnOpenAlarmWindow) {
   core.texts.Messages.TextICalAdded = QStringLiteral("Dodane alarmy: %1.");
   WriteFile(Path("one.ics"), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20260310T090000\nSUMMARY:x\nEND:VEVENT\nEND:VCALENDAR\n");
-  const auto answer = [this](const QByteArray& request) {
-    std::optional<TerminalAnswer> answered;
-    AnswerTerminalRequest(core, imports, request, {}, [&answered](const TerminalAnswer& a) { answered = a; });
-    EXPECT_TRUE(Serve([&answered] { return answered.has_value(); }));
-    return answered.value_or(TerminalAnswer{-1, {}, {}});
-  };
   core.Announcement.AnnouncementBusy = true;
-  TerminalAnswer answered = answer("IMPORT-ICS " + Path("one.ics").toUtf8());
+  TerminalAnswer answered = Answer("IMPORT-ICS " + Path("one.ics").toUtf8());
   EXPECT_EQ(answered.status, kExitBadInput);
   EXPECT_TRUE(core.Alarms.empty());
   core.Announcement.AnnouncementBusy = false;
-  answered = answer("IMPORT-ICS " + Path("one.ics").toUtf8());
+  answered = Answer("IMPORT-ICS " + Path("one.ics").toUtf8());
   EXPECT_EQ(answered.status, kExitDone);
   EXPECT_EQ(answered.out, QStringLiteral("Alarms added: 1.\n"));
-  answered = answer("EXPORT-ICS " + Path("no/such/folder/out.ics").toUtf8());
+  answered = Answer("EXPORT-ICS " + Path("no/such/folder/out.ics").toUtf8());
   EXPECT_EQ(answered.status, kExitNotWritten);
   EXPECT_TRUE(answered.err.contains(QStringLiteral("could not be written")));
-  answered = answer("IMPORT-ICS " + Path("missing.ics").toUtf8());
+  answered = Answer("IMPORT-ICS " + Path("missing.ics").toUtf8());
   EXPECT_EQ(answered.status, kExitBadInput);
   EXPECT_EQ(core.Alarms.size(), 1u);
 }
@@ -814,6 +816,24 @@ TEST_F(ICalendar, AnImportIsReadAwayFromTheEventLoopOneAfterAnother) {
   ASSERT_TRUE(Serve([&added] { return added.size() == 2; }));
   EXPECT_EQ(added, (std::vector<std::size_t>{3000, 0}));
   EXPECT_EQ(core.Alarms.size(), 3000u);
+}
+
+// A terminal that gave up waiting has told its user that nothing was added: its import adds
+// nothing, whether it gave up before the file was read or while it was read.
+TEST_F(ICalendar, AnImportWhoseAskerHasGoneAddsNothing) {
+  WriteFile(Path("one.ics"), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20260310T090000\nSUMMARY:x\nEND:VEVENT\nEND:VCALENDAR\n");
+  WriteFile(Path("two.ics"), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20260311T090000\nSUMMARY:y\nEND:VEVENT\nEND:VCALENDAR\n");
+  bool gone = false;
+  int told = 0;
+  imports.Import(Path("one.ics"), [&told](const ICalImportOutcome&) { ++told; }, [&gone] { return gone; });
+  gone = true;
+  imports.Import(Path("one.ics"), [&told](const ICalImportOutcome&) { ++told; }, [] { return true; });
+  bool done = false;
+  imports.Import(Path("two.ics"), [&done](const ICalImportOutcome&) { done = true; });
+  ASSERT_TRUE(Serve([&done] { return done; }));
+  EXPECT_EQ(told, 0);
+  ASSERT_EQ(core.Alarms.size(), 1u);
+  EXPECT_EQ(ContentText(core.Alarms[0]), QStringLiteral("y"));
 }
 
 // The calendar commands load libical with the calendar module. Without it they refuse with the
