@@ -9,6 +9,8 @@ ReportedRegistry::ReportedRegistry(Registry& store, std::function<void()> report
 
 bool ReportedRegistry::KeyExists(const QString& key) const { return store_.KeyExists(key); }
 
+QStringList ReportedRegistry::Keys() const { return store_.Keys(); }
+
 std::vector<RegValue> ReportedRegistry::ReadValues(const QString& key) const { return store_.ReadValues(key); }
 
 bool ReportedRegistry::WriteValues(const QString& key, const std::vector<RegValue>& values) {

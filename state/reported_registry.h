@@ -14,6 +14,7 @@ class ReportedRegistry final : public Registry {
   ReportedRegistry(Registry& store, std::function<void()> report);
 
   bool KeyExists(const QString& key) const override;
+  QStringList Keys() const override;
   std::vector<RegValue> ReadValues(const QString& key) const override;
   bool WriteValues(const QString& key, const std::vector<RegValue>& values) override;
   bool DeleteValue(const QString& key, const QString& name) override;
