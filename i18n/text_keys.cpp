@@ -26,6 +26,8 @@ const auto kLanguageKeys = std::to_array<TextKey>({
     KEY(Messages, TextWrongFile),
     KEY(Messages, TextWriteFileError),
     KEY(Messages, TextSettingsRestore),
+    KEY(Messages, TextSettingsStoreRemoved),
+    KEY(Messages, TextSettingsStoreDamaged),
     KEY(Messages, TextExport),
     KEY(Messages, TextExportError),
     KEY(Messages, TextImport),

@@ -27,6 +27,10 @@ struct MessagesTexts {
       QStringLiteral("File not matching the current version of Chimeron or damaged.");
   QString TextWriteFileError = QStringLiteral("Writing to file unsuccessful.");
   QString TextSettingsRestore = QStringLiteral("Default settings have been restored.");
+  QString TextSettingsStoreRemoved = QStringLiteral(
+      "The settings store was removed while Chimeron was running. Chimeron has made a new one and writes every setting to it again.");
+  QString TextSettingsStoreDamaged = QStringLiteral(
+      "The settings store was damaged while Chimeron was running and has been moved aside to %1. Chimeron has made a new one and writes every setting to it again.");
   QString TextExport = QStringLiteral("File has been exported.");
   QString TextExportError = QStringLiteral("Error occurred while exporting file.");
   QString TextImport = QStringLiteral("File has been imported.");

@@ -12,15 +12,23 @@ QString Folded(const QString& key) { return key.toLower(); }
 
 bool MemoryRegistry::KeyExists(const QString& key) const { return keys_.contains(Folded(key)); }
 
-std::vector<RegValue> MemoryRegistry::ReadValues(const QString& key) const { return keys_.value(Folded(key)); }
+QStringList MemoryRegistry::Keys() const {
+  QStringList paths;
+  for (const Key& key : keys_) paths.append(key.path);
+  return paths;
+}
+
+std::vector<RegValue> MemoryRegistry::ReadValues(const QString& key) const {
+  return keys_.value(Folded(key)).values;
+}
 
 bool MemoryRegistry::WriteValues(const QString& key, const std::vector<RegValue>& values) {
   QString path;
-  for (const QString& part : Folded(key).split(u'\\', Qt::SkipEmptyParts)) {
+  for (const QString& part : key.split(u'\\', Qt::SkipEmptyParts)) {
     path = path.isEmpty() ? part : path + u'\\' + part;
-    if (!keys_.contains(path)) keys_.insert(path, {});
+    if (!keys_.contains(Folded(path))) keys_.insert(Folded(path), {path, {}});
   }
-  std::vector<RegValue>& stored = keys_[path];
+  std::vector<RegValue>& stored = keys_[Folded(path)].values;
   for (const RegValue& v : values) {
     const auto same = std::find_if(stored.begin(), stored.end(),
                                    [&](const RegValue& s) { return s.name.compare(v.name, Qt::CaseInsensitive) == 0; });
@@ -36,7 +44,7 @@ bool MemoryRegistry::WriteValues(const QString& key, const std::vector<RegValue>
 bool MemoryRegistry::DeleteValue(const QString& key, const QString& name) {
   const auto found = keys_.find(Folded(key));
   if (found == keys_.end()) return true;
-  std::erase_if(*found, [&](const RegValue& v) { return v.name.compare(name, Qt::CaseInsensitive) == 0; });
+  std::erase_if(found->values, [&](const RegValue& v) { return v.name.compare(name, Qt::CaseInsensitive) == 0; });
   return true;
 }
 

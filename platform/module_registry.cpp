@@ -1,12 +1,14 @@
 #include "platform/module_registry.h"
 
+#include <utility>
+
 #include "platform/memory_registry.h"
 #include "platform/private_module.h"
 
 namespace chimeron {
 
-ModuleRegistry::ModuleRegistry(QStringList folders, QString path, WaitBreak waitBreak)
-    : folders_(std::move(folders)), path_(std::move(path)), waitBreak_(std::move(waitBreak)) {
+ModuleRegistry::ModuleRegistry(QStringList folders, QString path)
+    : folders_(std::move(folders)), path_(std::move(path)) {
   letGo_.setSingleShot(true);
   letGo_.setInterval(0);
   connect(&letGo_, &QTimer::timeout, this, &ModuleRegistry::LetGo);
@@ -14,13 +16,13 @@ ModuleRegistry::ModuleRegistry(QStringList folders, QString path, WaitBreak wait
 
 ModuleRegistry::Opened ModuleRegistry::Open(const QStringList& folders, const QString& path, WaitBreak waitBreak) {
   Opened opened;
-  opened.registry.reset(new ModuleRegistry(folders, path, std::move(waitBreak)));
+  opened.registry.reset(new ModuleRegistry(folders, path));
   ModuleRegistry& self = *opened.registry;
   opened.moduleMissing = self.Load();
   settings_module::Opened store;
   if (opened.moduleMissing.isEmpty()) {
     const auto open = reinterpret_cast<settings_module::OpenFunction>(self.library_.resolve(settings_module::kOpen));
-    store = open(path, self.waitBreak_);
+    store = open(path, waitBreak);
   }
   if (store.registry) {
     self.store_.reset(store.registry);
@@ -51,7 +53,14 @@ QString ModuleRegistry::Load() const {
 Registry* ModuleRegistry::Store() const {
   if (!store_) {
     if (!library_.isLoaded() && !Load().isEmpty()) return nullptr;
-    store_.reset(reopen_(path_, waitBreak_));
+    const settings_module::Opened reopened = reopen_(path_);
+    store_.reset(reopened.registry);
+    // A store moved aside is told even when no new one could be made yet: the next open that
+    // makes one finds no store, and would otherwise not know where the old one went.
+    if (!reopened.movedAsideTo.isEmpty())
+      renewal_ = StoreRenewal{reopened.movedAsideTo};
+    else if (reopened.registry && reopened.madeNew && !renewal_)
+      renewal_ = StoreRenewal{};
   }
   // Armed once per burst: the reads at start do not set the timer up again each.
   if (!keep_ && !letGo_.isActive()) letGo_.start();
@@ -69,6 +78,11 @@ void ModuleRegistry::LetGo() {
 bool ModuleRegistry::KeyExists(const QString& key) const {
   const Registry* store = Store();
   return store && store->KeyExists(key);
+}
+
+QStringList ModuleRegistry::Keys() const {
+  const Registry* store = Store();
+  return store ? store->Keys() : QStringList{};
 }
 
 std::vector<RegValue> ModuleRegistry::ReadValues(const QString& key) const {
@@ -90,5 +104,7 @@ bool ModuleRegistry::DeleteKey(const QString& key) {
   Registry* store = Store();
   return store && store->DeleteKey(key);
 }
+
+std::optional<StoreRenewal> ModuleRegistry::TakeRenewal() { return std::exchange(renewal_, std::nullopt); }
 
 }  // namespace chimeron

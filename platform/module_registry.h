@@ -15,6 +15,9 @@ namespace chimeron {
 // the store: loaded for the reads at start and again for each later change, let go as soon as the
 // event loop is back, so that an idle alarm clock keeps none of SQLite in memory. A store that
 // lives in memory (its file could not be used) is never let go, or its settings would be lost.
+//
+// Each later use opens the file anew and finds it as it is now: one removed or damaged meanwhile
+// (moved aside then) is made anew, empty, which TakeRenewal tells.
 class ModuleRegistry final : public QObject, public Registry {
   Q_OBJECT
 
@@ -32,20 +35,23 @@ class ModuleRegistry final : public QObject, public Registry {
   };
 
   // Opens the store at path, as SqliteRegistry::Open does, through the module found in folders
-  // (ModuleFolders()). waitBreak is asked while another process holds the store.
+  // (ModuleFolders()). waitBreak is asked while another process holds the store at start; later
+  // uses wait only a moment for it.
   static Opened Open(const QStringList& folders, const QString& path, WaitBreak waitBreak = {});
   ~ModuleRegistry() override;
 
   bool KeyExists(const QString& key) const override;
+  QStringList Keys() const override;
   std::vector<RegValue> ReadValues(const QString& key) const override;
   bool WriteValues(const QString& key, const std::vector<RegValue>& values) override;
   bool DeleteValue(const QString& key, const QString& name) override;
   bool DeleteKey(const QString& key) override;
+  std::optional<StoreRenewal> TakeRenewal() override;
 
   bool ModuleLoaded() const { return library_.isLoaded(); }
 
  private:
-  ModuleRegistry(QStringList folders, QString path, WaitBreak waitBreak);
+  ModuleRegistry(QStringList folders, QString path);
   // The open store, the module loaded and the store opened again when they were let go; null
   // when that fails. Lets go of both once the event loop is back.
   Registry* Store() const;
@@ -54,13 +60,14 @@ class ModuleRegistry final : public QObject, public Registry {
 
   QStringList folders_;
   QString path_;
-  WaitBreak waitBreak_;
   mutable QLibrary library_;
   mutable settings_module::ReopenFunction reopen_ = nullptr;
   mutable std::unique_ptr<Registry> store_;
   // Kept for good: a store in memory, or the stand-in for a module that cannot be loaded.
   bool keep_ = false;
   mutable QTimer letGo_;
+  // Set when a later open had to make the store anew; kept until taken.
+  mutable std::optional<StoreRenewal> renewal_;
 };
 
 }  // namespace chimeron

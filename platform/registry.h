@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -20,12 +22,20 @@ inline const RegValue* FindValue(const std::vector<RegValue>& values, const QStr
   return nullptr;
 }
 
+// A store found gone or damaged while the program ran, and made anew, empty.
+struct StoreRenewal {
+  // Where the damaged store was moved; empty when there was no store left to move.
+  QString movedAsideTo;
+};
+
 // The per-user settings store: keys named by backslash paths, each holding named values in
 // creation order. Key and value names are compared without regard to letter case.
 class Registry {
  public:
   virtual ~Registry() = default;
   virtual bool KeyExists(const QString& key) const = 0;
+  // Every key the store holds, subkeys included.
+  virtual QStringList Keys() const = 0;
   virtual std::vector<RegValue> ReadValues(const QString& key) const = 0;
   // Creates the key and its parents when missing; writes all values in one transaction.
   // Overwriting a value keeps its place in the order.
@@ -33,6 +43,9 @@ class Registry {
   virtual bool DeleteValue(const QString& key, const QString& name) = 0;
   // Deletes the key with all its subkeys and their values.
   virtual bool DeleteKey(const QString& key) = 0;
+  // Whether the store had to be made anew since the last call, and so no longer holds what was
+  // written to it before. Only a store kept in a file that others can remove or spoil ever is.
+  virtual std::optional<StoreRenewal> TakeRenewal() { return std::nullopt; }
 };
 
 }  // namespace chimeron

@@ -17,18 +17,23 @@ inline constexpr char kReopen[] = "chimeron_settings_reopen";
 
 using WaitBreak = std::function<bool()>;
 
-// What opening the store at start found.
+// What opening the store found.
 struct Opened {
-  Registry* registry = nullptr;  // never null: the program always has a store
+  // Never null at start: the program always has a store. Null later when none can be had.
+  Registry* registry = nullptr;
   // Where a damaged store was moved; empty when the store opened normally.
   QString movedAsideTo;
   // The file could not be used: the store lives in memory for as long as it stays open.
   bool inMemoryOnly = false;
+  // There was no store in the file, or no file: the one opened is new.
+  bool madeNew = false;
 };
 
-// Opens the store at start: a damaged one is moved aside and started anew.
+// Opens the store at start, waiting for one that another process holds while waitBreak allows: a
+// damaged one is moved aside and started anew.
 using OpenFunction = Opened (*)(const QString& path, const WaitBreak& waitBreak);
-// Opens it again later, as it is: null when it cannot be used.
-using ReopenFunction = Registry* (*)(const QString& path, const WaitBreak& waitBreak);
+// Opens it again later, waiting only a moment for one that another process holds; a damaged one is
+// moved aside and started anew here too.
+using ReopenFunction = Opened (*)(const QString& path);
 
 }  // namespace chimeron::settings_module

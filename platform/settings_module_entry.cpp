@@ -6,17 +6,23 @@
 using chimeron::SqliteRegistry;
 namespace settings_module = chimeron::settings_module;
 
+namespace {
+
+settings_module::Opened Handed(SqliteRegistry::Opened store) {
+  return {store.registry.release(), store.movedAsideTo, store.inMemoryOnly, store.madeNew};
+}
+
+}  // namespace
+
 extern "C" {
 
 Q_DECL_EXPORT settings_module::Opened chimeron_settings_open(const QString& path,
                                                               const settings_module::WaitBreak& waitBreak) {
-  SqliteRegistry::Opened store = SqliteRegistry::Open(path, waitBreak);
-  return {store.registry.release(), store.movedAsideTo, store.inMemoryOnly};
+  return Handed(SqliteRegistry::Open(path, waitBreak));
 }
 
-Q_DECL_EXPORT chimeron::Registry* chimeron_settings_reopen(const QString& path,
-                                                            const settings_module::WaitBreak& waitBreak) {
-  return SqliteRegistry::Reopen(path, waitBreak).release();
+Q_DECL_EXPORT settings_module::Opened chimeron_settings_reopen(const QString& path) {
+  return Handed(SqliteRegistry::Reopen(path));
 }
 
 }

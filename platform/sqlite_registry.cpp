@@ -12,9 +12,12 @@
 namespace chimeron {
 namespace {
 
-// Another process (a backup, the sqlite3 tool) may hold the store for a while; it is waited for,
-// in steps, so that a request to end the program is seen during the wait.
-constexpr int kBusyTimeoutMs = 10000;
+// Another process (a backup, the sqlite3 tool) may hold the store for a while. At start, before
+// the program has anything else to do, it is waited for, in steps, so that a request to end the
+// program is seen during the wait. Later a write waits only a moment, as the clock and the
+// terminal's commands wait with it: its caller keeps the change and tries again.
+constexpr int kStartWaitMs = 10000;
+constexpr int kRunningWaitMs = 100;
 constexpr int kBusyStepMs = 20;
 // Set-aside copies are numbered; a name is never reused, so no earlier copy is overwritten.
 constexpr int kMostSetAsideCopies = 1000;
@@ -108,49 +111,54 @@ QString SetAside(const QString& path) {
 
 }  // namespace
 
-SqliteRegistry::SqliteRegistry(sqlite3* db, WaitBreak waitBreak) : db_(db), waitBreak_(std::move(waitBreak)) {
+SqliteRegistry::SqliteRegistry(sqlite3* db, Patience patience) : db_(db), patience_(std::move(patience)) {
   sqlite3_busy_handler(db_, &SqliteRegistry::Busy, this);
 }
 
 int SqliteRegistry::Busy(void* registry, int tries) {
   const auto* self = static_cast<const SqliteRegistry*>(registry);
-  if (tries * kBusyStepMs >= kBusyTimeoutMs) return 0;
-  if (self->waitBreak_ && self->waitBreak_()) return 0;
+  if (tries * kBusyStepMs >= self->patience_.waitMs) return 0;
+  if (self->patience_.waitBreak && self->patience_.waitBreak()) return 0;
   sqlite3_sleep(kBusyStepMs);
   return 1;
 }
 
-std::unique_ptr<SqliteRegistry> SqliteRegistry::TryOpen(const QString& path, const WaitBreak& waitBreak,
-                                                        bool& damaged) {
-  damaged = false;
+SqliteRegistry::Attempt SqliteRegistry::TryOpen(const QString& path, const Patience& patience) {
+  Attempt attempt;
   sqlite3* db = nullptr;
   const QByteArray name = path.toUtf8();
   if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
-    return nullptr;
+    return attempt;
   }
-  std::unique_ptr<SqliteRegistry> registry(new SqliteRegistry(db, waitBreak));
+  std::unique_ptr<SqliteRegistry> registry(new SqliteRegistry(db, patience));
   // A damaged file opens without complaint; the first real reads and writes tell. Only what
   // SQLite calls damage counts: a store that stays busy or cannot be read is not set aside.
   Statement check(db, "PRAGMA quick_check");
-  const int step = check.Step();
-  if (step != SQLITE_ROW) {
-    damaged = IsDamage(sqlite3_extended_errcode(db));
-    return nullptr;
+  if (check.Step() != SQLITE_ROW) {
+    attempt.damaged = IsDamage(sqlite3_extended_errcode(db));
+    return attempt;
   }
   if (check.Text(0) != QLatin1String("ok")) {
-    damaged = true;
-    return nullptr;
+    attempt.damaged = true;
+    return attempt;
+  }
+  Statement schema(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'reg_keys'");
+  const int found = schema.Step();
+  if (found != SQLITE_ROW && found != SQLITE_DONE) {
+    attempt.damaged = IsDamage(sqlite3_extended_errcode(db));
+    return attempt;
   }
   if (!registry->Exec(kSchema)) {
-    damaged = IsDamage(sqlite3_extended_errcode(db));
-    return nullptr;
+    attempt.damaged = IsDamage(sqlite3_extended_errcode(db));
+    return attempt;
   }
-  return registry;
+  attempt.madeNew = found == SQLITE_DONE;
+  attempt.registry = std::move(registry);
+  return attempt;
 }
 
-std::unique_ptr<SqliteRegistry> SqliteRegistry::OpenAsItIs(const QString& path, const WaitBreak& waitBreak,
-                                                          bool& damaged) {
+SqliteRegistry::Attempt SqliteRegistry::OpenAsItIs(const QString& path, const Patience& patience) {
   // The store is small and read mostly at start: pages are cached as they are read, without the
   // 80 KB block SQLite would otherwise reserve for each connection up front. Settable only before
   // SQLite's first use; later calls change nothing.
@@ -159,28 +167,33 @@ std::unique_ptr<SqliteRegistry> SqliteRegistry::OpenAsItIs(const QString& path, 
   // this store runs gain nothing from it.
   sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
   QDir().mkpath(QFileInfo(path).absolutePath());
-  return TryOpen(path, waitBreak, damaged);
+  return TryOpen(path, patience);
 }
 
-std::unique_ptr<SqliteRegistry> SqliteRegistry::Reopen(const QString& path, WaitBreak waitBreak) {
-  bool damaged = false;
-  return OpenAsItIs(path, waitBreak, damaged);
-}
-
-SqliteRegistry::Opened SqliteRegistry::Open(const QString& path, WaitBreak waitBreak) {
-  bool damaged = false;
-  if (auto registry = OpenAsItIs(path, waitBreak, damaged)) return {std::move(registry), {}, false};
-
+SqliteRegistry::Opened SqliteRegistry::OpenOrSetAside(const QString& path, const Patience& patience) {
+  Attempt attempt = OpenAsItIs(path, patience);
   Opened opened;
-  if (damaged && QFileInfo(path).isFile()) {
+  if (!attempt.registry && attempt.damaged && QFileInfo(path).isFile()) {
     opened.movedAsideTo = SetAside(path);
     if (!opened.movedAsideTo.isEmpty()) {
       QFile::remove(path + QStringLiteral("-journal"));
-      opened.registry = TryOpen(path, waitBreak, damaged);
+      attempt = TryOpen(path, patience);
     }
   }
+  opened.registry = std::move(attempt.registry);
+  opened.madeNew = attempt.madeNew;
+  return opened;
+}
+
+SqliteRegistry::Opened SqliteRegistry::Reopen(const QString& path) {
+  return OpenOrSetAside(path, {kRunningWaitMs, {}});
+}
+
+SqliteRegistry::Opened SqliteRegistry::Open(const QString& path, WaitBreak waitBreak) {
+  const Patience patience{kStartWaitMs, std::move(waitBreak)};
+  Opened opened = OpenOrSetAside(path, patience);
   if (!opened.registry) {
-    opened.registry = TryOpen(QStringLiteral(":memory:"), waitBreak, damaged);
+    opened.registry = TryOpen(QStringLiteral(":memory:"), patience).registry;
     opened.inMemoryOnly = true;
   }
   return opened;
@@ -210,6 +223,13 @@ bool SqliteRegistry::CreateKeyWithParents(const QString& key) {
 bool SqliteRegistry::KeyExists(const QString& key) const {
   Statement query(db_, "SELECT 1 FROM reg_keys WHERE path = ?");
   return query.Bind(1, key).Step() == SQLITE_ROW;
+}
+
+QStringList SqliteRegistry::Keys() const {
+  QStringList keys;
+  Statement query(db_, "SELECT path FROM reg_keys ORDER BY rowid");
+  while (query.Step() == SQLITE_ROW) keys.append(query.Text(0));
+  return keys;
 }
 
 std::vector<RegValue> SqliteRegistry::ReadValues(const QString& key) const {

@@ -14,11 +14,14 @@ namespace chimeron {
 class SqliteRegistry final : public Registry {
  public:
   struct Opened {
+    // Null only from Reopen, when no store can be had at the path.
     std::unique_ptr<SqliteRegistry> registry;
     // Where a damaged store was moved; empty when the store opened normally.
     QString movedAsideTo;
     // The store could not be opened or made anew at its path; settings live in memory only.
     bool inMemoryOnly = false;
+    // There was no store at the path (no file, or an empty one): the one opened is new.
+    bool madeNew = false;
   };
 
   // Called again and again while the store waits for another process that holds it; true ends
@@ -30,27 +33,43 @@ class SqliteRegistry final : public Registry {
   // and a new store started; one that cannot be used otherwise is left alone and the settings live
   // in memory. So the program always has a store.
   static Opened Open(const QString& path, WaitBreak waitBreak = {});
-  // Opens the store again, as it is now: null when it cannot be used, damaged or not. Nothing is
-  // moved aside, so a store damaged while the program runs fails the reads and writes that follow,
-  // as an open connection to it would.
-  static std::unique_ptr<SqliteRegistry> Reopen(const QString& path, WaitBreak waitBreak = {});
+  // Opens the store again while the program runs, moving a damaged one aside as Open does. It
+  // waits only a moment for a store that another process holds, so that a write never holds up
+  // the program for long: registry is null then, as when the store cannot be had at all.
+  static Opened Reopen(const QString& path);
 
   ~SqliteRegistry() override;
   SqliteRegistry(const SqliteRegistry&) = delete;
   SqliteRegistry& operator=(const SqliteRegistry&) = delete;
 
   bool KeyExists(const QString& key) const override;
+  QStringList Keys() const override;
   std::vector<RegValue> ReadValues(const QString& key) const override;
   bool WriteValues(const QString& key, const std::vector<RegValue>& values) override;
   bool DeleteValue(const QString& key, const QString& name) override;
   bool DeleteKey(const QString& key) override;
 
  private:
-  SqliteRegistry(sqlite3* db, WaitBreak waitBreak);
+  // How long a statement waits for a store that another process holds, and what may end the wait.
+  struct Patience {
+    int waitMs;
+    WaitBreak waitBreak;
+  };
+
+  // One try at opening the store at a path as it is.
+  struct Attempt {
+    std::unique_ptr<SqliteRegistry> registry;  // null when the store cannot be used
+    bool damaged = false;                      // SQLite found it damaged
+    bool madeNew = false;                      // the file held no store yet
+  };
+
+  SqliteRegistry(sqlite3* db, Patience patience);
+  // The store at path as it is, or, when SQLite finds it damaged, moved aside and a new one made;
+  // registry null when neither can be used.
+  static Opened OpenOrSetAside(const QString& path, const Patience& patience);
   // SQLite's memory set up for this store, its folder made, and the store opened as it is.
-  static std::unique_ptr<SqliteRegistry> OpenAsItIs(const QString& path, const WaitBreak& waitBreak, bool& damaged);
-  // Null when the store cannot be used; damaged tells whether SQLite found it damaged.
-  static std::unique_ptr<SqliteRegistry> TryOpen(const QString& path, const WaitBreak& waitBreak, bool& damaged);
+  static Attempt OpenAsItIs(const QString& path, const Patience& patience);
+  static Attempt TryOpen(const QString& path, const Patience& patience);
   static int Busy(void* registry, int tries);
   bool Exec(const char* sql) const;
   bool InTransaction(const std::function<bool()>& work);
@@ -59,7 +78,7 @@ class SqliteRegistry final : public Registry {
   std::vector<RegValue> ChangedValues(const QString& key, const std::vector<RegValue>& values) const;
 
   sqlite3* db_;
-  WaitBreak waitBreak_;
+  Patience patience_;
 };
 
 }  // namespace chimeron

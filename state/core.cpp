@@ -13,7 +13,13 @@
 namespace chimeron {
 
 Core::Core(Clock& c, UserMessages& m, Registry& store, MainView& v)
-    : reportedRegistry_(store, [this] { ReportWriteError(); }), clock(c), messages(m), registry(reportedRegistry_), view(v) {}
+    : keptRegistry_(store, [this](StoreTrouble trouble, const QString& movedAsideTo) {
+        ReportStoreTrouble(trouble, movedAsideTo);
+      }),
+      clock(c),
+      messages(m),
+      registry(keptRegistry_),
+      view(v) {}
 
 TDateTime Core::Now() const { return FromQDateTime(clock.now()); }
 
@@ -90,6 +96,8 @@ void Core::EndWriteBatch() {
   inWriteBatch_ = false;
   if (std::exchange(writeErrorPending_, false) && !std::exchange(failureTold_, true))
     messages.Error(texts.Messages.TextWriteFileError);
+  for (const QString& text : std::exchange(storeNoticesPending_, {}))
+    messages.Notice(texts.Messages.TitleInformation, text);
 }
 
 void Core::ReportWriteError() {
@@ -100,6 +108,20 @@ void Core::ReportWriteError() {
   // The user did something that could not be stored: that is told every time.
   failureTold_ = true;
   messages.Error(texts.Messages.TextWriteFileError);
+}
+
+void Core::ReportStoreTrouble(StoreTrouble trouble, const QString& movedAsideTo) {
+  const MessagesTexts& t = texts.Messages;
+  if (trouble == StoreTrouble::WriteFailed) {
+    ReportWriteError();
+    return;
+  }
+  const QString text =
+      trouble == StoreTrouble::Damaged ? t.TextSettingsStoreDamaged.arg(movedAsideTo) : t.TextSettingsStoreRemoved;
+  if (inWriteBatch_)
+    storeNoticesPending_.append(text);
+  else
+    messages.Notice(t.TitleInformation, text);
 }
 
 void Core::WrittenAll() {
@@ -114,8 +136,10 @@ void Core::RetryUnsaved() {
 void Core::SaveBeforeExit() {
   BeginWriteBatch();
   RetryUnsaved();
+  keptRegistry_.WriteUnwritten();
   inWriteBatch_ = false;
   writeErrorPending_ = false;
+  storeNoticesPending_.clear();
 }
 
 void Core::SortSaveRefill() {

@@ -2,13 +2,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "alarms/alarm_list.h"
 #include "i18n/texts.h"
-#include "state/reported_registry.h"
+#include "state/kept_registry.h"
 #include "state/settings.h"
 #include "state/startup_values.h"
 
@@ -44,7 +45,7 @@ struct EditorState {
 // (a failed write, a batch still going) has woken the tick all the same.
 class Core {
   // Declared first: registry refers to it.
-  ReportedRegistry reportedRegistry_;
+  KeptRegistry keptRegistry_;
   // Read through Settings, Alarms and Editor below.
   AlarmList alarms_;
   TSettings settings_;
@@ -64,7 +65,8 @@ class Core {
 
   Clock& clock;
   UserMessages& messages;
-  // The settings store; a failed write is told to the user once, until a write succeeds.
+  // The settings store as the program holds it: a change the store cannot take waits and is
+  // written later, and its trouble is told to the user once.
   Registry& registry;
   MainView& view;
 
@@ -109,9 +111,9 @@ class Core {
   void SortSaveRefill();
 
   // Within a batch (one clock tick) log lines wait and are written in one go at its end, and a
-  // failed write is told once at its end, however many writes failed: an alarm window is never
-  // held up behind an error box. While the same failure goes on (the disk stays full), later
-  // batches tell nothing more.
+  // failed write is told once at its end, however many writes failed, with what befell the
+  // settings store: an alarm window is never held up behind a box. While the same failure goes
+  // on (the disk stays full), later batches tell nothing more.
   void BeginWriteBatch();
   void EndWriteBatch();
 
@@ -132,7 +134,8 @@ class Core {
   // Writes what is not on disk yet: the list (as it will be once sorted) and the waiting log
   // lines. Failures count as the batch's.
   void RetryUnsaved();
-  // The program is about to end: writes what is not on disk yet, telling nothing.
+  // The program is about to end: writes what is not on disk yet, the settings that wait for
+  // their store included, telling nothing.
   void SaveBeforeExit();
 
   bool SaveSettings();
@@ -145,12 +148,15 @@ class Core {
   void AlarmsOrSettingsChanged();
   bool WriteAlarms(const AlarmList& list);
   void ReportWriteError();
+  void ReportStoreTrouble(StoreTrouble trouble, const QString& movedAsideTo);
   void QueueLogLines(const QList<QByteArray>& lines);
   void WrittenAll();
 
   bool inWriteBatch_ = false;
   std::function<void()> changeListener_;
   bool writeErrorPending_ = false;
+  // What a batch has to tell of the settings store at its end.
+  QStringList storeNoticesPending_;
   // A failure was told and nothing has been written since: a batch tells no more of it.
   bool failureTold_ = false;
   bool alarmsUnsaved_ = false;

@@ -271,5 +271,103 @@ case_idle_maps_no_sound_libraries() {
   stop_chimeron
 }
 
+# The program's message boxes, whatever their title (the main window is titled Chimeron as well).
+message_boxes() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname '^chimeron$' 2>/dev/null); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && echo "$id"
+  done
+  true
+}
+told() { [ -n "$(message_boxes)" ]; }
+stored() { sqlite3 -cmd '.timeout 5000' "$REGISTRY" "select data from reg_values where key like '%\\$1' and name = '$2'" 2>/dev/null; }
+# every_setting_stored <left> <top> <lock>: the file holds every option, the lock as given and the
+# window where it was put.
+every_setting_stored() {
+  [ "$(sqlite3 -cmd '.timeout 5000' "$REGISTRY" "select count(*) from reg_values where key like '%\\Options'" 2>/dev/null)" = 45 ] &&
+    [ "$(stored Window Left)" = "$1" ] && [ "$(stored Window Top)" = "$2" ] && [ "$(stored Options AlarmsNo)" = "$3" ]
+}
+# place_window <left> <top>: the window shown, moved and put away, which stores its placement.
+place_window() {
+  "$CHIMERON" --show || fail "--show did not exit 0"
+  wait_for 30 main_shown || fail "the window did not show"
+  xdotool windowmove --sync "$(windows_of_kind main | sed -n 1p)" "$1" "$2"
+  "$CHIMERON" --show || fail "--show did not exit 0"
+  wait_for 30 main_hidden || fail "the window did not go away"
+}
+# lock_from_tray <l|u>: Lock or Unlock chosen in the tray icon's menu, which stores the settings
+# and nothing else.
+lock_from_tray() {
+  click_icon 3
+  wait_for 30 menu_open || fail "the tray menu did not open"
+  xdotool key "$1"
+}
+# close_the_message: the one box there is answered, and no other follows.
+close_the_message() {
+  [ "$(message_boxes | wc -l)" = 1 ] || fail "$(message_boxes | wc -l) message boxes"
+  press_return_in "$(message_boxes)"
+  wait_for 30 eval '! told' || fail "the message box did not close"
+  sleep 3  # a box that comes later would come within this
+  ! told || fail "a second message box"
+}
+
+# Another program holds the settings store (sqlite3 in a transaction) while the user locks the
+# program and moves its window: the program goes on answering, tells once, and writes both once
+# the store is free.
+case_settings_store_held() {
+  start_in_tray
+  touch "$E2E_ROOT/hold"
+  (echo "BEGIN EXCLUSIVE; UPDATE reg_values SET data = data WHERE name = 'Sound';"
+   while [ -e "$E2E_ROOT/hold" ]; do sleep 0.1; done
+   echo "COMMIT;") | sqlite3 "$REGISTRY" &
+  E2E_PIDS+=($!)
+  wait_for 10 sh -c "! sqlite3 '$REGISTRY' 'begin immediate; rollback' 2>/dev/null" || fail "the store was not held"
+  lock_from_tray l
+  wait_for 30 told || fail "the failed write was not told"
+  [ "$(xdotool getwindowname "$(message_boxes)")" = Chimeron ] || fail "the message is not the error box"
+  # A command from a terminal waits 5 s for its answer at most.
+  "$CHIMERON" --list >/dev/null || fail "a command was refused while the store was held"
+  place_window 200 150
+  rm "$E2E_ROOT/hold"
+  wait_for 30 every_setting_stored 200 150 1 || fail "the changes did not reach the store once it was free"
+  close_the_message
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+# The settings store is removed while the program runs, twice: each time the next change, of the
+# lock alone, makes a new one with every setting in it, and the user is told the first time.
+case_settings_store_removed() {
+  start_in_tray
+  place_window 200 150
+  rm "$REGISTRY"
+  lock_from_tray l
+  wait_for 30 told || fail "the removed store was not told"
+  every_setting_stored 200 150 1 || fail "the new store does not hold every setting"
+  [ "$(xdotool getwindowname "$(message_boxes)")" = Information ] || fail "the message is not a notice"
+  close_the_message
+  rm -r "$(dirname "$REGISTRY")"
+  lock_from_tray u
+  wait_for 30 every_setting_stored 200 150 0 || fail "the store made again does not hold every setting"
+  sleep 3  # a box that comes later would come within this
+  ! told || fail "the store removed again was told again"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+# The settings store is overwritten while the program runs: the next change, of the lock alone,
+# moves it aside and makes a new one with every setting in it, and the user is told once.
+case_settings_store_overwritten() {
+  start_in_tray
+  place_window 200 150
+  head -c 8192 /dev/urandom >"$E2E_ROOT/garbage"
+  cp "$E2E_ROOT/garbage" "$REGISTRY"
+  lock_from_tray l
+  wait_for 30 told || fail "the damaged store was not told"
+  every_setting_stored 200 150 1 || fail "the new store does not hold every setting"
+  cmp -s "$E2E_ROOT/garbage" "$REGISTRY.broken" || fail "the damaged store was not moved aside as it was"
+  [ "$(xdotool getwindowname "$(message_boxes)")" = Information ] || fail "the message is not a notice"
+  close_the_message
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
 "case_$CASE"
 echo "e2e $CASE: passed"

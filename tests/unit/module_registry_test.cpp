@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "fakes.h"
 #include "platform/module_registry.h"
@@ -81,24 +82,6 @@ TEST_F(ModuleStore, AStoreThatCannotBeHadKeepsItsSettingsForTheSession) {
   EXPECT_FALSE(QFileInfo(dir_.path() + "/Tenbrook").isDir());
 }
 
-TEST_F(ModuleStore, AStoreDamagedAtStartIsMovedAsideButOneDamagedLaterFailsItsWrites) {
-  WriteFile(Path(), QByteArray(4096, 'j'));
-  ModuleRegistry::Opened opened = Open();
-  EXPECT_EQ(opened.movedAsideTo, Path() + ".broken");
-  ModuleRegistry& store = *opened.registry;
-  ASSERT_TRUE(store.WriteValues("K", {{"n", 1}}));
-  Idle();
-
-  const QByteArray damage(4096, 'k');
-  WriteFile(Path(), damage);
-  EXPECT_FALSE(store.WriteValues("K", {{"n", 2}}));
-  EXPECT_TRUE(store.ReadValues("K").empty());
-  Idle();
-  EXPECT_FALSE(store.ModuleLoaded());
-  EXPECT_EQ(ReadFile(Path()), damage);
-  EXPECT_FALSE(QFileInfo::exists(Path() + ".broken.2"));
-}
-
 TEST_F(ModuleStore, AStoreRemovedWhileTheProgramRunsIsMadeAnewByTheNextWrite) {
   ModuleRegistry::Opened opened = Open();
   ModuleRegistry& store = *opened.registry;
@@ -110,6 +93,49 @@ TEST_F(ModuleStore, AStoreRemovedWhileTheProgramRunsIsMadeAnewByTheNextWrite) {
   const std::vector<RegValue> values = Open().registry->ReadValues("K");
   ASSERT_EQ(values.size(), 1u);
   EXPECT_EQ(std::get<std::int32_t>(values[0].data), 2);
+}
+
+// Each use after a let-go finds the file as it is then: one that went or was spoiled in between is
+// made anew, which the store tells once, so that whoever holds the settings can write them all.
+TEST_F(ModuleStore, AStoreLostWhileTheProgramRunsIsMadeAnewByTheNextWriteAndSaysSo) {
+  const struct {
+    const char* what;
+    std::function<void(const QString& path)> lose;
+    const char* movedAside;  // after the damaged file set aside at start
+  } cases[] = {
+      {"file removed", [](const QString& path) { QFile::remove(path); }, ""},
+      {"file emptied", [](const QString& path) { WriteFile(path, {}); }, ""},
+      {"file overwritten", [](const QString& path) { WriteFile(path, QByteArray(4096, 'k')); }, ".broken.2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Tenbrook/registry.sqlite3";
+    WriteFile(path, QByteArray(4096, 'j'));
+    ModuleRegistry::Opened opened = ModuleRegistry::Open({kBuiltModuleFolder}, path);
+    EXPECT_EQ(opened.movedAsideTo, path + ".broken");
+    ModuleRegistry& store = *opened.registry;
+    ASSERT_TRUE(store.WriteValues("K", {{"n", 1}}));
+    Idle();
+    EXPECT_FALSE(store.TakeRenewal()) << "a store damaged at start is told by the start";
+
+    c.lose(path);
+    ASSERT_TRUE(store.WriteValues("K", {{"m", 2}}));
+    const std::optional<StoreRenewal> renewal = store.TakeRenewal();
+    ASSERT_TRUE(renewal);
+    EXPECT_EQ(renewal->movedAsideTo, *c.movedAside ? path + c.movedAside : QString());
+    EXPECT_FALSE(store.TakeRenewal()) << "told once";
+    EXPECT_EQ(Names(store.ReadValues("K")), QStringList({"m"}));
+    Idle();
+    EXPECT_TRUE(store.WriteValues("K", {{"o", 3}}));
+    EXPECT_FALSE(store.TakeRenewal());
+    Idle();
+    const ModuleRegistry::Opened next = ModuleRegistry::Open({kBuiltModuleFolder}, path);
+    EXPECT_EQ(Names(next.registry->ReadValues("K")), QStringList({"m", "o"}));
+    if (*c.movedAside) {
+      EXPECT_EQ(ReadFile(path + c.movedAside), QByteArray(4096, 'k'));
+    }
+  }
 }
 
 }  // namespace

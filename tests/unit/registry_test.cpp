@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "fakes.h"
+#include "held_store.h"
 #include "platform/memory_registry.h"
 #include "platform/sqlite_registry.h"
 
@@ -210,6 +212,69 @@ TEST_F(Registry, StoreThatIsNoFileIsLeftWhereItIs) {
   EXPECT_TRUE(store.inMemoryOnly);
   EXPECT_TRUE(store.movedAsideTo.isEmpty());
   EXPECT_TRUE(QFileInfo(Path()).isDir());
+}
+
+// While the program runs the store is opened again for each burst of use; each open says what it
+// found, so that a store made anew can be given back what it held.
+TEST_F(Registry, ReopeningSaysWhetherTheStoreHadToBeMadeAnew) {
+  const struct {
+    const char* what;
+    std::function<void(const QString& path)> change;
+    bool madeNew;
+    const char* movedAside;
+  } cases[] = {
+      {"as it was", [](const QString&) {}, false, ""},
+      {"file removed", [](const QString& path) { QFile::remove(path); }, true, ""},
+      {"folder removed", [](const QString& path) { QDir(QFileInfo(path).path()).removeRecursively(); }, true, ""},
+      {"file emptied", [](const QString& path) { WriteFile(path, {}); }, true, ""},
+      {"file overwritten", [](const QString& path) { WriteFile(path, QByteArray(4096, 'x')); }, true, ".broken"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Tenbrook/registry.sqlite3";
+    ASSERT_TRUE(SqliteRegistry::Open(path).registry->WriteValues("K", {{"n", 1}}));
+    c.change(path);
+    const SqliteRegistry::Opened reopened = SqliteRegistry::Reopen(path);
+    ASSERT_TRUE(reopened.registry);
+    EXPECT_FALSE(reopened.inMemoryOnly);
+    EXPECT_EQ(reopened.madeNew, c.madeNew);
+    EXPECT_EQ(reopened.movedAsideTo, *c.movedAside ? path + c.movedAside : QString());
+    EXPECT_EQ(reopened.registry->ReadValues("K").size(), c.madeNew ? 0u : 1u);
+    EXPECT_TRUE(reopened.registry->WriteValues("K", {{"n", 2}}));
+  }
+}
+
+// Only the start waits for a store that another process holds; later the clock and the terminal's
+// commands would wait with the program, so a later open or write gives up at once and its caller
+// tries again.
+TEST_F(Registry, AStoreHeldWhileTheProgramRunsIsNotWaitedFor) {
+  ASSERT_TRUE(SqliteRegistry::Open(Path()).registry->WriteValues("K", {{"n", 7}}));
+  const SqliteRegistry::Opened open = SqliteRegistry::Reopen(Path());
+  ASSERT_TRUE(open.registry);
+  {
+    const test::HeldStore other(Path());
+    ASSERT_TRUE(other.Held());
+    // A write or open that waited for the other connection would have outlasted it and succeeded.
+    EXPECT_FALSE(open.registry->WriteValues("K", {{"n", 8}}));
+    const SqliteRegistry::Opened reopened = SqliteRegistry::Reopen(Path());
+    EXPECT_FALSE(reopened.registry);
+    EXPECT_TRUE(reopened.movedAsideTo.isEmpty());
+  }
+  EXPECT_FALSE(QFileInfo::exists(Path() + ".broken"));
+  ASSERT_TRUE(open.registry->WriteValues("K", {{"n", 9}}));
+  EXPECT_EQ(std::get<std::int32_t>(SqliteRegistry::Reopen(Path()).registry->ReadValues("K")[0].data), 9);
+}
+
+TEST_P(RegistryRules, KeysListEveryKeyWithItsParents) {
+  const std::unique_ptr<chimeron::Registry> store = Store();
+  store->WriteValues("Software\\Tenbrook\\Options", {{"n", 1}});
+  store->WriteValues("Software\\Other", {});
+  QStringList keys = store->Keys();
+  keys.sort(Qt::CaseInsensitive);
+  EXPECT_EQ(keys, QStringList({"Software", "Software\\Other", "Software\\Tenbrook", "Software\\Tenbrook\\Options"}));
+  store->DeleteKey("software\\tenbrook");
+  EXPECT_EQ(store->Keys(), QStringList({"Software", "Software\\Other"}));
 }
 
 }  // namespace

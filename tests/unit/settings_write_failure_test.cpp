@@ -14,6 +14,7 @@ class FillableRegistry final : public Registry {
  public:
   explicit FillableRegistry(Registry& store) : store_(store) {}
   bool KeyExists(const QString& key) const override { return store_.KeyExists(key); }
+  QStringList Keys() const override { return store_.Keys(); }
   std::vector<RegValue> ReadValues(const QString& key) const override { return store_.ReadValues(key); }
   bool WriteValues(const QString& key, const std::vector<RegValue>& values) override {
     return !full && store_.WriteValues(key, values);

@@ -631,9 +631,9 @@ class OptionsFormTest : public QObject, protected FakeDesktop {
     return ValueLines(*other);
   }
 
-  void StoreHistory(Program& program, const QStringList& texts) {
-    for (const QString& t : texts) store_->WriteValues(HistoryKey("2.0.0"), {{t, std::int32_t(0)}});
-    Q_UNUSED(program);
+  // Through the program's own store, which holds the settings as the program knows them.
+  static void StoreHistory(Program& program, const QStringList& texts) {
+    for (const QString& t : texts) program.core().registry.WriteValues(HistoryKey("2.0.0"), {{t, std::int32_t(0)}});
   }
 
   static QStringList LogLines(Program& program) {
