@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUuid>
 #include <array>
 #include <cstdint>
 
@@ -40,9 +41,13 @@ struct TAlarmRec {
   TDateTime ShownDate = 0;
   char RepeatKind = kRepeatNone;
   QByteArray Content;  // the stored bytes, at most kMaxContentBytes
+  // Who the alarm is, whatever happens to its fields and its place in the list: kept beside the
+  // alarms file, not in its record (see alarm_ids.h). Null until the list gives it one.
+  QUuid Id;
 
-  // Field by field, dates by their stored bits: a record whose date is not a number equals
-  // itself, so an unchanged record is never taken for a changed one.
+  // The stored fields, field by field, dates by their stored bits: a record whose date is not a
+  // number equals itself, so an unchanged record is never taken for a changed one. The id is not
+  // a stored field: two alarms may be equal.
   bool operator==(const TAlarmRec& other) const;
 };
 

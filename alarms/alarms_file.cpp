@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "alarms/alarm_codec.h"
+#include "alarms/alarm_ids.h"
 #include "alarms/atomic_file.h"
 
 namespace chimeron {
@@ -30,6 +31,8 @@ ReadResult ReadAlarmsFile(const QString& path, AlarmList& list) {
   records.reserve(std::size_t(std::max<qint64>(file.size(), 0) / kAlarmRecSize));
   qint64 pending = 0;
   qint64 total = 0;
+  std::vector<std::uint64_t> prints;
+  prints.reserve(records.capacity());
   for (;;) {
     const qint64 got = file.read(block.data() + pending, kBlockBytes - pending);
     if (got < 0 || file.error() != QFileDevice::NoError) return ReadResult::Unreadable;
@@ -37,11 +40,15 @@ ReadResult ReadAlarmsFile(const QString& path, AlarmList& list) {
     total += got;
     pending += got;
     const qint64 whole = pending - pending % kAlarmRecSize;
-    for (qint64 at = 0; at < whole; at += kAlarmRecSize) records.push_back(DecodeAlarmRec(block.constData() + at));
+    for (qint64 at = 0; at < whole; at += kAlarmRecSize) {
+      records.push_back(DecodeAlarmRec(block.constData() + at));
+      prints.push_back(Fingerprint(block.constData() + at, kAlarmRecSize));
+    }
     std::memmove(block.data(), block.constData() + whole, std::size_t(pending - whole));
     pending -= whole;
   }
   if (total == 0 || pending != 0) return ReadResult::Invalid;
+  AssignStoredIds(AlarmIdsPath(path), records, prints);
   list = std::move(records);
   return ReadResult::Loaded;
 }
@@ -50,9 +57,17 @@ namespace {
 
 bool ReplaceWithRecords(const QString& path, const AlarmList& list) {
   QByteArray bytes(qsizetype(list.size()) * kAlarmRecSize, '\0');
-  for (std::size_t k = 0; k < list.size(); ++k)
-    EncodeAlarmRec(list[k], bytes.data() + qsizetype(k) * kAlarmRecSize);
-  return ReplaceFileContents(path, bytes);
+  std::vector<std::uint64_t> prints(list.size());
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    char* record = bytes.data() + qsizetype(k) * kAlarmRecSize;
+    EncodeAlarmRec(list[k], record);
+    prints[k] = Fingerprint(record, kAlarmRecSize);
+  }
+  if (!ReplaceFileContents(path, bytes)) return false;
+  // The list is safe once its file is written. Ids that could not be written are found again
+  // by their records at the next start.
+  WriteAlarmIds(AlarmIdsPath(path), list, prints);
+  return true;
 }
 
 void RemoveDirIfEmpty(const QString& dir) {
@@ -69,6 +84,7 @@ bool WriteAlarmsFile(const QString& path, const QString& dataDir, const AlarmLis
     const QFileInfo file(path);
     // Only a regular file is ours to remove; a folder or a pipe under the name stays.
     if (file.exists() && (!file.isFile() || !QFile::remove(path))) return false;
+    QFile::remove(AlarmIdsPath(path));
   } else if (!ReplaceWithRecords(path, list)) {
     return false;
   }

@@ -1,7 +1,5 @@
 #include "app/ical_export.h"
 
-#include <QCryptographicHash>
-#include <QHash>
 #include <libical/ical.h>
 
 #include "alarms/single_line.h"
@@ -94,22 +92,7 @@ icaltimetype UtcStamp(const QDateTime& stamp) {
 
 }  // namespace
 
-QByteArray AlarmUid(const TAlarmRec& rec, int sameBefore) {
-  const DateTimeParts p = DecodeDateTime(rec.AlarmDate);
-  QByteArray kept = QByteArray(1, rec.RepeatKind) + '|' + QByteArray(rec.OnlyOn.data(), 7) + '|' +
-                    QByteArray::number(p.hour * 60 + p.minute) + '|';
-  switch (rec.RepeatKind) {
-    case kRepeatDaily: break;
-    case kRepeatWeekly: kept += QByteArray::number(IsoWeekday(rec.AlarmDate)); break;
-    case kRepeatMonthly: kept += QByteArray::number(p.day); break;
-    case kRepeatYearly: kept += QByteArray::number(p.month * 100 + p.day); break;
-    default: kept += QByteArray::number(p.year * 10000 + p.month * 100 + p.day);
-  }
-  kept += '|' + rec.Content;
-  QByteArray uid = QCryptographicHash::hash(kept, QCryptographicHash::Sha256).toHex().left(32);
-  if (sameBefore > 0) uid += '-' + QByteArray::number(sameBefore + 1);
-  return uid + "@chimeron";
-}
+QByteArray AlarmUid(const TAlarmRec& rec) { return rec.Id.toString(QUuid::WithoutBraces).toLatin1(); }
 
 QByteArray ICalendarText(const AlarmList& alarms, const QDateTime& stamp) {
   Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
@@ -117,12 +100,8 @@ QByteArray ICalendarText(const AlarmList& alarms, const QDateTime& stamp) {
   const QByteArray product = "-//Tenbrook//Chimeron " + VersionString(false).toUtf8() + "//EN";
   icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(product.constData()));
   const icaltimetype utcStamp = UtcStamp(stamp);
-  QHash<QByteArray, int> uses;
-  for (const TAlarmRec& rec : alarms) {
-    if (!HasUsableDates(rec)) continue;
-    const QByteArray base = AlarmUid(rec, 0);
-    icalcomponent_add_component(calendar.get(), AlarmEvent(rec, AlarmUid(rec, uses[base]++), utcStamp));
-  }
+  for (const TAlarmRec& rec : alarms)
+    if (HasUsableDates(rec)) icalcomponent_add_component(calendar.get(), AlarmEvent(rec, AlarmUid(rec), utcStamp));
   char* text = icalcomponent_as_ical_string_r(calendar.get());
   const QByteArray bytes(text);
   icalmemory_free_buffer(text);

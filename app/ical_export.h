@@ -14,9 +14,8 @@ namespace chimeron {
 // stamp is the moment of the export, for DTSTAMP.
 QByteArray ICalendarText(const AlarmList& alarms, const QDateTime& stamp);
 
-// The UID of an alarm: built from what stays while a repeating alarm moves on (the text, the
-// repeat, the weekday filter, the time and the day its kind keeps), so the next export of the
-// same alarm names it the same. Equal alarms are told apart by their number among them.
-QByteArray AlarmUid(const TAlarmRec& rec, int sameBefore);
+// The UID of an alarm: its id, so that every export names the same alarm the same, however it
+// was edited or moved on since.
+QByteArray AlarmUid(const TAlarmRec& rec);
 
 }  // namespace chimeron

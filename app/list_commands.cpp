@@ -45,6 +45,21 @@ void DeleteSelectedAlarms(Core& core, const std::vector<int>& rows) {
   core.SaveAlarms();
 }
 
+std::vector<QUuid> AlarmIdsOfRows(const Core& core, const std::vector<int>& rows) {
+  std::vector<QUuid> ids;
+  for (const int row : rows)
+    if (Valid(core, row)) ids.push_back(core.Alarms[std::size_t(row)].Id);
+  return ids;
+}
+
+std::vector<int> RowsOfAlarms(const Core& core, const std::vector<QUuid>& ids) {
+  std::vector<int> rows;
+  for (const QUuid& id : ids)
+    if (const int row = core.IndexOfAlarm(id); row >= 0) rows.push_back(row);
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
 void PauseSelectedAlarms(Core& core, const std::vector<int>& rows) {
   if (SetActive(core, rows, false)) RedrawAndSave(core);
 }

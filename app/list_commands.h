@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUuid>
 #include <vector>
 
 namespace chimeron {
@@ -11,6 +12,12 @@ class Core;
 
 // Removes the selected alarms, last first, logging each; the rest keep their order.
 void DeleteSelectedAlarms(Core& core, const std::vector<int>& rows);
+
+// The ids of the alarms in these rows, and the rows where those alarms are now (ascending,
+// leaving out the ones that have gone): for a command that asks the user first, while the list
+// may change under the question.
+std::vector<QUuid> AlarmIdsOfRows(const Core& core, const std::vector<int>& rows);
+std::vector<int> RowsOfAlarms(const Core& core, const std::vector<QUuid>& ids);
 // Pause, resume or flip Active; nothing while an alarm is being changed. Pause and resume
 // redraw and save only when a record changed.
 void PauseSelectedAlarms(Core& core, const std::vector<int>& rows);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "alarms/alarm_ids.h"
 #include "alarms/alarms_file.h"
 #include "log/log_file.h"
 #include "log/log_line.h"
@@ -25,11 +26,15 @@ TDateTime Core::Now() const { return FromQDateTime(clock.now()); }
 
 void Core::SetAlarms(AlarmList list) {
   alarms_ = std::move(list);
+  GiveMissingIds(alarms_);
   AlarmsOrSettingsChanged();
 }
 
 void Core::AppendAlarms(const std::vector<TAlarmRec>& records) {
+  const std::size_t first = alarms_.size();
   alarms_.insert(alarms_.end(), records.begin(), records.end());
+  for (std::size_t i = first; i < alarms_.size(); ++i) alarms_[i].Id = QUuid();
+  GiveMissingIds(alarms_, first);
   AlarmsOrSettingsChanged();
 }
 
@@ -42,6 +47,11 @@ void Core::RemoveAlarm(int index) {
 void Core::SortAlarms() {
   SortAlarmList(alarms_);
   AlarmsOrSettingsChanged();
+}
+
+int Core::IndexOfAlarm(const QUuid& id) const {
+  const auto found = std::find_if(alarms_.begin(), alarms_.end(), [&id](const TAlarmRec& rec) { return rec.Id == id; });
+  return found == alarms_.end() ? -1 : int(found - alarms_.begin());
 }
 
 void Core::SetEditor(const EditorState& editor) {

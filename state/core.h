@@ -72,22 +72,29 @@ class Core {
 
   TDateTime Now() const;
 
-  // The changes of the alarm list; an index out of range changes nothing and tells nobody.
+  // The changes of the alarm list; an index out of range changes nothing and tells nobody. Every
+  // alarm in the list has an id of its own, which stays with it through every change.
   //
-  // The whole list replaced (a file loaded, a list built elsewhere).
+  // The whole list replaced (a file loaded, a list built elsewhere); a record without an id gets one.
   void SetAlarms(AlarmList list);
-  // Records added at the end of the list, unsorted.
+  // Records added at the end of the list, unsorted, each a new alarm with a new id.
   void AppendAlarms(const std::vector<TAlarmRec>& records);
   void RemoveAlarm(int index);
-  // Alarms[index] changed in place by change(record); false when there is no such record.
+  // Alarms[index] changed in place by change(record), which may replace the whole record: the
+  // alarm keeps its id. False when there is no such record.
   template <class Change>
   bool UpdateAlarm(int index, Change&& change) {
     if (index < 0 || index >= int(alarms_.size())) return false;
-    std::forward<Change>(change)(alarms_[std::size_t(index)]);
+    TAlarmRec& rec = alarms_[std::size_t(index)];
+    const QUuid id = rec.Id;
+    std::forward<Change>(change)(rec);
+    rec.Id = id;
     AlarmsOrSettingsChanged();
     return true;
   }
   void SortAlarms();
+  // The index of the alarm with this id, or -1 when the list has none.
+  int IndexOfAlarm(const QUuid& id) const;
 
   // Changes the settings through change(settings); SaveSettings stores them.
   template <class Change>

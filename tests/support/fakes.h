@@ -45,6 +45,7 @@ class RecordingMessages final : public UserMessages {
   }
   bool Question(const QString&, const QString& text) override {
     log.append(QStringLiteral("question: ") + text);
+    if (whileQuestionAsked) whileQuestionAsked();
     return answer;
   }
   bool Confirm(const QString&, const QString& text) override {
@@ -56,6 +57,8 @@ class RecordingMessages final : public UserMessages {
   bool answer = true;
   // Runs while an error box would be on screen, as the event loop of a real box would.
   std::function<void()> whileErrorShown;
+  // Runs while a question waits for its answer, as the event loop of a real box would.
+  std::function<void()> whileQuestionAsked;
 };
 
 // Records what is asked of the sound output; a test ends a play with Finish.

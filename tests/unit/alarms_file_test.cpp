@@ -215,7 +215,7 @@ TEST_F(AlarmsFile, WriteKilledHalfWayLeavesNothingThatTheNextStartKeeps) {
   for (const QString& name : users) WriteFile(DataDir() + '/' + name, "the user's");
   RemoveStaleTemporaries(DataDir());
   QStringList expected = users;
-  expected << "My Alarms.Chimeron";
+  expected << "My Alarms.Chimeron" << "My Alarms.Chimeron.ids";
   expected.sort();
   EXPECT_EQ(QDir(DataDir()).entryList(QDir::Files), expected);
   EXPECT_EQ(ReadFile(AlarmsPath()), before);

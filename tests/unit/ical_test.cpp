@@ -167,29 +167,22 @@ TEST_F(ICalendar, ImportingTheSameFileTwiceAddsNothingTheSecondTime) {
             QStringLiteral("Alarms added: 0.\nNot added: 7.\n  7: already in the list"));
 }
 
-TEST_F(ICalendar, TheUidOfAnAlarmStaysWhenItMovesOn) {
+// The UID is the alarm's id: it stays when the alarm moves on or its text is edited, and two
+// equal alarms have UIDs of their own.
+TEST_F(ICalendar, TheUidOfAnAlarmIsItsIdThroughMovesAndEdits) {
   AddEveryKind();
-  std::vector<QByteArray> before;
-  std::vector<int> days;
-  for (const TAlarmRec& rec : core.Alarms) {
-    before.push_back(AlarmUid(rec, 0));
-    days.push_back(DecodeDateTime(rec.AlarmDate).day);
-  }
-  for (int i = 0; i < int(core.Alarms.size()); ++i)
-    if (IsRepeating(core.Alarms[std::size_t(i)].RepeatKind)) AdvanceOccurrence(core, i);
-  for (std::size_t i = 0; i < core.Alarms.size(); ++i) {
-    // Only a day past the 28th changes the UID, when a shorter month clamps it.
-    const bool clamped = core.Alarms[i].RepeatKind != kRepeatWeekly && core.Alarms[i].RepeatKind != kRepeatDaily &&
-                         DecodeDateTime(core.Alarms[i].AlarmDate).day != days[i];
-    EXPECT_EQ(AlarmUid(core.Alarms[i], 0) == before[i], !clamped) << i;
-  }
-  // Two equal alarms still get UIDs of their own.
   AddAlarm(core, EveryKind().front());
-  const auto dentist = std::find_if(core.Alarms.begin(), core.Alarms.end(),
-                                    [](const TAlarmRec& rec) { return ContentText(rec) == QLatin1String("Dentist"); });
+  std::vector<QByteArray> before;
+  for (const TAlarmRec& rec : core.Alarms) before.push_back(AlarmUid(rec));
+  for (int i = 0; i < int(core.Alarms.size()); ++i) {
+    if (IsRepeating(core.Alarms[std::size_t(i)].RepeatKind)) AdvanceOccurrence(core, i);
+    core.UpdateAlarm(i, [](TAlarmRec& rec) { SetContentText(rec, ContentText(rec) + QStringLiteral(" (edited)")); });
+  }
   const QByteArray text = ICalendarText(core.Alarms, clock.now());
-  EXPECT_TRUE(text.contains("UID:" + AlarmUid(*dentist, 0) + "\r\n"));
-  EXPECT_TRUE(text.contains("UID:" + AlarmUid(*dentist, 1) + "\r\n"));
+  for (std::size_t i = 0; i < core.Alarms.size(); ++i) {
+    EXPECT_EQ(AlarmUid(core.Alarms[i]), before[i]) << i;
+    EXPECT_EQ(text.count("UID:" + before[i] + "\r\n"), 1) << i;
+  }
 }
 
 TEST_F(ICalendar, TheExportSaysWhatTheRulesCannot) {

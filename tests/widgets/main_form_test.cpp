@@ -257,6 +257,21 @@ class MainFormTest : public QObject {
     QCOMPARE(program->core().Alarms.size(), std::size_t(1));
   }
 
+  // The list is sorted under the question (an import finished): the alarm that was selected is
+  // deleted, not the one that took its row.
+  void deleteRemovesTheSelectedAlarmWhereverTheQuestionLeftIt() {
+    auto program = StartedProgram({"one", "two", "three"});
+    Select(*program, {1});
+    fx_->messages.whileQuestionAsked = [&program] {
+      program->core().AppendAlarms({MakeAlarm(At(2026, 12, 1, 9), kRepeatNone, QStringLiteral("imported"))});
+      program->core().SortAlarms();
+    };
+    ActionOf(program->window(), "ListViewPopupMenuDelete")->trigger();
+    QStringList left;
+    for (const TAlarmRec& rec : program->core().Alarms) left.append(ContentText(rec));
+    QCOMPARE(left, QStringList({"imported", "one", "three"}));
+  }
+
   void changeModeLoadsTheAlarmAndDisablesCommands() {
     auto program = StartedProgram({"one", "two"});
     program->core().UpdateAlarm(1, [&](TAlarmRec& r) { r.Active = kFlagOff; });

@@ -92,9 +92,14 @@ void TMainForm::DeleteWithQuestion(bool withoutQuestion) {
   const std::vector<int> rows = ListView->SelectedRows();
   if (!withoutQuestion) {
     if (rows.empty()) return;
+    // While the question waits, a tick, a terminal or an import may sort the list: the answer
+    // deletes the alarms that were selected, wherever they are then.
+    const std::vector<QUuid> selected = AlarmIdsOfRows(core_, rows);
     const MessagesTexts& t = core_.texts.Messages;
     if (!core_.messages.Question(t.TitleConfirmation, rows.size() == 1 ? t.TextDeleteAlarm : t.TextDeleteAlarms))
       return;
+    DeleteSelectedAlarms(core_, RowsOfAlarms(core_, selected));
+    return;
   }
   DeleteSelectedAlarms(core_, rows);
 }
