@@ -72,11 +72,7 @@ TEST_F(AlarmIds, AnAddedCopyGetsAnIdOfItsOwn) {
 TEST_F(AlarmIds, AMissingDamagedOrStaleStoreLosesNoAlarm) {
   ASSERT_TRUE(core.SaveAlarms());
   const std::vector<QUuid> saved = Ids();
-  const QByteArray store = [&] {
-    QFile file(IdsPath());
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-  }();
+  const QByteArray store = ReadFile(IdsPath());
   const struct {
     const char* what;
     QByteArray bytes;  // the store as found; null: no store at all
@@ -104,11 +100,7 @@ TEST_F(AlarmIds, AMissingDamagedOrStaleStoreLosesNoAlarm) {
 TEST_F(AlarmIds, IdsAreFoundAgainByContentWhenTheFileChangedWithoutTheStore) {
   ASSERT_TRUE(core.SaveAlarms());
   const std::vector<QUuid> saved = Ids();
-  const QByteArray store = [&] {
-    QFile file(IdsPath());
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-  }();
+  const QByteArray store = ReadFile(IdsPath());
   AlarmList changed = core.Alarms;
   std::swap(changed[0], changed[3]);                    // another order
   changed[3].AlarmDate = Days(2026, 5, 5, 10);          // "Stretch" moved on

@@ -98,6 +98,13 @@ class ICalendar : public ::testing::Test, public CoreFixture {
 
   ICalImportOutcome Import(const QString& path) { return ImportICalendar(core, path); }
 
+  // One VEVENT with a UID, a SUMMARY and these lines, read at the clock's time into an empty list.
+  ICalImport ReadEvent(const char* lines) const {
+    return ReadICalendar("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\n" + QByteArray(lines) +
+                             "\nEND:VEVENT\nEND:VCALENDAR\n",
+                         clock.now(), {});
+  }
+
   // Serves the event loop until done() holds, as the running program does while a file is read.
   template <class Done>
   static bool Serve(Done done) {
@@ -353,9 +360,7 @@ TEST_F(ICalendar, ARuleMovedToAnotherDayStaysARuleOnlyWhereItSaysTheSameDays) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines);
-    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\n" + QByteArray(c.lines) +
-                            "\nEND:VEVENT\nEND:VCALENDAR\n";
-    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    const ICalImport read = ReadEvent(c.lines);
     ASSERT_EQ(read.error, QString());
     ASSERT_EQ(read.alarms.size(), 1u);
     const TAlarmRec& rec = read.alarms[0];
@@ -515,9 +520,7 @@ TEST_F(ICalendar, WhatCannotBeMappedComesInSimplerAndIsCounted) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines);
-    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\n" + QByteArray(c.lines) +
-                            "\nEND:VEVENT\nEND:VCALENDAR\n";
-    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    const ICalImport read = ReadEvent(c.lines);
     ASSERT_EQ(read.error, QString());
     if (!c.date) {
       EXPECT_TRUE(read.alarms.empty());
@@ -550,9 +553,7 @@ TEST_F(ICalendar, EventsComeInUpToTheLastMinuteOfTheCalendar) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines);
-    const QByteArray file = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nSUMMARY:s\n" + QByteArray(c.lines) +
-                            "\nEND:VEVENT\nEND:VCALENDAR\n";
-    const ICalImport read = ReadICalendar(file, clock.now(), {});
+    const ICalImport read = ReadEvent(c.lines);
     ASSERT_EQ(read.error, QString());
     if (!c.alarm) {
       EXPECT_TRUE(read.alarms.empty());
