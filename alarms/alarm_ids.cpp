@@ -28,6 +28,17 @@ void PutNumber(char* out, std::uint64_t value) {
   for (int i = 0; i < 8; ++i) out[i] = char((value >> (8 * i)) & 0xFF);
 }
 
+// The id's 16 bytes in RFC 4122 order, as QUuid::toRfc4122 gives them, without a buffer of its
+// own for each of thousands of alarms.
+void PutId(char* out, const QUuid& id) {
+  for (int i = 0; i < 4; ++i) out[i] = char((id.data1 >> (24 - 8 * i)) & 0xFF);
+  out[4] = char(id.data2 >> 8);
+  out[5] = char(id.data2 & 0xFF);
+  out[6] = char(id.data3 >> 8);
+  out[7] = char(id.data3 & 0xFF);
+  std::memcpy(out + 8, id.data4, 8);
+}
+
 std::uint64_t GetNumber(const char* in) {
   std::uint64_t value = 0;
   for (int i = 0; i < 8; ++i) value |= std::uint64_t(std::uint8_t(in[i])) << (8 * i);
@@ -118,8 +129,7 @@ bool WriteAlarmIds(const QString& path, const AlarmList& list, const std::vector
   std::memcpy(bytes.data(), kMagic.constData(), std::size_t(kMagic.size()));
   char* out = bytes.data() + kMagic.size();
   for (std::size_t i = 0; i < list.size(); ++i, out += kEntryBytes) {
-    const QByteArray id = list[i].Id.toRfc4122();
-    std::memcpy(out, id.constData(), std::size_t(kUuidBytes));
+    PutId(out, list[i].Id);
     PutNumber(out + kUuidBytes, recordPrints[i]);
     PutNumber(out + kUuidBytes + 8, TextPrint(list[i]));
   }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "alarms/alarm_ids.h"
 #include "alarms/alarms_file.h"
 #include "app/terminal_commands.h"
 #include "log/log_line.h"
@@ -54,6 +55,8 @@ AlarmList SortedAlarms(int n) {
     SetContentText(rec, QStringLiteral("Alarm number %1 with a text of ordinary length").arg(i));
     list.push_back(rec);
   }
+  // As the program holds them: every alarm with its id.
+  GiveMissingIds(list);
   return list;
 }
 
