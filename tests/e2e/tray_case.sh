@@ -317,9 +317,11 @@ close_the_message() {
 case_settings_store_held() {
   start_in_tray
   touch "$E2E_ROOT/hold"
+  # The holder waits for a write of the program's own that is under way, and lets go by itself
+  # after a minute, so that a failed case does not wait for it.
   (echo "BEGIN EXCLUSIVE; UPDATE reg_values SET data = data WHERE name = 'Sound';"
-   while [ -e "$E2E_ROOT/hold" ]; do sleep 0.1; done
-   echo "COMMIT;") | sqlite3 "$REGISTRY" &
+   for _ in $(seq 600); do [ -e "$E2E_ROOT/hold" ] || break; sleep 0.1; done
+   echo "COMMIT;") | sqlite3 -cmd '.timeout 5000' "$REGISTRY" &
   E2E_PIDS+=($!)
   wait_for 10 sh -c "! sqlite3 '$REGISTRY' 'begin immediate; rollback' 2>/dev/null" || fail "the store was not held"
   lock_from_tray l
