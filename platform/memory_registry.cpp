@@ -28,16 +28,7 @@ bool MemoryRegistry::WriteValues(const QString& key, const std::vector<RegValue>
     path = path.isEmpty() ? part : path + u'\\' + part;
     if (!keys_.contains(Folded(path))) keys_.insert(Folded(path), {path, {}});
   }
-  std::vector<RegValue>& stored = keys_[Folded(path)].values;
-  for (const RegValue& v : values) {
-    const auto same = std::find_if(stored.begin(), stored.end(),
-                                   [&](const RegValue& s) { return s.name.compare(v.name, Qt::CaseInsensitive) == 0; });
-    // An overwritten value keeps its place and its first name, as in the store on disk.
-    if (same != stored.end())
-      same->data = v.data;
-    else
-      stored.push_back(v);
-  }
+  UpsertValues(keys_[Folded(path)].values, values);
   return true;
 }
 

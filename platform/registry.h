@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <variant>
@@ -20,6 +21,19 @@ inline const RegValue* FindValue(const std::vector<RegValue>& values, const QStr
   for (const RegValue& v : values)
     if (v.name.compare(name, Qt::CaseInsensitive) == 0) return &v;
   return nullptr;
+}
+
+// Writes values into a key's values as the store does: a value of a name already there (letter
+// case ignored) takes the new data and keeps its place and first name; a new name goes last.
+inline void UpsertValues(std::vector<RegValue>& into, const std::vector<RegValue>& values) {
+  for (const RegValue& v : values) {
+    const auto same = std::find_if(into.begin(), into.end(),
+                                   [&](const RegValue& s) { return s.name.compare(v.name, Qt::CaseInsensitive) == 0; });
+    if (same != into.end())
+      same->data = v.data;
+    else
+      into.push_back(v);
+  }
 }
 
 // A store found gone or damaged while the program ran, and made anew, empty.

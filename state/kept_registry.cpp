@@ -15,19 +15,6 @@ constexpr int kLongestRetryMs = 60000;
 
 bool SameKey(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// Later values over earlier ones of the same name, new names at the end, as the store keeps them.
-void Merge(std::vector<RegValue>& into, const std::vector<RegValue>& values) {
-  for (const RegValue& v : values) {
-    const auto same = std::find_if(into.begin(), into.end(), [&](const RegValue& s) {
-      return s.name.compare(v.name, Qt::CaseInsensitive) == 0;
-    });
-    if (same != into.end())
-      same->data = v.data;
-    else
-      into.push_back(v);
-  }
-}
-
 }  // namespace
 
 bool KeptRegistry::Change::ApplyTo(Registry& registry) const {
@@ -72,7 +59,7 @@ bool KeptRegistry::Made(Change change) {
   // waits as one.
   if (change.kind == Change::Kind::Write && !unwritten_.empty() &&
       unwritten_.back().kind == Change::Kind::Write && SameKey(unwritten_.back().key, change.key))
-    Merge(unwritten_.back().values, change.values);
+    UpsertValues(unwritten_.back().values, change.values);
   else
     unwritten_.push_back(std::move(change));
   return WriteUnwritten();
