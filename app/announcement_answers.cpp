@@ -1,5 +1,6 @@
 #include "app/announcement_answers.h"
 
+#include <QLoggingCategory>
 #include <utility>
 
 #include "log/log_line.h"
@@ -10,31 +11,37 @@
 namespace chimeron {
 namespace {
 
-const TAlarmRec* Announced(const Core& core) {
-  const int i = core.Announcement.CurrentIndex;
-  if (i < 0 || i >= int(core.Alarms.size())) return nullptr;
-  return &core.Alarms[std::size_t(i)];
+Q_LOGGING_CATEGORY(lcAnswers, "chimeron.announcements")
+
+// The index of the announced alarm now, or -1 (told on the program's output) when it is gone.
+int IndexNow(const Core& core, const Announcement& announced) {
+  const int index = core.IndexOfAlarm(announced.alarmId);
+  if (index < 0)
+    qCInfo(lcAnswers, "The answer to the alarm window is dropped: its alarm %s was removed meanwhile.",
+           qPrintable(announced.alarmId.toString(QUuid::WithoutBraces)));
+  return index;
 }
 
 template <class Change>
-void UpdateAnnounced(Core& core, Change&& change) {
-  core.UpdateAlarm(core.Announcement.CurrentIndex, std::forward<Change>(change));
+void ChangeAnnounced(Core& core, Announcement& announced, const Change& change) {
+  change(announced.alarm);
+  core.UpdateAlarm(IndexNow(core, announced), change);
 }
 
-bool IsBeforeReminder(const Core& core) { return core.Announcement.Kind == AnnouncementKind::Before; }
+bool IsBeforeReminder(const Announcement& announced) { return announced.kind == AnnouncementKind::Before; }
 
 }  // namespace
 
-void DeleteAnnouncedAlarm(Core& core) {
-  if (!Announced(core)) return;
-  const int i = core.Announcement.CurrentIndex;
-  if (core.Settings.LogEvent2) core.WriteLog(i, kMarkRemoved);
-  core.RemoveAlarm(i);
+void DeleteAnnouncedAlarm(Core& core, Announcement& announced) {
+  const int index = IndexNow(core, announced);
+  if (index < 0) return;
+  if (core.Settings.LogEvent2) core.WriteLog(index, kMarkRemoved);
+  core.RemoveAlarm(index);
 }
 
-void SetReminder(Core& core, int minutes) {
+void SetReminder(Core& core, Announcement& announced, int minutes) {
   const TDateTime remindAt = TruncToMinute(core.Now()) + minutes * kOneMinute;
-  UpdateAnnounced(core, [&](TAlarmRec& rec) {
+  ChangeAnnounced(core, announced, [&](TAlarmRec& rec) {
     rec.AfterMinutes = minutes;
     rec.RemindAfter = kFlagOn;
     rec.AfterDone = kFlagOff;
@@ -42,35 +49,33 @@ void SetReminder(Core& core, int minutes) {
   });
 }
 
-void DismissWithoutReminder(Core& core) {
-  UpdateAnnounced(core, [](TAlarmRec& rec) {
+void DismissWithoutReminder(Core& core, Announcement& announced) {
+  ChangeAnnounced(core, announced, [](TAlarmRec& rec) {
     rec.RemindAfter = kFlagOff;
     rec.SyncShownDate = kFlagOn;
   });
 }
 
-void AnswerAlarmForm(Core& core, bool deleteTicked, bool remindTicked, int minutes) {
-  if (IsBeforeReminder(core)) {
-    if (deleteTicked) SkipComingAlarm(core);
+void AnswerAlarmForm(Core& core, Announcement& announced, bool deleteTicked, bool remindTicked, int minutes) {
+  if (IsBeforeReminder(announced)) {
+    if (deleteTicked) SkipComingAlarm(core, IndexNow(core, announced));
     return;
   }
-  if (deleteTicked) {
-    DeleteAnnouncedAlarm(core);
-    core.Announcement.AlarmDeletedInWindow = true;
-  } else if (remindTicked) {
-    SetReminder(core, minutes);
-  } else {
-    DismissWithoutReminder(core);
-  }
+  if (deleteTicked)
+    DeleteAnnouncedAlarm(core, announced);
+  else if (remindTicked)
+    SetReminder(core, announced, minutes);
+  else
+    DismissWithoutReminder(core, announced);
 }
 
-void SnoozeOn(Core& core, int minutes) {
-  SetReminder(core, minutes);
-  UpdateAnnounced(core, [](TAlarmRec& rec) { rec.SyncShownDate = kFlagOff; });
+void SnoozeOn(Core& core, Announcement& announced, int minutes) {
+  SetReminder(core, announced, minutes);
+  ChangeAnnounced(core, announced, [](TAlarmRec& rec) { rec.SyncShownDate = kFlagOff; });
 }
 
-void SnoozeOff(Core& core) {
-  UpdateAnnounced(core, [](TAlarmRec& rec) {
+void SnoozeOff(Core& core, Announcement& announced) {
+  ChangeAnnounced(core, announced, [](TAlarmRec& rec) {
     rec.AfterMinutes = 15;
     rec.RemindAfter = kFlagOff;
     rec.SyncShownDate = kFlagOn;
@@ -78,21 +83,19 @@ void SnoozeOff(Core& core) {
   });
 }
 
-void SetSnoozeMinutes(Core& core, int minutes) {
-  UpdateAnnounced(core, [minutes](TAlarmRec& rec) { rec.AfterMinutes = minutes; });
+void SetSnoozeMinutes(Core& core, Announcement& announced, int minutes) {
+  ChangeAnnounced(core, announced, [minutes](TAlarmRec& rec) { rec.AfterMinutes = minutes; });
 }
 
-void AnswerCompactClick(Core& core, bool leftButton, int shownMinutes) {
-  const TAlarmRec* rec = Announced(core);
-  if (!rec) return;
+void AnswerCompactClick(Core& core, Announcement& announced, bool leftButton, int shownMinutes) {
   if (!leftButton) {
-    DismissWithoutReminder(core);
-    if (IsBeforeReminder(core)) SkipComingAlarm(core);
-  } else if (!IsBeforeReminder(core)) {
-    if (IsSet(rec->RemindAfter))
-      SetReminder(core, shownMinutes);
+    DismissWithoutReminder(core, announced);
+    if (IsBeforeReminder(announced)) SkipComingAlarm(core, core.IndexOfAlarm(announced.alarmId));
+  } else if (!IsBeforeReminder(announced)) {
+    if (IsSet(announced.alarm.RemindAfter))
+      SetReminder(core, announced, shownMinutes);
     else
-      UpdateAnnounced(core, [](TAlarmRec& announced) { announced.SyncShownDate = kFlagOn; });
+      ChangeAnnounced(core, announced, [](TAlarmRec& rec) { rec.SyncShownDate = kFlagOn; });
   }
 }
 

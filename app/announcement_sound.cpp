@@ -47,14 +47,14 @@ AnnouncementSound::Row AnnouncementSound::RowFor(AnnouncementKind kind) const {
   return {false, kNoFile, false, 0};
 }
 
-QString AnnouncementSound::FileToPlay() const {
+QString AnnouncementSound::FileToPlay(AnnouncementKind kind) const {
   if (core_.Settings.Sound != 1) return {};
-  const Row row = RowFor(core_.Announcement.Kind);
+  const Row row = RowFor(kind);
   return row.play && IsPlayable(row.file) ? row.file : QString();
 }
 
-void AnnouncementSound::PrepareAnnouncementSound() {
-  const QString file = FileToPlay();
+void AnnouncementSound::PrepareAnnouncementSound(AnnouncementKind kind) {
+  const QString file = FileToPlay(kind);
   if (file.isEmpty()) return;
   StopSound();
   audio_.Prepare(file);
@@ -65,13 +65,13 @@ void AnnouncementSound::DropPreparedSound() {
   if (std::exchange(prepared_, false)) audio_.Close();
 }
 
-void AnnouncementSound::StartAnnouncementSound() {
+void AnnouncementSound::StartAnnouncementSound(AnnouncementKind kind) {
   if (core_.Settings.PauseMedia) PauseWinamp();
   // A prepared file stopped the sound before it, and closing now would lose it.
   if (!std::exchange(prepared_, false)) StopSound();
   SavedWaveVolume = audio_.VolumeWord();
   if (core_.Settings.Sound == 1) {
-    const Row row = RowFor(core_.Announcement.Kind);
+    const Row row = RowFor(kind);
     if (row.play) PlayFile(row);
   } else if (core_.Settings.Sound == 2) {
     audio_.Tone(kBeepHz, kBeepMs);

@@ -19,8 +19,8 @@ class AnnouncementSound {
   // For a window just put on screen, before it paints: stops any other sound and lets the
   // output open the kind's sound file meanwhile, so that the sound starts the moment the window
   // is painted.
-  void PrepareAnnouncementSound();
-  void StartAnnouncementSound();
+  void PrepareAnnouncementSound(AnnouncementKind kind);
+  void StartAnnouncementSound(AnnouncementKind kind);
   // For a window closed before its sound began: lets go of the file opened for it.
   void DropPreparedSound();
   // What every alarm window does when it closes: stop the sound, restore the volume and, when
@@ -53,7 +53,7 @@ class AnnouncementSound {
   };
   Row RowFor(AnnouncementKind kind) const;
   // The kind's file when sound files are on and the row plays a regular file; otherwise empty.
-  QString FileToPlay() const;
+  QString FileToPlay(AnnouncementKind kind) const;
   void PlayFile(const Row& row);
   void TellNoDevice(const QString& error);
 

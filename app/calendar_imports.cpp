@@ -9,19 +9,15 @@
 #include "state/core.h"
 
 namespace chimeron {
-namespace {
-
-constexpr int kFreeWaitMs = 1000;
-
-}  // namespace
-
-CalendarImports::CalendarImports(Core& core) : core_(core) {
-  freeWait_.setInterval(kFreeWaitMs);
-  connect(&freeWait_, &QTimer::timeout, this, &CalendarImports::AddWhenFree);
-}
+CalendarImports::CalendarImports(Core& core) : core_(core) { link_->owner = this; }
 
 CalendarImports::~CalendarImports() {
-  if (reader_.joinable()) reader_.join();
+  {
+    const std::lock_guard lock(link_->mutex);
+    link_->owner = nullptr;
+  }
+  // A file still being read holds up nothing: its thread is let go, and what it reads is dropped.
+  if (reader_.joinable()) reader_.detach();
 }
 
 void CalendarImports::Import(const QString& path, Done done, Abandoned abandoned) {
@@ -44,7 +40,7 @@ void CalendarImports::StartNext() {
   if (reader_.joinable()) reader_.join();
   try {
     // Everything the thread reads is its own copy: the list goes on changing meanwhile.
-    reader_ = std::thread([this, path = running_->path, now = core_.clock.now(), existing = core_.Alarms,
+    reader_ = std::thread([link = link_, path = running_->path, now = core_.clock.now(), existing = core_.Alarms,
                            folders = ModuleFolders()] {
       ICalImport read;
       try {
@@ -53,8 +49,10 @@ void CalendarImports::StartNext() {
         read = {};
         read.error = QStringLiteral("there is not enough memory to read it");
       }
-      QMetaObject::invokeMethod(this, [this, read = std::move(read)]() mutable { Read(std::move(read)); },
-                                Qt::QueuedConnection);
+      const std::lock_guard lock(link->mutex);
+      if (CalendarImports* owner = link->owner)
+        QMetaObject::invokeMethod(owner, [owner, read = std::move(read)]() mutable { owner->Read(std::move(read)); },
+                                  Qt::QueuedConnection);
     });
   } catch (const std::system_error&) {
     ICalImport refused;
@@ -65,19 +63,8 @@ void CalendarImports::StartNext() {
 
 void CalendarImports::Read(ICalImport read) {
   if (reader_.joinable()) reader_.join();
-  read_ = std::move(read);
-  AddWhenFree();
-}
-
-void CalendarImports::AddWhenFree() {
-  if (core_.Announcement.AnnouncementBusy) {
-    freeWait_.start();
-    return;
-  }
-  freeWait_.stop();
   {
     const Request request = *std::exchange(running_, std::nullopt);
-    ICalImport read = *std::exchange(read_, std::nullopt);
     if (!request.Dropped()) request.done(AddImportedAlarms(core_, request.path, std::move(read)));
   }
   ReturnFreedMemory();

@@ -2,9 +2,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -26,7 +27,7 @@ class CalendarImports : public QObject {
   using Done = std::function<void(const ICalImportOutcome& outcome)>;
 
   explicit CalendarImports(Core& core);
-  // Waits for a file being read, which then adds nothing.
+  // A file being read adds nothing; its reading ends by itself, unwaited for.
   ~CalendarImports() override;
 
   // Whether whoever asked for an import has stopped waiting for it (a terminal that gave up).
@@ -48,15 +49,17 @@ class CalendarImports : public QObject {
   };
   void StartNext();
   void Read(ICalImport read);
-  void AddWhenFree();
 
   Core& core_;
   std::deque<Request> waiting_;
   std::optional<Request> running_;
-  std::optional<ICalImport> read_;
   std::thread reader_;
-  // An open alarm window addresses the list by index: the alarms wait until it has closed.
-  QTimer freeWait_;
+  // Whom the reading thread hands its result to, for as long as there is one.
+  struct ReaderLink {
+    std::mutex mutex;
+    CalendarImports* owner = nullptr;
+  };
+  std::shared_ptr<ReaderLink> link_ = std::make_shared<ReaderLink>();
 };
 
 }  // namespace chimeron

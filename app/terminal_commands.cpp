@@ -60,10 +60,6 @@ TerminalAnswer Add(Core& core, const QByteArray& payload) {
   for (const QJsonValue& value : document.array()) arguments.append(value.toString());
   const AddRequest request = ParseAddArguments(arguments);
   if (!request.error.isEmpty()) return BadInput(request.error);
-  // The alarm window and the check that opened it address the list by index: it keeps its order
-  // until the window closes.
-  if (core.Announcement.AnnouncementBusy)
-    return BadInput(QStringLiteral("an alarm window is open; nothing was added. Close it and try again"));
   TerminalAnswer answer;
   if (HasAlarmAtMinute(core, request.fields, -1))
     answer.err = QStringLiteral("chimeron: another alarm is set for the same date and time; this one is added as well\n");
@@ -130,9 +126,6 @@ TerminalAnswer ImportAnswer(const Core& core, const QString& path, const ICalImp
 
 void ImportIcs(Core& core, CalendarImports& imports, const QString& path, const ClientGone& clientGone,
                const AnswerReply& reply) {
-  // As for --add: the open alarm window addresses the list by index.
-  if (core.Announcement.AnnouncementBusy)
-    return reply(BadInput(QStringLiteral("an alarm window is open; nothing was added. Close it and try again")));
   imports.Import(
       path, [&core, path, reply](const ICalImportOutcome& outcome) { reply(ImportAnswer(core, path, outcome)); },
       clientGone);

@@ -34,8 +34,9 @@ namespace {
 
 class NoWindows final : public AnnouncementWindows {
  public:
-  void ShowModal(int, const std::function<void()>& onScreen) override { onScreen(); }
-  void Rehearse(int) override {}
+  bool Open(int, const Announcement&, std::function<void()>, std::function<void()>) override { return false; }
+  void CloseOpen() override {}
+  void Rehearse(int, const Announcement&) override {}
 };
 
 // n alarms in date order, one a day from tomorrow on, with reminders and mixed repeat kinds.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QtGlobal>
+#include <optional>
+
 #include "platform/screen_saver.h"
 
 namespace chimeron {
@@ -8,10 +11,15 @@ namespace chimeron {
 // the bus releases it when the program's connection ends.
 class DBusScreenSaver final : public ScreenSaver {
  public:
+  DBusScreenSaver() = default;
+  DBusScreenSaver(const DBusScreenSaver&) = delete;
+  DBusScreenSaver& operator=(const DBusScreenSaver&) = delete;
+  // Gives the screen saver back as the run ends.
+  ~DBusScreenSaver() override;
   void InhibitForTheRun() override;
 
  private:
-  bool inhibited_ = false;
+  std::optional<quint32> cookie_;
 };
 
 }  // namespace chimeron

@@ -69,7 +69,7 @@ class SingleInstance : public QObject {
   // Starts listening for a later start's requests; call after Acquire, as early as an event
   // loop can serve the socket, so that a request during start-up is not lost.
   bool Listen();
-  // Gives up the socket and the lock, for a process about to end without unwinding.
+  // Gives up the socket and the lock.
   void Release();
   // Whether a later start has asked this copy to quit, looked for without the event loop: for a
   // wait that holds the loop up. Requests stay where they are for the loop to serve.

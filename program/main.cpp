@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/command_line.h"
 #include "app/terminal_commands.h"
@@ -53,16 +51,6 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   return ParseCommandLine(arguments);
 }
 
-// Ends the program from whatever event loop is running, a message box's or an alarm window's
-// included: no window is asked to close. Every change was saved when it was made; only what a
-// failed write left unsaved, or what a clock tick has changed so far, is written now.
-[[noreturn]] void EndAtOnce(SingleInstance& instance, Core* core) {
-  if (core) core->SaveBeforeExit();
-  instance.Release();
-  std::fflush(nullptr);
-  std::_Exit(0);
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -109,20 +97,17 @@ int main(int argc, char* argv[]) {
   SystemClock clock;
   MessageBoxes messages;
   DesktopShell shell;
-  // Set once the program is assembled.
-  Core* core = nullptr;
   // A wait for a settings store that another process holds does not hold up a QUIT.
-  const ModuleRegistry::Opened store = ModuleRegistry::Open(ModuleFolders(), RegistryPath(), [&instance, &core] {
-    if (instance.QuitAsked()) EndAtOnce(instance, core);
-    return false;
-  });
+  const ModuleRegistry::Opened store =
+      ModuleRegistry::Open(ModuleFolders(), RegistryPath(), [&instance] { return instance.QuitAsked(); });
+  if (instance.QuitAsked()) return 0;
   ModuleAudioOutput audio(ModuleFolders());
   MprisPlayers players;
   DBusScreenSaver screenSaver;
   const Services services{clock, messages, *store.registry, shell, audio, players, screenSaver};
   Program program(services, ProgramDir());
-  core = &program.core();
-  QObject::connect(&program, &Program::quitRequested, &app, [&instance, &core] { EndAtOnce(instance, core); });
+  // Every loop ends, a dialog's included, and main goes on below.
+  QObject::connect(&program, &Program::quitRequested, &app, [] { QCoreApplication::exit(0); });
   QObject::connect(&instance, &SingleInstance::quitRequested, &program, &Program::QuitFromSecondStart);
   QObject::connect(&instance, &SingleInstance::showRequested, &program, &Program::ShowFromSecondStart);
   QObject::connect(&instance, &SingleInstance::toggleRequested, &program, &Program::ToggleMainWindow);
@@ -139,5 +124,8 @@ int main(int argc, char* argv[]) {
     AnswerTerminalRequest(program.core(), program.calendarImports(), request, clientGone,
                           [reply](const TerminalAnswer& answer) { reply(EncodeAnswer(answer)); });
   });
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // Everything was written as the run ended; what a failed write left is tried once more.
+  program.core().SaveBeforeExit();
+  return status;
 }

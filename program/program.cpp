@@ -27,6 +27,13 @@ constexpr int kTrayWaitStepMs = 1000;
 constexpr int kBalloonWaitTries = 10;
 constexpr int kBalloonWaitStepMs = 100;
 
+// Runs a dialog of the main window, modal to that window only: an alarm window that opens
+// meanwhile, and the tray icon, still take clicks.
+void ExecBesideAlarms(QDialog& dialog) {
+  dialog.setWindowModality(Qt::WindowModal);
+  dialog.exec();
+}
+
 }  // namespace
 
 Program::Program(const Services& services, const QString& programDir)
@@ -46,6 +53,10 @@ Program::Program(const Services& services, const QString& programDir)
   trayWait_.setInterval(kTrayWaitStepMs);
   connect(&trayWait_, &QTimer::timeout, this, &Program::WaitForTray);
   alarmWindows_.beforeOpening = [this] { EndTrayWait(); };
+  alarmWindows_.openChanged = [this](bool open) {
+    window_.setEnabled(!open);
+    UpdateOptionsCommand();
+  };
   ConnectTray();
   ConnectWindow();
   connect(this, &Program::lockToggled, this, [this] {
@@ -245,16 +256,23 @@ void Program::Finish() {
   const MessagesTexts& texts = core_.texts.Messages;
   if (!core_.messages.Confirm(texts.TitleInformation, texts.TextAppExit)) return;
   window_.SaveWindowPlacement();
-  emit quitRequested();
+  EndRun();
 }
 
-void Program::QuitFromSecondStart() { emit quitRequested(); }
+void Program::QuitFromSecondStart() { EndRun(); }
 
 void Program::SetShutdownPending() { window_.SetShutdownPending(); }
 
 void Program::EndSession() {
   SetShutdownPending();
   window_.close();
+  EndRun();
+}
+
+void Program::EndRun() {
+  // Closed with no answer: the alarm it announced stays due and rings again at the next start.
+  alarmWindows_.CloseOpen();
+  core_.SaveBeforeExit();
   emit quitRequested();
 }
 
@@ -287,7 +305,7 @@ void Program::ShowOptions() {
   TOptionsForm form({core_, sound_, audio_, shell_, *fileDialogs_}, &window_);
   optionsForm_ = &form;
   connect(&form, &TOptionsForm::helpRequested, this, [this] { helpLinks_.OpenHelp(); });
-  form.exec();
+  ExecBesideAlarms(form);
 }
 
 void Program::UseFileDialogs(FileDialogs& dialogs) {
@@ -297,7 +315,7 @@ void Program::UseFileDialogs(FileDialogs& dialogs) {
 
 void Program::ShowAbout() {
   TAboutForm form(core_, shell_, &window_);
-  form.exec();
+  ExecBesideAlarms(form);
 }
 
 void Program::HotKeyPressed() {

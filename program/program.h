@@ -64,7 +64,7 @@ class Program : public QObject, public MainView {
   void ShowFromSecondStart() { toggle_.ShowOrRaise(); }
   // "Finish": ends the program after the user confirms.
   void Finish();
-  // A later start asked this copy to quit: leave at once, saving nothing more.
+  // A later start asked this copy to quit: it ends without saving the window placement.
   void QuitFromSecondStart();
   // The session is ending (log-off, shutdown, a termination signal): close for real.
   void EndSession();
@@ -85,12 +85,15 @@ class Program : public QObject, public MainView {
   void HotKeyUnbound();
 
  signals:
-  // The program is to end now; main ends it at once.
+  // The program is to end: the alarm window has closed and everything is written; main leaves
+  // the event loop, and with it any dialog's.
   void quitRequested();
   // The lock changed AlarmsNo and PreAlarmsNo; an open options dialog shows the new values.
   void lockToggled();
 
  private:
+  // Every way of ending comes here: the alarm window closes and what waits is written.
+  void EndRun();
   void ConnectTray();
   void ConnectWindow();
   void RegisterHotKey();

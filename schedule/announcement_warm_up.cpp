@@ -1,6 +1,5 @@
 #include "schedule/announcement_warm_up.h"
 
-#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -71,11 +70,10 @@ void AnnouncementWarmUp::Plan() {
 }
 
 void AnnouncementWarmUp::RehearseWindow(const ComingAnnouncement& coming) {
-  // An open alarm window owns the announcement state, and has everything at hand already.
+  // An open alarm window has everything at hand already.
   if (core_.Announcement.AnnouncementBusy) return;
-  const QScopedValueRollback kind(core_.Announcement.Kind, coming.kind);
-  const QScopedValueRollback index(core_.Announcement.CurrentIndex, coming.index);
-  windows_.Rehearse(core_.Settings.WindowStyle);
+  const TAlarmRec& rec = core_.Alarms[std::size_t(coming.index)];
+  windows_.Rehearse(core_.Settings.WindowStyle, Announcement{rec.Id, coming.kind, rec});
 }
 
 }  // namespace chimeron

@@ -1,6 +1,5 @@
 #include "schedule/clock_tick.h"
 
-#include <QScopedValueRollback>
 #include <algorithm>
 #include <utility>
 
@@ -93,20 +92,15 @@ void ClockTick::QuietTick() { Tick(false); }
 
 void ClockTick::Tick(bool scan) {
   const QDateTime now = core_.clock.now();
-  // A window or box opened by a tick runs an event loop of its own, in which the timer goes on
-  // firing. Those ticks only keep the clock panel going: the scans wait until the open tick has
-  // finished, so nothing is announced, moved or reported twice.
-  if (running_) {
-    core_.view.SetClockText(now.toString(QStringLiteral("HH:mm")));
+  if (ClockJumped(now)) TimeChanged();
+  core_.view.SetClockText(now.toString(QStringLiteral("HH:mm")));
+  if (Announcing()) {
     nextCheck_ = NextMinuteStart(now);
     return;
   }
-  const QScopedValueRollback running(running_, true);
   core_.BeginWriteBatch();
-  if (ClockJumped(now)) TimeChanged();
   const TDateTime nowDays = FromQDateTime(now);
   scanMinute_ = TruncToMinute(nowDays);
-  windowShown_ = false;
   if (scan && !core_.Editor.EditMode && AnyScanHasWork()) {
     RunScan(&ClockTick::CheckBeforeReminders);
     if (core_.Settings.Filtr) RunScan(&ClockTick::CheckMissedAlarms);
@@ -114,14 +108,12 @@ void ClockTick::Tick(bool scan) {
     RunScan(&ClockTick::CheckAfterReminders);
   }
   const bool changedSomething = changed_;
-  SaveChanges();
+  // A window just opened saves once it is on screen: the save does not hold up its first paint.
+  if (!Announcing()) SaveChanges();
   core_.EndWriteBatch();
   // What a failed write left unsaved keeps the ticks coming, each trying again.
   lastTickChanged_ = changedSomething || core_.HasUnsaved();
-  // Read again: a window opened by this tick may have stayed open for minutes.
-  const QDateTime end = windowShown_ ? core_.clock.now() : now;
-  core_.view.SetClockText(end.toString(QStringLiteral("HH:mm")));
-  nextCheck_ = changedSomething ? NextSecondStart(end) : NextMinuteStart(end);
+  nextCheck_ = changedSomething ? NextSecondStart(now) : NextMinuteStart(now);
   const TDateTime today = DayPart(nowDays);
   if (DayPart(core_.Announcement.LastRefreshDate) < today) {
     core_.Announcement.LastRefreshDate = today;
@@ -130,7 +122,7 @@ void ClockTick::Tick(bool scan) {
 }
 
 void ClockTick::RunScan(void (ClockTick::*scan)()) {
-  if (core_.Announcement.AnnouncementBusy) return;
+  if (Announcing()) return;
   (this->*scan)();
   // Each scan meets the list in date order, so due items are announced in the order of their dates.
   if (changed_) core_.SortAlarms();
@@ -169,28 +161,43 @@ bool ClockTick::ClockJumped(const QDateTime& now) {
   return last.msecsTo(now) < 0 || planned.msecsTo(now) > kLongestTickDelayMs;
 }
 
-void ClockTick::Announce(int index, AnnouncementKind kind) {
+bool ClockTick::Announce(int index, AnnouncementKind kind) {
+  NoteChange();
+  const TAlarmRec& rec = core_.Alarms[std::size_t(index)];
+  const Announcement announced{rec.Id, kind, rec};
+  const int windowStyle = core_.Settings.WindowStyle;
   core_.Announcement.AnnouncementBusy = true;
-  core_.Announcement.Kind = kind;
-  core_.Announcement.CurrentIndex = index;
-  ShowAnnouncement(core_.Settings.WindowStyle);
+  const bool opened =
+      windows_.Open(windowStyle, announced, [this] { SaveInBatch(); }, [this, announced] { WindowClosed(announced); });
+  if (opened) return true;
+  core_.Announcement.AnnouncementBusy = false;
+  MoveOn(announced);
+  return false;
 }
 
-void ClockTick::ShowAnnouncement(int windowStyle) {
-  NoteChange();
-  if (windowStyle == 1 || windowStyle == 2) {
-    // What this tick changed so far is on disk before the window waits for the user.
-    windows_.ShowModal(windowStyle, [this] {
-      core_.SaveSortedCopy();
-      core_.WriteWaitingLogLines();
-    });
-    // The window may have stayed open into a later minute: the scans that follow look at that one.
-    windowShown_ = true;
-    scanMinute_ = TruncToMinute(core_.Now());
-  }
-  NextAlarmSummary(core_);
-  core_.Announcement.Kind = AnnouncementKind::None;
+void ClockTick::MoveOn(const Announcement& announced) {
+  if (announced.kind != AnnouncementKind::Alarm) return;
+  const int index = core_.IndexOfAlarm(announced.alarmId);
+  if (index < 0) return;
+  // An alarm given another date meanwhile keeps it: the occurrence announced is no longer its own.
+  const TAlarmRec& rec = core_.Alarms[std::size_t(index)];
+  if (IsRepeating(rec.RepeatKind) && SameMoment(rec.AlarmDate, announced.alarm.AlarmDate))
+    AdvanceOccurrence(core_, index);
+}
+
+void ClockTick::WindowClosed(const Announcement& announced) {
   core_.Announcement.AnnouncementBusy = false;
+  core_.BeginWriteBatch();
+  MoveOn(announced);
+  NoteChange();
+  SaveChanges();
+  core_.EndWriteBatch();
+}
+
+void ClockTick::SaveInBatch() {
+  core_.BeginWriteBatch();
+  SaveChanges();
+  core_.EndWriteBatch();
 }
 
 bool ClockTick::AnyScanHasWork() const {
@@ -222,7 +229,7 @@ void ClockTick::AnnounceDueReminders(AnnouncementKind kind, char TAlarmRec::*don
       rec.*doneFlag = kFlagOn;
       SyncShownDate(rec);
     });
-    Announce(i, kind);
+    if (Announce(i, kind)) return;
   }
 }
 
@@ -253,16 +260,9 @@ void ClockTick::CheckAlarms() {
   for (int i = 0; i < int(core_.Alarms.size()); ++i) {
     const TAlarmRec& due = core_.Alarms[std::size_t(i)];
     if (!AlarmDue(due, now)) continue;
-    const char repeatKind = due.RepeatKind;
-    core_.Announcement.AnnouncementBusy = true;
-    core_.Announcement.Kind = AnnouncementKind::Alarm;
-    core_.Announcement.AlarmDeletedInWindow = false;
-    core_.Announcement.CurrentIndex = i;
-    if (repeatKind != kRepeatNone && !IsRepeating(repeatKind)) {
+    if (due.RepeatKind != kRepeatNone && !IsRepeating(due.RepeatKind)) {
       // A repeat kind this program does not know (a foreign file) shows nothing and stays due;
       // it is saved only when something about it changed, not every second.
-      core_.Announcement.Kind = AnnouncementKind::None;
-      core_.Announcement.AnnouncementBusy = false;
       if (!IsSet(due.SyncShownDate) && !IsSet(due.RemindBefore)) continue;
       const TAlarmRec before = due;
       core_.UpdateAlarm(i, TakeDueAlarm);
@@ -270,8 +270,7 @@ void ClockTick::CheckAlarms() {
       continue;
     }
     core_.UpdateAlarm(i, TakeDueAlarm);
-    ShowAnnouncement(core_.Settings.WindowStyle);
-    if (IsRepeating(repeatKind) && !core_.Announcement.AlarmDeletedInWindow) AdvanceOccurrence(core_, i);
+    if (Announce(i, AnnouncementKind::Alarm)) return;
   }
 }
 

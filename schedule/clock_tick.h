@@ -16,7 +16,9 @@ QDateTime NextMinuteStart(const QDateTime& now);
 QDateTime MinuteStart(TDateTime minute);
 
 // The check of the alarm list: finds due reminders and alarms, sets aside alarms missed long ago
-// and announces one item at a time.
+// and announces one item at a time. An announcement opens its window and the tick returns; while
+// the window is open, ticks only keep the clock going, and once it has closed the check goes on
+// with what else is due.
 class ClockTick {
  public:
   ClockTick(Core& core, AnnouncementWindows& windows);
@@ -24,8 +26,8 @@ class ClockTick {
   void TimerTimer();
   // A tick at a minute in which no scan can have work: everything but the scans.
   void QuietTick();
-  // A tick is running (it has a window open); ticks now only keep the clock going.
-  bool Running() const { return running_; }
+  // An alarm window is open: nothing is checked until it has closed.
+  bool Announcing() const { return core_.Announcement.AnnouncementBusy; }
   // The last tick that ran its scans changed the list.
   bool LastTickChanged() const { return lastTickChanged_; }
   // The system clock was set: the status bar and the summary are brought up to date.
@@ -51,8 +53,12 @@ class ClockTick {
   void AnnounceDueReminders(AnnouncementKind kind, char TAlarmRec::*doneFlag,
                             bool (*isDue)(const TAlarmRec&, TDateTime));
   bool AnyScanHasWork() const;
-  void Announce(int index, AnnouncementKind kind);
-  void ShowAnnouncement(int windowStyle);
+  // Announces Alarms[index]; true when its window opened, which ends the scans of this tick.
+  bool Announce(int index, AnnouncementKind kind);
+  // What follows an announcement once answered: an alarm moves on to its next occurrence.
+  void MoveOn(const Announcement& announced);
+  void WindowClosed(const Announcement& announced);
+  void SaveInBatch();
   bool ClockJumped(const QDateTime& now);
   void SaveChanges();
   // The tick changed the list: it is sorted, saved and redrawn at the tick's end.
@@ -62,11 +68,9 @@ class ClockTick {
   AnnouncementWindows& windows_;
   QDateTime lastTick_;
   QDateTime nextCheck_;
-  // The minute the scans compare with: the tick's own, or the one a window closed in.
+  // The minute the scans compare with.
   TDateTime scanMinute_ = 0;
-  bool windowShown_ = false;
   bool lastTickChanged_ = false;
-  bool running_ = false;
   // Alarms changed by this tick and not yet sorted, saved and shown in the list.
   bool changed_ = false;
 };

@@ -56,18 +56,14 @@ void AdvanceOccurrence(Core& core, int index) {
   LogAdded(core, index);
 }
 
-void SkipComingAlarm(Core& core) {
-  const int index = core.Announcement.CurrentIndex;
+void SkipComingAlarm(Core& core, int index) {
   if (index < 0 || index >= int(core.Alarms.size())) return;
   const TAlarmRec& rec = core.Alarms[std::size_t(index)];
   const TDateTime now = TruncToMinute(core.Now());
-  if (core.Announcement.Kind == AnnouncementKind::Before) {
-    if (rec.RepeatKind == kRepeatNone) {
-      core.UpdateAlarm(index, [](TAlarmRec& finished) { finished.AlarmDone = kFlagOn; });
-    } else if (IsRepeating(rec.RepeatKind) && IsUsableDate(rec.AlarmDate) &&
-               IsUsableDate(rec.AfterDate)) {
-      SkipToComingOccurrence(core, index, now);
-    }
+  if (rec.RepeatKind == kRepeatNone) {
+    core.UpdateAlarm(index, [](TAlarmRec& finished) { finished.AlarmDone = kFlagOn; });
+  } else if (IsRepeating(rec.RepeatKind) && IsUsableDate(rec.AlarmDate) && IsUsableDate(rec.AfterDate)) {
+    SkipToComingOccurrence(core, index, now);
   }
   core.UpdateAlarm(index, [](TAlarmRec& shown) {
     if (IsSet(shown.RemindBefore)) shown.BeforeDone = kFlagOff;
@@ -93,16 +89,14 @@ void SkipSelectedAlarms(Core& core, const std::vector<int>& selectedRows) {
   NextAlarmSummary(core);
 }
 
-QString NextAlarmText(const Core& core, QLocale::FormatType format) {
-  const int index = core.Announcement.CurrentIndex;
-  if (index < 0 || index >= int(core.Alarms.size())) return {};
-  const TAlarmRec& rec = core.Alarms[std::size_t(index)];
+QString NextAlarmText(const Core& core, const Announcement& announced, QLocale::FormatType format) {
+  const TAlarmRec& rec = announced.alarm;
   if (!IsRepeating(rec.RepeatKind) || !IsUsableDate(rec.AlarmDate)) return {};
   const TDateTime now = TruncToMinute(core.Now());
   std::optional<TDateTime> next = FirstAllowedAfter(rec, AddPeriod(rec.RepeatKind, rec.AlarmDate, +1), now);
   if (!next) return {};
   // By the time an after-reminder shows, the tick has already moved the alarm on.
-  if (core.Announcement.Kind == AnnouncementKind::After) next = AddPeriod(rec.RepeatKind, *next, -1);
+  if (announced.kind == AnnouncementKind::After) next = AddPeriod(rec.RepeatKind, *next, -1);
   return DateText(ToQDate(*next), format);
 }
 

@@ -26,13 +26,12 @@ void TickScheduler::Start() {
 }
 
 void TickScheduler::RunTick() {
-  // The timer that was set has fired: a change from here on (within a window this tick opens, too)
-  // sets it again.
+  // The timer that was set has fired: a change from here on sets it again.
   soonArmed_ = false;
   const TDateTime minute = TruncToMinute(core_.Now());
   // The first tick after a change looks the list over before it runs: a minute found quiet then
   // needs no scan of its own.
-  const bool lookedAhead = !quiet_ && !tick_.Running();
+  const bool lookedAhead = !quiet_ && !tick_.Announcing();
   if (lookedAhead) LookAhead(minute);
   if (quiet_ && minute >= quietFrom_ && QuietMinute(minute, firstWork_)) {
     tick_.QuietTick();
@@ -43,16 +42,15 @@ void TickScheduler::RunTick() {
     tick_.TimerTimer();
     // A tick that found nothing to change leaves a list that stays as it is until told otherwise;
     // one looked over for this very minute needs no second look.
-    if (!tick_.Running() && !tick_.LastTickChanged()) {
+    if (!tick_.Announcing() && !tick_.LastTickChanged()) {
       if (lookedAhead)
         quiet_ = true;
       else
         LookAhead(minute);
     }
   }
-  // Armed after the tick: one that opened a window has run for as long as the window stayed.
-  // A tick run inside that window's event loop arms for the next minute, and the tick that
-  // opened the window arms again when it ends.
+  // While an alarm window is open the ticks only keep the clock going, once a minute; its closing
+  // changes the list, which brings the next tick a second later.
   QDateTime wake = tick_.NextCheckDue();
   if (quiet_ && !clockShown_) {
     wake = EndOfQuiet(minute, firstWork_, wake);

@@ -99,11 +99,16 @@ void Core::AlarmsOrSettingsChanged() {
   if (changeListener_) changeListener_();
 }
 
-void Core::BeginWriteBatch() { inWriteBatch_ = true; }
+void Core::BeginWriteBatch() { ++writeBatchDepth_; }
 
 void Core::EndWriteBatch() {
+  // A batch within another (a window put on screen during the tick that opened it) ends with it.
+  if (writeBatchDepth_ > 1) {
+    --writeBatchDepth_;
+    return;
+  }
   WriteWaitingLogLines();
-  inWriteBatch_ = false;
+  writeBatchDepth_ = 0;
   if (std::exchange(writeErrorPending_, false) && !std::exchange(failureTold_, true))
     messages.Error(texts.Messages.TextWriteFileError);
   for (const QString& text : std::exchange(storeNoticesPending_, {}))
@@ -111,7 +116,7 @@ void Core::EndWriteBatch() {
 }
 
 void Core::ReportWriteError() {
-  if (inWriteBatch_) {
+  if (writeBatchDepth_ > 0) {
     writeErrorPending_ = true;
     return;
   }
@@ -128,7 +133,7 @@ void Core::ReportStoreTrouble(StoreTrouble trouble, const QString& movedAsideTo)
   }
   const QString text =
       trouble == StoreTrouble::Damaged ? t.TextSettingsStoreDamaged.arg(movedAsideTo) : t.TextSettingsStoreRemoved;
-  if (inWriteBatch_)
+  if (writeBatchDepth_ > 0)
     storeNoticesPending_.append(text);
   else
     messages.Notice(t.TitleInformation, text);
@@ -147,7 +152,7 @@ void Core::SaveBeforeExit() {
   BeginWriteBatch();
   RetryUnsaved();
   keptRegistry_.WriteUnwritten();
-  inWriteBatch_ = false;
+  writeBatchDepth_ = 0;
   writeErrorPending_ = false;
   storeNoticesPending_.clear();
 }
@@ -183,7 +188,7 @@ void Core::QueueLogLines(const QList<QByteArray>& lines) {
   const qsizetype limit = qsizetype(Settings.LogFileMaxSize) * 1024;
   while (waitingLogLines_.size() > 1 && waitingLogBytes_ > limit)
     waitingLogBytes_ -= waitingLogLines_.takeFirst().size() + 2;
-  if (!inWriteBatch_) WriteWaitingLogLines();
+  if (writeBatchDepth_ == 0) WriteWaitingLogLines();
 }
 
 bool Core::WriteWaitingLogLines() {

@@ -9,6 +9,7 @@
 
 #include "alarms/alarm_list.h"
 #include "i18n/texts.h"
+#include "state/announcement.h"
 #include "state/kept_registry.h"
 #include "state/settings.h"
 #include "state/startup_values.h"
@@ -19,14 +20,10 @@ class Clock;
 class MainView;
 class UserMessages;
 
-enum class AnnouncementKind { None, Alarm, Before, After };
-
-// What the clock tick and the alarm windows share about the announcement being shown.
+// What the clock tick keeps of the announcements: whether an alarm window is open (the tick
+// checks nothing meanwhile), and the day the status bar was last brought up to date.
 struct AnnouncementState {
   bool AnnouncementBusy = false;
-  AnnouncementKind Kind = AnnouncementKind::None;
-  int CurrentIndex = 0;
-  bool AlarmDeletedInWindow = false;
   TDateTime LastRefreshDate = 0;
 };
 
@@ -120,7 +117,8 @@ class Core {
   // Within a batch (one clock tick) log lines wait and are written in one go at its end, and a
   // failed write is told once at its end, however many writes failed, with what befell the
   // settings store: an alarm window is never held up behind a box. While the same failure goes
-  // on (the disk stays full), later batches tell nothing more.
+  // on (the disk stays full), later batches tell nothing more. A batch begun within another is
+  // part of it.
   void BeginWriteBatch();
   void EndWriteBatch();
 
@@ -159,7 +157,7 @@ class Core {
   void QueueLogLines(const QList<QByteArray>& lines);
   void WrittenAll();
 
-  bool inWriteBatch_ = false;
+  int writeBatchDepth_ = 0;
   std::function<void()> changeListener_;
   bool writeErrorPending_ = false;
   // What a batch has to tell of the settings store at its end.

@@ -1,6 +1,7 @@
 #include "ui/message_boxes.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <algorithm>
 
 namespace chimeron {
@@ -8,10 +9,22 @@ namespace {
 
 QString CaptionOrName(const QString& caption) { return caption.isEmpty() ? QStringLiteral("Chimeron") : caption; }
 
+// The program's main window while it is on screen: a question stands on it.
+QWidget* ShownMainWindow() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto found = std::find_if(windows.begin(), windows.end(), [](const QWidget* w) {
+    return qobject_cast<const QMainWindow*>(w) && w->isVisible();
+  });
+  return found == windows.end() ? nullptr : *found;
+}
+
 int Ask(QMessageBox::Icon icon, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons) {
   QApplication::beep();
-  QMessageBox box(icon, CaptionOrName(caption), text, buttons);
+  QMessageBox box(icon, CaptionOrName(caption), text, buttons, ShownMainWindow());
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  // Modal to the main window only: an alarm window that opens while the question waits, and the
+  // tray icon, still take clicks.
+  box.setWindowModality(Qt::WindowModal);
   return box.exec();
 }
 

@@ -59,11 +59,6 @@ void PlantAlarms(Core& core, const QStringList& texts) {
   core.SortSaveRefill();
 }
 
-void Announce(Core& core, int index) {
-  core.Announcement.CurrentIndex = index;
-  core.Announcement.Kind = AnnouncementKind::Alarm;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -109,13 +104,13 @@ int main(int argc, char* argv[]) {
   program.ShowOptions();
 
   AnnouncementSound sound(core, audio, players);
-  Announce(core, 0);
+  const Announcement announced = AnnouncementOf(core, 0, AnnouncementKind::Alarm);
   {
-    TAlarmForm window(core, sound);
+    TAlarmForm window(core, sound, announced);
     Save(window, out.filePath(QStringLiteral("alarm-window.png")));
   }
   {
-    TAlarmForm2 window(core, sound);
+    TAlarmForm2 window(core, sound, announced);
     Save(window, out.filePath(QStringLiteral("compact-window.png")));
   }
 

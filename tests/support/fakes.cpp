@@ -14,17 +14,43 @@
 
 namespace chimeron::test {
 
-void ScriptedWindows::ShowModal(int windowStyle, const std::function<void()>& onScreen) {
-  onScreen();
-  shown.push_back(Current(windowStyle));
-  if (shown.size() <= answers.size() && answers[shown.size() - 1]) answers[shown.size() - 1](core_);
+namespace {
+
+ScriptedWindows::Shown Seen(int windowStyle, const Announcement& announcement) {
+  const TAlarmRec& rec = announcement.alarm;
+  return {windowStyle, announcement.kind, ContentText(rec), rec.AlarmDate, rec.ShownDate};
 }
 
-void ScriptedWindows::Rehearse(int windowStyle) { rehearsed.push_back(Current(windowStyle)); }
+}  // namespace
 
-ScriptedWindows::Shown ScriptedWindows::Current(int windowStyle) const {
-  const TAlarmRec& rec = core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)];
-  return {windowStyle, core_.Announcement.Kind, ContentText(rec), rec.AlarmDate, rec.ShownDate};
+Announcement AnnouncementOf(const Core& core, int index, AnnouncementKind kind) {
+  const TAlarmRec& rec = core.Alarms.at(std::size_t(index));
+  return {rec.Id, kind, rec};
+}
+
+bool ScriptedWindows::Open(int windowStyle, const Announcement& announcement, std::function<void()> onScreen,
+                           std::function<void()> closed) {
+  if (open_ || (windowStyle != 1 && windowStyle != 2)) return false;
+  shown.push_back(Seen(windowStyle, announcement));
+  open_ = OpenWindow{announcement, std::move(closed)};
+  onScreen();
+  return true;
+}
+
+void ScriptedWindows::Rehearse(int windowStyle, const Announcement& announcement) {
+  rehearsed.push_back(Seen(windowStyle, announcement));
+}
+
+void ScriptedWindows::AnswerOpen() {
+  const std::size_t opening = shown.size() - 1;
+  AnswerOpen(opening < answers.size() ? answers[opening] : Answer());
+}
+
+void ScriptedWindows::AnswerOpen(const Answer& answer) {
+  if (!open_) return;
+  OpenWindow window = *std::exchange(open_, std::nullopt);
+  if (answer) answer(core_, window.announcement);
+  window.closed();
 }
 
 CoreFixture::CoreFixture()

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -160,13 +161,27 @@ class RecordingView final : public MainView {
   QStringList toldInPassing;
 };
 
-// An alarm window that answers as a user would: each opening runs the next scripted answer
-// (or does nothing) and records what was announced; rehearsals are recorded apart.
+// Alarms[index] as a window of this kind announces it.
+Announcement AnnouncementOf(const Core& core, int index, AnnouncementKind kind);
+
+// An alarm window that answers as a user would: it records what each opening announced and
+// stays open until the test answers it, with the next scripted answer (or none); rehearsals are
+// recorded apart.
 class ScriptedWindows final : public AnnouncementWindows {
  public:
+  using Answer = std::function<void(Core&, Announcement&)>;
+
   explicit ScriptedWindows(Core& core) : core_(core) {}
-  void ShowModal(int windowStyle, const std::function<void()>& onScreen) override;
-  void Rehearse(int windowStyle) override;
+  bool Open(int windowStyle, const Announcement& announcement, std::function<void()> onScreen,
+            std::function<void()> closed) override;
+  void CloseOpen() override { open_.reset(); }
+  void Rehearse(int windowStyle, const Announcement& announcement) override;
+
+  bool IsOpen() const { return open_.has_value(); }
+  // The open window takes the answer scripted for its opening and closes.
+  void AnswerOpen();
+  // The same with this answer.
+  void AnswerOpen(const Answer& answer);
 
   struct Shown {
     int style;
@@ -177,12 +192,16 @@ class ScriptedWindows final : public AnnouncementWindows {
   };
   std::vector<Shown> shown;
   std::vector<Shown> rehearsed;
-  std::vector<std::function<void(Core&)>> answers;
+  std::vector<Answer> answers;
 
  private:
-  Shown Current(int windowStyle) const;
+  struct OpenWindow {
+    Announcement announcement;
+    std::function<void()> closed;
+  };
 
   Core& core_;
+  std::optional<OpenWindow> open_;
 };
 
 // A core on a throwaway data folder and settings store, with a fake clock.

@@ -23,9 +23,8 @@ class Sound : public ::testing::Test, public CoreFixture {
     players.players = {{"org.mpris.MediaPlayer2.music", "Playing"}, {"org.mpris.MediaPlayer2.video", "Paused"}};
   }
   void Start(AnnouncementKind kind) {
-    core.Announcement.Kind = kind;
     audio.calls.clear();
-    sound.StartAnnouncementSound();
+    sound.StartAnnouncementSound(kind);
   }
   void Close() {
     sound.StopSound();

@@ -98,8 +98,7 @@ TEST_F(WarmUp, AnAlarmFewSecondsAwayWarmsAtOnceAndOnlyOnce) {
   EXPECT_EQ(windows.rehearsed.size(), 1u);
 }
 
-// The rehearsal draws the window of the announcement to come, in the chosen style, and leaves
-// the announcement state as it found it.
+// The rehearsal draws the window of the announcement to come, in the chosen style.
 TEST_F(WarmUp, TheComingWindowIsRehearsedWithOrWithoutSound) {
   TAlarmRec later = Alarm(Days(2026, 3, 2, 10, 0));
   SetContentText(later, QStringLiteral("later"));
@@ -117,20 +116,17 @@ TEST_F(WarmUp, TheComingWindowIsRehearsedWithOrWithoutSound) {
   EXPECT_EQ(windows.rehearsed[0].kind, AnnouncementKind::Before);
   EXPECT_EQ(windows.rehearsed[0].content, QStringLiteral("soon"));
   EXPECT_EQ(WarmUps(), 0);
-  EXPECT_EQ(core.Announcement.Kind, AnnouncementKind::None);
-  EXPECT_EQ(core.Announcement.CurrentIndex, 0);
+  EXPECT_FALSE(core.Announcement.AnnouncementBusy);
 }
 
-// A window still open when the next announcement nears keeps its own announcement state.
+// A window still open when the next announcement nears has everything at hand: nothing is drawn.
 TEST_F(WarmUp, AnOpenWindowIsNotDisturbed) {
   core.SetAlarms({Alarm(Days(2026, 3, 2, 8, 59)), Alarm(Days(2026, 3, 2, 9, 0))});
-  core.Announcement = {true, AnnouncementKind::Alarm, 0, false, 0};
+  core.Announcement.AnnouncementBusy = true;
   clock.Set(At(2026, 3, 2, 8, 59, 57));
   warmUp.Plan();
   EXPECT_EQ(WarmUps(), 1);
   EXPECT_TRUE(windows.rehearsed.empty());
-  EXPECT_EQ(core.Announcement.CurrentIndex, 0);
-  EXPECT_EQ(core.Announcement.Kind, AnnouncementKind::Alarm);
 }
 
 TEST_F(WarmUp, AFarAlarmIsLookedForAgainFiveSecondsAheadOrWithinTheHour) {

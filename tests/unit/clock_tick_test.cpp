@@ -21,13 +21,15 @@ namespace {
 using namespace test;
 
 // "Delete" ticked and OK in the alarm window.
-void DeleteInWindow(Core& core) { AnswerAlarmForm(core, true, false, 15); }
+void DeleteInWindow(Core& core, Announcement& announced) { AnswerAlarmForm(core, announced, true, false, 15); }
 
 class Tick : public ::testing::Test, public CoreFixture {
  protected:
+  // A tick at t; a window it opens is answered at once (with its scripted answer, if any).
   void TickAt(const QDateTime& t) {
     clock.Set(t);
     tick.TimerTimer();
+    if (answerAtOnce) windows.AnswerOpen();
   }
   QStringList ShownContents() const {
     QStringList names;
@@ -39,10 +41,11 @@ class Tick : public ::testing::Test, public CoreFixture {
     for (const auto& s : windows.shown) dates.append(Format(s.alarmDate));
     return dates;
   }
-  void AnswerAlways(const std::function<void(Core&)>& answer, int times = 20) {
+  void AnswerAlways(const ScriptedWindows::Answer& answer, int times = 20) {
     windows.answers.assign(std::size_t(times), answer);
   }
 
+  bool answerAtOnce = true;
   ScriptedWindows windows{core};
   ClockTick tick{core, windows};
 };
@@ -57,7 +60,6 @@ TEST_F(Tick, AlarmIsAnnouncedWithinItsMinute) {
   EXPECT_EQ(windows.shown[0].style, 1);
   EXPECT_EQ(FileAlarms().at(0).AlarmDone, kFlagOn);
   EXPECT_FALSE(core.Announcement.AnnouncementBusy);
-  EXPECT_EQ(core.Announcement.Kind, AnnouncementKind::None);
   EXPECT_FALSE(QFileInfo::exists(LogPath()));  // a one-time alarm marked done logs nothing
   TickAt(At(2026, 12, 14, 7, 0, 1, 400));
   EXPECT_EQ(windows.shown.size(), 1u);
@@ -128,19 +130,21 @@ TEST_F(Tick, SameMinuteAlarmsAreAnnouncedOneAfterTheOther) {
   core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("first")),
                   MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("second"))});
   TickAt(At(2026, 12, 14, 7, 0, 0, 5));
+  EXPECT_EQ(ShownContents(), QStringList({"first"}));
+  // The window's closing brings the next tick a second later.
+  TickAt(At(2026, 12, 14, 7, 0, 1, 5));
   EXPECT_EQ(ShownContents(), QStringList({"first", "second"}));
+  TickAt(At(2026, 12, 14, 7, 0, 2, 5));
+  EXPECT_EQ(windows.shown.size(), 2u);
 }
 
-TEST_F(Tick, RecordDeletedInTheWindowShortensTheScan) {
+TEST_F(Tick, RecordDeletedInItsWindowLeavesTheOthersToBeAnnounced) {
   core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("a")),
                   MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("b")),
                   MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("c"))});
   windows.answers = {DeleteInWindow};
-  TickAt(At(2026, 12, 14, 7));
-  // "b" moved into the deleted record's place and is seen by the next tick.
-  EXPECT_EQ(ShownContents(), QStringList({"a", "c"}));
-  TickAt(At(2026, 12, 14, 7, 0, 1));
-  EXPECT_EQ(ShownContents(), QStringList({"a", "c", "b"}));
+  for (int s = 0; s < 4; ++s) TickAt(At(2026, 12, 14, 7, 0, s));
+  EXPECT_EQ(ShownContents(), QStringList({"a", "b", "c"}));
   EXPECT_EQ(FileAlarms().size(), 2u);
   EXPECT_EQ(LogLines(), QStringList({"-  2026-12-14  07:00  0000000  0  a"}));
 }
@@ -200,7 +204,7 @@ TEST_F(Tick, BeforeReminderThenAlarmThenAfterReminder) {
   rec.RemindBefore = kFlagOn;
   rec.BeforeMinutes = 15;
   core.SetAlarms({rec});
-  windows.answers = {nullptr, [](Core& c) { SetReminder(c, 10); }, DismissWithoutReminder};
+  windows.answers = {nullptr, [](Core& c, Announcement& a) { SetReminder(c, a, 10); }, DismissWithoutReminder};
 
   TickAt(At(2026, 12, 14, 6, 45, 0, 300));
   EXPECT_EQ(FileAlarms()[0].BeforeDone, kFlagOn);
@@ -240,17 +244,16 @@ TEST_F(Tick, ReminderMinutesThatPassUnseenAreNeverShown) {
 TEST_F(Tick, TicksDuringAnOpenWindowCheckNothing) {
   core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("one")),
                   MakeAlarm(At(2026, 12, 14, 7, 1), kRepeatNone, QStringLiteral("two"))});
-  int nestedShown = -1;
-  windows.answers = {[&](Core&) {
-    // The window stays open into the next minute; the timer keeps ticking meanwhile.
-    clock.Set(At(2026, 12, 14, 7, 1, 5));
-    tick.TimerTimer();
-    nestedShown = int(windows.shown.size());
-  }};
+  answerAtOnce = false;
   TickAt(At(2026, 12, 14, 7));
-  EXPECT_EQ(nestedShown, 1);
+  EXPECT_TRUE(tick.Announcing());
+  // The window stays open into the next minute; the timer keeps ticking meanwhile.
+  TickAt(At(2026, 12, 14, 7, 1, 5));
   EXPECT_EQ(view.clockText, "07:01");
   EXPECT_EQ(ShownContents(), QStringList({"one"}));
+  EXPECT_EQ(tick.NextCheckDue(), At(2026, 12, 14, 7, 2, 0, 1));
+  windows.AnswerOpen();
+  EXPECT_FALSE(tick.Announcing());
   TickAt(At(2026, 12, 14, 7, 1, 6));
   EXPECT_EQ(ShownContents(), QStringList({"one", "two"}));
 }
@@ -366,8 +369,9 @@ TEST_F(Tick, ChangesMadeEarlierInTheTickAreOnDiskWhileAWindowIsOpen) {
   core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("daily")),
                   MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("once"))});
   AlarmList onDiskDuringSecondWindow;
-  windows.answers = {nullptr, [&](Core&) { onDiskDuringSecondWindow = FileAlarms(); }};
+  windows.answers = {nullptr, [&](Core&, Announcement&) { onDiskDuringSecondWindow = FileAlarms(); }};
   TickAt(At(2026, 12, 14, 7));
+  TickAt(At(2026, 12, 14, 7, 0, 1));
   EXPECT_EQ(ShownContents(), QStringList({"daily", "once"}));
   ASSERT_EQ(onDiskDuringSecondWindow.size(), 2u);
   EXPECT_EQ(ContentText(onDiskDuringSecondWindow[1]), "daily");

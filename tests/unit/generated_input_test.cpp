@@ -130,13 +130,11 @@ TEST(GeneratedInput, FilesAndStoresLoadAndTickAcrossAMinuteInUnderASecondOfCpuEa
     for (int second = 0; second < 4; ++second) {
       f.clock.Set(start.addSecs(second));
       tick.TimerTimer();
+      windows.AnswerOpen();
     }
     for (const TAlarmRec& rec : f.core.Alarms)
       for (int column = 0; column < 4; ++column) RowText(rec, column, f.core.texts.MainForm);
-    for (int i = 0; i < int(f.core.Alarms.size()); ++i) {
-      f.core.Announcement.CurrentIndex = i;
-      NextAlarmText(f.core);
-    }
+    for (const TAlarmRec& rec : f.core.Alarms) NextAlarmText(f.core, Announcement{rec.Id, AnnouncementKind::Alarm, rec});
     SkipSelectedAlarms(f.core, {0, 1, 2});
     const double cpu = CpuSeconds() - before;
 

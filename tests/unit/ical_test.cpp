@@ -775,15 +775,11 @@ TEST(CalendarCommandLine, TakesExactlyOneFileAndSendsItsFullName) {
             QStringLiteral("--export-ics takes no argument \"b.ics\""));
 }
 
-TEST_F(ICalendar, TheRunningCopyAnswersInEnglishAndWaitsForAnOpenAlarmWindow) {
+TEST_F(ICalendar, TheRunningCopyAnswersInEnglishAlsoWhileAnAlarmWindowIsOpen) {
   core.texts.Messages.TextICalAdded = QStringLiteral("Dodane alarmy: %1.");
   WriteFile(Path("one.ics"), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20260310T090000\nSUMMARY:x\nEND:VEVENT\nEND:VCALENDAR\n");
   core.Announcement.AnnouncementBusy = true;
   TerminalAnswer answered = Answer("IMPORT-ICS " + Path("one.ics").toUtf8());
-  EXPECT_EQ(answered.status, kExitBadInput);
-  EXPECT_TRUE(core.Alarms.empty());
-  core.Announcement.AnnouncementBusy = false;
-  answered = Answer("IMPORT-ICS " + Path("one.ics").toUtf8());
   EXPECT_EQ(answered.status, kExitDone);
   EXPECT_EQ(answered.out, QStringLiteral("Alarms added: 1.\n"));
   answered = Answer("EXPORT-ICS " + Path("no/such/folder/out.ics").toUtf8());

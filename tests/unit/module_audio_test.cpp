@@ -98,12 +98,11 @@ TEST(ModuleAudio, AnnouncementsWithoutTheModuleShowOneErrorInAll) {
   WriteFile(file, "a file is there; the module that would play it is not");
   SetSetting(fixture.core, &TSettings::SoundFile1, file);
   SetSetting(fixture.core, &TSettings::SoundPlay1, true);
-  fixture.core.Announcement.Kind = AnnouncementKind::Alarm;
   ModuleAudioOutput audio({fixture.dir_.path() + "/nowhere"});
   FakePlayers players;
   AnnouncementSound sound(fixture.core, audio, players);
   for (int i = 0; i < 2; ++i) {
-    sound.StartAnnouncementSound();
+    sound.StartAnnouncementSound(AnnouncementKind::Alarm);
     sound.EndAnnouncementSound();
   }
   ASSERT_EQ(fixture.messages.log.size(), 1);

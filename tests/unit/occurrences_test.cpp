@@ -17,6 +17,8 @@ using namespace test;
 class Occurrences : public ::testing::Test, public CoreFixture {
  protected:
   const TAlarmRec& Only() { return core.Alarms.at(0); }
+  // The first alarm as a window of this kind announces it.
+  Announcement Announced(AnnouncementKind kind) { return {Only().Id, kind, Only()}; }
 };
 
 TEST_F(Occurrences, AdvanceMovesOnePeriodThenToAnAllowedWeekday) {
@@ -64,10 +66,8 @@ TEST_F(Occurrences, SkipComingAlarmFromABeforeReminderClampsMonthsAndMovesTheAft
   rec.AfterDate = Days(2027, 1, 31, 9, 15);
   core.SetAlarms({rec});
   clock.Set(At(2027, 1, 31, 8, 45));
-  core.Announcement.Kind = AnnouncementKind::Before;
-  core.Announcement.CurrentIndex = 0;
 
-  SkipComingAlarm(core);
+  SkipComingAlarm(core, 0);
 
   EXPECT_EQ(Format(Only().AlarmDate), "2027-02-28 09:00");
   EXPECT_EQ(Format(Only().AfterDate), "2027-02-28 09:15");
@@ -82,29 +82,15 @@ TEST_F(Occurrences, SkipComingAlarmEndsAfterNowOnAnAllowedDay) {
   rec.OnlyOn = {'1', '0', '0', '0', '0', '0', '0'};
   core.SetAlarms({rec});
   clock.Set(At(2026, 12, 17, 8, 45));
-  core.Announcement.Kind = AnnouncementKind::Before;
-  SkipComingAlarm(core);
+  SkipComingAlarm(core, 0);
   EXPECT_EQ(Format(Only().AlarmDate), "2026-12-21 09:00");
 }
 
 TEST_F(Occurrences, SkipComingAlarmOfAOneTimeAlarmFinishesIt) {
   core.SetAlarms({MakeAlarm(At(2026, 12, 14, 9))});
-  core.Announcement.Kind = AnnouncementKind::Before;
-  SkipComingAlarm(core);
+  SkipComingAlarm(core, 0);
   EXPECT_EQ(Only().AlarmDone, kFlagOn);
   EXPECT_FALSE(QFileInfo::exists(LogPath()));
-}
-
-TEST_F(Occurrences, SkipComingAlarmOutsideABeforeReminderOnlySyncs) {
-  TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 9), kRepeatDaily);
-  rec.ShownDate = Days(2026, 12, 13, 9);
-  rec.SyncShownDate = kFlagOn;
-  core.SetAlarms({rec});
-  core.Announcement.Kind = AnnouncementKind::After;
-  SkipComingAlarm(core);
-  EXPECT_EQ(Only().AlarmDate, rec.AlarmDate);
-  EXPECT_EQ(Only().ShownDate, rec.AlarmDate);
-  EXPECT_EQ(Only().SyncShownDate, kFlagOff);
 }
 
 TEST_F(Occurrences, SkipSelectedMovesOnePeriodEvenWhenStillLate) {
@@ -138,22 +124,19 @@ TEST_F(Occurrences, SkipSelectedDoesNothingWhileEditingOrWithoutSelection) {
 
 TEST_F(Occurrences, NextAlarmText) {
   const auto longDate = [](int y, int m, int d) { return QLocale().toString(QDate(y, m, d), QLocale::LongFormat); };
-  core.Announcement.CurrentIndex = 0;
 
   // During the alarm of a weekly alarm: next week.
   core.SetAlarms({MakeAlarm(At(2026, 12, 14, 9), kRepeatWeekly)});
   clock.Set(At(2026, 12, 14, 9));
-  core.Announcement.Kind = AnnouncementKind::Alarm;
-  EXPECT_EQ(NextAlarmText(core), longDate(2026, 12, 21));
+  EXPECT_EQ(NextAlarmText(core, Announced(AnnouncementKind::Alarm)), longDate(2026, 12, 21));
 
   // During its after-reminder the alarm has already moved on: still next week, not the week after.
   core.UpdateAlarm(0, [](TAlarmRec& rec) { rec.AlarmDate = Days(2026, 12, 21, 9); });
   clock.Set(At(2026, 12, 14, 9, 15));
-  core.Announcement.Kind = AnnouncementKind::After;
-  EXPECT_EQ(NextAlarmText(core), longDate(2026, 12, 21));
+  EXPECT_EQ(NextAlarmText(core, Announced(AnnouncementKind::After)), longDate(2026, 12, 21));
 
   core.SetAlarms({MakeAlarm(At(2026, 12, 14, 9))});
-  EXPECT_TRUE(NextAlarmText(core).isEmpty());
+  EXPECT_TRUE(NextAlarmText(core, Announced(AnnouncementKind::Alarm)).isEmpty());
 }
 
 TEST_F(Occurrences, WalksEndAtTheEndOfTheCalendar) {
@@ -169,7 +152,6 @@ TEST_F(Occurrences, WalksEndAtTheEndOfTheCalendar) {
     last.OnlyOn = c.onlyOn;
     last.RemindBefore = kFlagOn;
     core.SetAlarms({last});
-    core.Announcement.CurrentIndex = 0;
 
     AdvanceOccurrence(core, 0);  // the tick after the window, a catch-up, the Skip command
     EXPECT_EQ(Only().AlarmDone, kFlagOn);
@@ -177,16 +159,14 @@ TEST_F(Occurrences, WalksEndAtTheEndOfTheCalendar) {
 
     core.SetAlarms({last});
     clock.Set(At(9999, 12, 31, 9, 45));
-    core.Announcement.Kind = AnnouncementKind::Before;
-    EXPECT_TRUE(NextAlarmText(core).isEmpty());
-    SkipComingAlarm(core);  // "Do not show alarm"
+    EXPECT_TRUE(NextAlarmText(core, Announced(AnnouncementKind::Before)).isEmpty());
+    SkipComingAlarm(core, 0);  // "Do not show alarm"
     EXPECT_EQ(Only().AlarmDone, kFlagOn);
     EXPECT_EQ(Only().AlarmDate, last.AlarmDate);
     EXPECT_EQ(Only().AfterDate, last.AfterDate);
 
     core.SetAlarms({last});
-    core.Announcement.Kind = AnnouncementKind::After;
-    EXPECT_TRUE(NextAlarmText(core).isEmpty());
+    EXPECT_TRUE(NextAlarmText(core, Announced(AnnouncementKind::After)).isEmpty());
   }
   const TDateTime friday = Days(9999, 12, 31, 10);
   EXPECT_EQ(FirstAllowedDate(friday, {true, false, false, false, false, false, false}), friday);
@@ -212,9 +192,9 @@ TEST_F(Occurrences, WalksFromLongAgoKeepTheTimeOfDay) {
   old.AfterDate = Days(1899, 12, 27, 10, 15);
   core.SetAlarms({old});
   clock.Set(At(2026, 12, 17, 8, 45));
-  core.Announcement.Kind = AnnouncementKind::Before;
-  EXPECT_EQ(NextAlarmText(core), QLocale().toString(QDate(2026, 12, 17), QLocale::LongFormat));
-  SkipComingAlarm(core);
+  EXPECT_EQ(NextAlarmText(core, Announced(AnnouncementKind::Before)),
+            QLocale().toString(QDate(2026, 12, 17), QLocale::LongFormat));
+  SkipComingAlarm(core, 0);
   EXPECT_EQ(Format(Only().AlarmDate), "2026-12-17 10:00");
   EXPECT_EQ(Format(Only().AfterDate), "2026-12-17 10:15");
 

@@ -69,9 +69,6 @@ TEST_F(TerminalCommands, AlarmBeingChangedStaysTheOneLoaded) {
 TEST_F(TerminalCommands, BadRequestsChangeNothing) {
   Add("2026-12-20 08:00", "kept");
   const QByteArray file = ReadFile(AlarmsPath());
-  core.Announcement.AnnouncementBusy = true;
-  EXPECT_EQ(Add("2026-12-22 08:00", "while a window is open").status, kExitBadInput);
-  core.Announcement.AnnouncementBusy = false;
   // Whoever reaches the socket may send anything: the running copy checks again.
   for (const char* request : {"ADD not json", "ADD [\"2026-02-30 10:00\",\"x\"]", "ADD [\"2026-12-22 08:00\"]",
                               "ADD {}", "DELETE 1", "LIST XML", ""}) {

@@ -20,23 +20,30 @@ using namespace test;
 constexpr qint64 kASecondAndItsMs = 1001;
 
 // The wall-clock alarm under the test's control: it remembers the armed time, and the test moves
-// the fake clock there and fires it, or tells of a clock that was set.
+// the fake clock there and fires it, or tells of a clock that was set. What the user does in the
+// meantime (answering a window the tick opened) follows each wake.
 class FakeWallClock final : public WallClockTimer {
  public:
   void ArmAt(const QDateTime& when) override { armed = when; }
   void Fire(FakeClock& clock) {
     clock.Set(armed);
     onDue();
+    if (afterWake) afterWake();
   }
   void SetClock(FakeClock& clock, const QDateTime& to) {
     clock.Set(to);
     onClockChanged();
+    if (afterWake) afterWake();
   }
   QDateTime armed;
+  std::function<void()> afterWake;
 };
 
 class Scheduler : public ::testing::Test, public CoreFixture {
  protected:
+  Scheduler() {
+    timer.afterWake = [this] { windows.AnswerOpen(); };
+  }
   // Started in the given second and through its first tick, with nothing due.
   void StartAt(const QDateTime& t) {
     clock.Set(t);
@@ -86,7 +93,7 @@ TEST_F(Scheduler, IdleProgramWakesEachMinuteOnlyWhileTheClockIsShown) {
   EXPECT_EQ(timer.armed, At(2026, 12, 14, 9, 0, 0, 1));
   EXPECT_TRUE(windows.shown.empty());
 
-  windows.answers = {[](Core& c) { AnswerAlarmForm(c, false, false, 15); }};
+  windows.answers = {[](Core& c, Announcement& a) { AnswerAlarmForm(c, a, false, false, 15); }};
   timer.Fire(clock);
   EXPECT_EQ(ShownContents(), QStringList({"later"}));
   while (timer.armed < At(2026, 12, 14, 9, 1)) timer.Fire(clock);
@@ -132,6 +139,7 @@ TEST_F(Scheduler, ChangesThatAreNotSavedWakeTheTickAllTheSame) {
   EXPECT_LE(clock.now().msecsTo(timer.armed), kASecondAndItsMs);
   timer.Fire(clock);
   EXPECT_EQ(ShownContents(), QStringList({"moved"}));
+  timer.Fire(clock);  // the tick a second after the window closed
 
   clock.Set(At(2026, 12, 14, 7, 5, 30));
   {
@@ -174,18 +182,20 @@ TEST_F(Scheduler, SameMinuteAlarmsAreAnnouncedOneAfterTheOther) {
   core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("first")),
                   MakeAlarm(At(2026, 12, 14, 7), kRepeatDaily, QStringLiteral("second")),
                   MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("third"))});
-  // The first window is deleted with its record: the record after it moves into its place, and
-  // the tick a second later announces it.
-  windows.answers = {[this](Core& c) {
+  // The first window stays open for 20 seconds and deletes its record; each closing brings the
+  // next tick a second later, which announces the next alarm.
+  windows.answers = {[this](Core& c, Announcement& a) {
     clock.Advance(20000);
-    AnswerAlarmForm(c, true, false, 15);
+    AnswerAlarmForm(c, a, true, false, 15);
   }};
   StartAt(At(2026, 12, 14, 6, 59, 30));
   timer.Fire(clock);
-  EXPECT_EQ(ShownContents(), QStringList({"first", "third"}));
+  EXPECT_EQ(ShownContents(), QStringList({"first"}));
   EXPECT_EQ(timer.armed, NextSecondStart(clock.now()));
   timer.Fire(clock);
-  EXPECT_EQ(ShownContents(), QStringList({"first", "third", "second"}));
+  EXPECT_EQ(ShownContents(), QStringList({"first", "second"}));
+  timer.Fire(clock);
+  EXPECT_EQ(ShownContents(), QStringList({"first", "second", "third"}));
   timer.Fire(clock);
   EXPECT_EQ(windows.shown.size(), 3u);
   EXPECT_EQ(timer.armed, At(2026, 12, 15, 0, 0, 0, 1));  // nothing due before the new day
@@ -326,6 +336,7 @@ TEST(QuietMinutes, SchedulerDoesWhatATickEverySecondDoes) {
     TickedCore scheduled(day.alarms());
     FakeWallClock timer;
     TickScheduler scheduler{scheduled.core, scheduled.tick, timer};
+    timer.afterWake = [&scheduled] { scheduled.windows.AnswerOpen(); };
     scheduler.SetClockShown(day.clockShown);
     scheduled.clock.Set(day.from.addMSecs(-500));
     scheduler.Start();
@@ -333,6 +344,7 @@ TEST(QuietMinutes, SchedulerDoesWhatATickEverySecondDoes) {
     for (QDateTime t = day.from; t < day.to; t = t.addSecs(1)) {
       everySecond.clock.Set(t);
       everySecond.tick.TimerTimer();
+      everySecond.windows.AnswerOpen();
       if (timer.armed <= t) {
         ASSERT_EQ(timer.armed, t);
         ++wakes;

@@ -287,12 +287,10 @@ class AccessibilityTest : public QObject, protected FakeDesktop {
     Core& core = program_->core();
     ApplyLanguage(core, language);
     AnnouncementSound sound(core, audio_, players_);
-    core.Announcement.CurrentIndex = 0;
     core.Announcement.AnnouncementBusy = true;
     for (const AnnouncementKind kind : {AnnouncementKind::Alarm, AnnouncementKind::Before, AnnouncementKind::After}) {
-      core.Announcement.Kind = kind;
-      TAlarmForm standard(core, sound);
-      TAlarmForm2 compact(core, sound);
+      TAlarmForm standard(core, sound, AnnouncementOf(core, 0, kind));
+      TAlarmForm2 compact(core, sound, AnnouncementOf(core, 0, kind));
       for (QWidget* window : std::initializer_list<QWidget*>{&standard, &compact}) {
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(window);
         QCOMPARE(alert->role(), QAccessible::AlertMessage);

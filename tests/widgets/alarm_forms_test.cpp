@@ -121,7 +121,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     QFETCH(bool, remindBox);
     QFETCH(QString, deleteText);
     Announce(MakeAlarm(At(2026, 12, 14, 10), repeat, QStringLiteral("Bake the bread")), AnnouncementKind(kind));
-    TAlarmForm form(core(), *sound_);
+    TAlarmForm form(core(), *sound_, announced_);
     QCOMPARE(!form.CBDelete->isHidden(), deleteBox);
     QCOMPARE(!form.LRepeat->isHidden(), nextLine);
     QCOMPARE(!form.CBAlarmPo->isHidden(), remindBox);
@@ -140,9 +140,9 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
     std::unique_ptr<QDialog> form;
     if (style == 1)
-      form = std::make_unique<TAlarmForm>(core(), *sound_);
+      form = std::make_unique<TAlarmForm>(core(), *sound_, announced_);
     else
-      form = std::make_unique<TAlarmForm2>(core(), *sound_);
+      form = std::make_unique<TAlarmForm2>(core(), *sound_, announced_);
     CallsAtEvents seen(*audio_);
     form->installEventFilter(&seen);
     QStringList callsWhenSounding;
@@ -171,7 +171,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     qApp->installEventFilter(&seen);
     CountingScreenSaver screenSaver;
     AlarmWindows windows(core(), *sound_, screenSaver);
-    windows.Rehearse(style);
+    windows.Rehearse(style, announced_);
     QVERIFY(HandlePendingEvents());
     qApp->removeEventFilter(&seen);
     QCOMPARE(seen.count, 0);
@@ -183,7 +183,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
 
   void windowClosedBeforeItWasOnScreenPlaysNothing() {
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
-    TAlarmForm form(core(), *sound_);
+    TAlarmForm form(core(), *sound_, announced_);
     bool sounding = false;
     form.WhenSounding([&] { sounding = true; });
     form.show();
@@ -197,7 +197,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   // do: the file opened for it is let go, and nothing plays.
   void windowClosedWhileItsSoundOpensLetsTheFileGo() {
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
-    TAlarmForm form(core(), *sound_);
+    TAlarmForm form(core(), *sound_, announced_);
     form.show();
     // Filters run newest first: this close is queued ahead of the window's start of its sound.
     CloseAtExposure closer(form);
@@ -219,35 +219,29 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     CountingScreenSaver screenSaver;
     AlarmWindows windows(core(), *sound_, screenSaver);
     ClockTick tick(core(), windows);
-    bool sawWindowBeforeSound = false;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&] {
-      auto* window = qobject_cast<TAlarmForm*>(QApplication::activeModalWidget());
-      if (!window) return;
-      if (!audio_->calls.contains("play")) {
-        sawWindowBeforeSound = true;
-        QCOMPARE(screenSaver.calls, 0);
-        QVERIFY(!QFileInfo::exists(fixture_->AlarmsPath()));
-        return;
-      }
-      QCOMPARE(screenSaver.calls, 1);
-      QCOMPARE(fixture_->FileAlarms().at(0).BeforeDone, kFlagOn);
-      window->BtnOkClick();
-    });
-    answer.start(0);
     tick.TimerTimer();
-    answer.stop();
-    QVERIFY(sawWindowBeforeSound);
+    // The tick has returned with the window up, before the event loop has shown it.
+    const QPointer<AnnouncementDialog> opened = OpenAlarmWindow();
+    auto* window = qobject_cast<TAlarmForm*>(opened.data());
+    QVERIFY(window);
+    QVERIFY(!audio_->calls.contains("play"));
+    QCOMPARE(screenSaver.calls, 0);
+    QVERIFY(!QFileInfo::exists(fixture_->AlarmsPath()));
+    QTRY_VERIFY(audio_->calls.contains("play"));
+    QCOMPARE(screenSaver.calls, 1);
+    QCOMPARE(fixture_->FileAlarms().at(0).BeforeDone, kFlagOn);
+    window->BtnOkClick();
+    QTRY_VERIFY(opened.isNull());
     QCOMPARE(screenSaver.calls, 1);
   }
 
   void counterTexts() {
     Announce(MakeAlarm(At(2026, 12, 11, 8, 0, 40), kRepeatNone), AnnouncementKind::Alarm);
-    QCOMPARE(TAlarmForm(core(), *sound_).LTimeUp->text(), QStringLiteral("Passed: 3 days and 2:00:00"));
+    QCOMPARE(TAlarmForm(core(), *sound_, announced_).LTimeUp->text(), QStringLiteral("Passed: 3 days and 2:00:00"));
 
     clock().Set(At(2026, 12, 14, 9, 45, 0, 400));
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Before);
-    TAlarmForm before(core(), *sound_);
+    TAlarmForm before(core(), *sound_, announced_);
     QCOMPARE(before.LTimeUp->text(), QStringLiteral("Remains: 0:14:59"));
     clock().Set(At(2026, 12, 14, 9, 45, 1, 400));
     before.TimerAlarmTimer();
@@ -260,7 +254,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone);
     rec.RemindAfter = kFlagOn;
     Announce(rec, AnnouncementKind::Alarm);
-    TAlarmForm form(core(), *sound_);
+    TAlarmForm form(core(), *sound_, announced_);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     for (int i = 0; i < 3; ++i) form.TimerAlarmTimer();  // the OK countdown is over
@@ -290,7 +284,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("i"));
     rec.RemindAfter = kFlagOn;
     Announce(rec, AnnouncementKind::After);
-    TAlarmForm2 form(core(), *sound_);
+    TAlarmForm2 form(core(), *sound_, announced_);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage shot = form.grab().toImage();
@@ -307,7 +301,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone);
     rec.RemindAfter = kFlagOn;
     Announce(rec, AnnouncementKind::Alarm);
-    TAlarmForm2 form(core(), *sound_);
+    TAlarmForm2 form(core(), *sound_, announced_);
     for (int i = 0; i < 5; ++i) QTest::keyClick(&form, Qt::Key_Up);
     QTest::keyClick(&form, Qt::Key_Left);
     QCOMPARE(core().Alarms[0].RemindAfter, kFlagOff);
@@ -323,7 +317,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     rec.RemindAfter = kFlagOn;
     rec.AfterMinutes = 720;
     Announce(rec, AnnouncementKind::After);
-    TAlarmForm2 form(core(), *sound_);
+    TAlarmForm2 form(core(), *sound_, announced_);
     form.show();
     QTest::keyClick(&form, Qt::Key_Up);
     QCOMPARE(core().Alarms[0].AfterMinutes, 720);
@@ -341,7 +335,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   // still rises into the corner.
   void compactSlidesInWhenShown() {
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
-    TAlarmForm2 form(core(), *sound_);
+    TAlarmForm2 form(core(), *sound_, announced_);
     NoActivation desktop;
     form.installEventFilter(&desktop);
     form.show();
@@ -356,9 +350,10 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   }
 
   void okIsKeptAwayForThreeSecondsOfEachActivation() {
-    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
-    core().UpdateAlarm(0, [&](TAlarmRec& r) { r.AfterMinutes = 1; });
-    TAlarmForm form(core(), *sound_);
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone);
+    rec.AfterMinutes = 1;
+    Announce(rec, AnnouncementKind::Alarm);
+    TAlarmForm form(core(), *sound_, announced_);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(form.LRemindMinutes->text(), QStringLiteral("minute from now on"));
@@ -378,7 +373,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   void titleCanBeSwitchedOff() {
     SetSetting(core(), &TSettings::WindowTitle, false);
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone), AnnouncementKind::Alarm);
-    TAlarmForm form(core(), *sound_);
+    TAlarmForm form(core(), *sound_, announced_);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(form.windowTitle().isEmpty());
@@ -387,7 +382,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   void okWithDeleteRemovesTheRecordAndStopsTheSound() {
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("gone")), AnnouncementKind::Alarm);
     const std::uint32_t volumeBefore = audio_->volume;
-    TAlarmForm form(core(), *sound_);
+    TAlarmForm form(core(), *sound_, announced_);
     form.show();
     QTRY_VERIFY(audio_->calls.contains("play"));
     form.CBDelete->click();
@@ -395,7 +390,6 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     form.BtnOk->click();
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(core().Alarms.size(), std::size_t(1));
-    QVERIFY(core().Announcement.AlarmDeletedInWindow);
     QCOMPARE(fixture_->LogLines().size(), 1);
     QCOMPARE(audio_->calls.last(), QStringLiteral("volume %1").arg(volumeBefore & 0xFFFF));
     QVERIFY(!sound_->RepeatSound);
@@ -403,7 +397,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
 
   void remindMe720MinutesFromTheCurrentMinute() {
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Alarm);
-    TAlarmForm form(core(), *sound_);
+    TAlarmForm form(core(), *sound_, announced_);
     QVERIFY(!form.SEAlarmPo->isEnabled());
     form.CBAlarmPo->click();
     QVERIFY(form.SEAlarmPo->isEnabled());
@@ -418,7 +412,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatNone);
     rec.RemindAfter = kFlagOn;
     Announce(rec, AnnouncementKind::Alarm);
-    TAlarmForm form(core(), *sound_);
+    TAlarmForm form(core(), *sound_, announced_);
     QVERIFY(form.CBAlarmPo->isChecked());
     QVERIFY(!form.CBAlarmPo->isEnabled());
   }
@@ -426,7 +420,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   void beforeReminderSkipsTheComingAlarm() {
     clock().Set(At(2026, 12, 14, 9, 45));
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Before);
-    TAlarmForm form(core(), *sound_);
+    TAlarmForm form(core(), *sound_, announced_);
     form.CBDelete->click();
     form.BtnOk->click();
     QCOMPARE(Format(core().Alarms[0].AlarmDate), QStringLiteral("2026-12-15 10:00"));
@@ -435,7 +429,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   void beforeReminderClosesItselfWhenTheAlarmIsDue() {
     clock().Set(At(2026, 12, 14, 9, 59, 59));
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Before);
-    TAlarmForm form(core(), *sound_);
+    TAlarmForm form(core(), *sound_, announced_);
     form.show();
     QTRY_VERIFY(audio_->calls.contains("play"));
     form.TimerAlarmTimer();
@@ -453,12 +447,17 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     rec.RemindAfter = kFlagOn;
     rec.AfterMinutes = 180;
     Announce(rec, AnnouncementKind::Alarm);
-    TAlarmForm2 form(core(), *sound_);
-    QTest::keyClick(&form, Qt::Key_Up);
-    QCOMPARE(core().Alarms[0].AfterMinutes, 180);
-    QTest::keyClick(&form, Qt::Key_Down);
-    QCOMPARE(form.Edit->text(), QStringLiteral("179"));
-    core().UpdateAlarm(0, [&](TAlarmRec& r) { r.AfterMinutes = 1; });
+    {
+      TAlarmForm2 form(core(), *sound_, announced_);
+      QTest::keyClick(&form, Qt::Key_Up);
+      QCOMPARE(core().Alarms[0].AfterMinutes, 180);
+      QTest::keyClick(&form, Qt::Key_Down);
+      QCOMPARE(form.Edit->text(), QStringLiteral("179"));
+      QCOMPARE(core().Alarms[0].AfterMinutes, 179);
+    }
+    rec.AfterMinutes = 1;
+    Announce(rec, AnnouncementKind::Alarm);
+    TAlarmForm2 form(core(), *sound_, announced_);
     QTest::keyClick(&form, Qt::Key_Down);
     QCOMPARE(core().Alarms[0].AfterMinutes, 1);
 
@@ -471,9 +470,10 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   }
 
   void compactMiddleClickArmsAReminderThatTheLeftClickSets() {
-    Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Alarm);
-    core().UpdateAlarm(0, [&](TAlarmRec& r) { r.AfterMinutes = 25; });
-    TAlarmForm2 form(core(), *sound_);
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily);
+    rec.AfterMinutes = 25;
+    Announce(rec, AnnouncementKind::Alarm);
+    TAlarmForm2 form(core(), *sound_, announced_);
     QVERIFY(form.Edit->isHidden());
     QTest::mouseClick(form.LBody, Qt::MiddleButton);
     QVERIFY(!form.Edit->isHidden());
@@ -491,7 +491,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
   void compactBeforeReminder() {
     clock().Set(At(2026, 12, 14, 9, 45));
     Announce(MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily), AnnouncementKind::Before);
-    TAlarmForm2 form(core(), *sound_);
+    TAlarmForm2 form(core(), *sound_, announced_);
     QTest::mouseClick(form.LBody, Qt::MiddleButton);
     QCOMPARE(core().Alarms[0].RemindAfter, kFlagOff);
     QTest::keyClick(&form, Qt::Key_Left);  // arms an after-reminder even here
@@ -507,7 +507,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     rec.RemindAfter = kFlagOn;
     rec.AfterMinutes = 20;
     Announce(rec, AnnouncementKind::Alarm);
-    TAlarmForm2 form(core(), *sound_);
+    TAlarmForm2 form(core(), *sound_, announced_);
     form.show();
     const QPoint inside = form.frameGeometry().center();
     const QPoint outside = form.frameGeometry().topLeft() - QPoint(50, 50);
@@ -522,8 +522,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
  private:
   void Announce(const TAlarmRec& rec, AnnouncementKind kind) {
     core().SetAlarms({rec, MakeAlarm(At(2026, 12, 31, 12), kRepeatNone, QStringLiteral("another"))});
-    core().Announcement.CurrentIndex = 0;
-    core().Announcement.Kind = kind;
+    announced_ = AnnouncementOf(core(), 0, kind);
     core().Announcement.AnnouncementBusy = true;
     GiveEveryKindASound();
   }
@@ -536,6 +535,7 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
     });
   }
 
+  Announcement announced_;
 };
 
 int main(int argc, char** argv) { return RunIsolated<AlarmFormsTest>(argc, argv); }

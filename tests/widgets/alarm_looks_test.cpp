@@ -20,14 +20,14 @@ using namespace chimeron::test;
 
 namespace {
 
-struct Announcement {
+struct ShownKind {
   const char* name;
   AnnouncementKind kind;
   char repeat;
 };
 
 // Every layout of the windows: one-time and repeating alarms and both reminders.
-constexpr Announcement kAnnouncements[] = {{"one-time alarm", AnnouncementKind::Alarm, kRepeatNone},
+constexpr ShownKind kAnnouncements[] = {{"one-time alarm", AnnouncementKind::Alarm, kRepeatNone},
                                            {"weekly alarm", AnnouncementKind::Alarm, kRepeatWeekly},
                                            {"before-reminder", AnnouncementKind::Before, kRepeatWeekly},
                                            {"weekly after-reminder", AnnouncementKind::After, kRepeatWeekly}};
@@ -75,10 +75,10 @@ class AlarmLooksTest : public QObject, protected AlarmWindowFixture {
     SetSetting(core(), &TSettings::WindowBGColors, colours);
     // Wednesday, a day late: the longest counter, a long weekday and a long next date.
     clock().Set(At(2026, 10, 29, 12, 0, 40));
-    for (const Announcement& a : kAnnouncements) {
+    for (const ShownKind& a : kAnnouncements) {
       Announce(a);
       const QString row = QString::fromLatin1(a.name);
-      TAlarmForm standard(core(), *sound_);
+      TAlarmForm standard(core(), *sound_, AnnouncementOf(core(), 0, a.kind));
       standard.show();
       QVERIFY(QTest::qWaitForWindowExposed(&standard));
       CheckStandardFonts(standard, row);
@@ -86,7 +86,7 @@ class AlarmLooksTest : public QObject, protected AlarmWindowFixture {
       CheckCheckBoxColours(standard, a.kind, colours, row);
       CheckNextAlarmLine(standard.LRepeat, row);
 
-      TAlarmForm2 compact(core(), *sound_);
+      TAlarmForm2 compact(core(), *sound_, AnnouncementOf(core(), 0, a.kind));
       compact.show();
       QVERIFY(QTest::qWaitForWindowExposed(&compact));
       QCOMPARE(Points(compact.LBody), 8);
@@ -101,12 +101,10 @@ class AlarmLooksTest : public QObject, protected AlarmWindowFixture {
   }
 
  private:
-  void Announce(const Announcement& a) {
+  void Announce(const ShownKind& a) {
     TAlarmRec rec = MakeAlarm(At(2026, 10, 28, 12), a.repeat, QStringLiteral("Call the plumber about the kitchen sink"));
     rec.RemindAfter = kFlagOn;
     core().SetAlarms({rec});
-    core().Announcement.CurrentIndex = 0;
-    core().Announcement.Kind = a.kind;
     core().Announcement.AnnouncementBusy = true;
   }
 

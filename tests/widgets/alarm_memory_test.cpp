@@ -48,13 +48,11 @@ class AlarmMemoryTest : public QObject, protected AlarmWindowFixture {
     int opened = 0;
     std::size_t first = 0;
     std::size_t last = 0;
-    QTimer answer;
-    QPointer<QWidget> answered;
-    connect(&answer, &QTimer::timeout, this, [&] {
-      QWidget* window = QApplication::activeModalWidget();
-      // A compact window fades out for a moment after its answer.
-      if (!window || window == answered) return;
-      answered = window;
+    // Each tick opens the next window, answered as soon as it is up; its closing brings the next.
+    while (opened < kWindows) {
+      tick.TimerTimer();
+      const QPointer<AnnouncementDialog> window = OpenAlarmWindow();
+      if (!window) break;
       ++opened;
       // The fake sound output records every call; what it keeps is the test's, not the window's.
       audio_->calls.clear();
@@ -64,12 +62,12 @@ class AlarmMemoryTest : public QObject, protected AlarmWindowFixture {
       window->grab();
       // The next announcement opens the other kind of window.
       SetSetting(core(), &TSettings::WindowStyle, opened % 2 ? 2 : 1);
-      if (auto* standard = qobject_cast<TAlarmForm*>(window)) standard->BtnOkClick();
-      if (auto* compact = qobject_cast<TAlarmForm2*>(window)) compact->CompactClick(Qt::LeftButton);
-    });
-    answer.start(0);
-    tick.TimerTimer();
-    answer.stop();
+      if (auto* standard = qobject_cast<TAlarmForm*>(window.data())) standard->BtnOkClick();
+      if (auto* compact = qobject_cast<TAlarmForm2*>(window.data())) compact->CompactClick(Qt::LeftButton);
+      // A compact window fades out for a moment after its answer; a closed one is deleted once
+      // the event loop is back.
+      QTRY_VERIFY(window.isNull());
+    }
 
     QCOMPARE(opened, kWindows);
     const qint64 growth = qint64(last) - qint64(first);

@@ -132,10 +132,8 @@ class AlarmPictureTest : public QObject, protected AlarmWindowFixture {
 
   QPixmap Shown(AnnouncementKind kind) {
     core().SetAlarms({MakeAlarm(At(2026, 12, 14, 10), kRepeatNone)});
-    core().Announcement.CurrentIndex = 0;
-    core().Announcement.Kind = kind;
     core().Announcement.AnnouncementBusy = true;
-    TAlarmForm form(core(), *sound_);
+    TAlarmForm form(core(), *sound_, AnnouncementOf(core(), 0, kind));
     return form.ImgPicture->pixmap();
   }
 

@@ -27,15 +27,13 @@ class FittingTextTest : public QObject, protected AlarmWindowFixture {
     TAlarmRec rec = MakeAlarm(At(2026, 10, 19, 10), kRepeatWeekly, QStringLiteral("Zebranie"));
     rec.RemindAfter = kFlagOn;
     core.SetAlarms({rec});
-    core.Announcement.CurrentIndex = 0;
-    core.Announcement.Kind = AnnouncementKind::Alarm;
     core.Announcement.AnnouncementBusy = true;
   }
   void cleanup() { QLocale::setDefault(QLocale::c()); }
 
   void nextAlarmLineFitsBothWindows() {
-    TAlarmForm standard(fixture_->core, *sound_);
-    TAlarmForm2 compact(fixture_->core, *sound_);
+    TAlarmForm standard(fixture_->core, *sound_, AnnouncementOf(fixture_->core, 0, AnnouncementKind::Alarm));
+    TAlarmForm2 compact(fixture_->core, *sound_, AnnouncementOf(fixture_->core, 0, AnnouncementKind::Alarm));
     for (QLabel* line : {standard.LRepeat, compact.LRepeat}) {
       QVERIFY(line->text().startsWith(QStringLiteral(u"Następny alarm: ")));
       QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width(),

@@ -324,12 +324,12 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     bool enabledDuring = true;
     QTimer probe;
     connect(&probe, &QTimer::timeout, this, [&] {
-      QWidget* window = QApplication::activeModalWidget();
+      QDialog* window = OpenAlarmWindow();
       if (!window || seen) return;
       seen = true;
       emit program->tray().PopupMenu.aboutToShow();
       enabledDuring = program->tray().POptions->isEnabled();
-      qobject_cast<QDialog*>(window)->reject();
+      window->reject();
     });
     probe.start(20);
     QTRY_VERIFY_WITH_TIMEOUT(seen, 10000);

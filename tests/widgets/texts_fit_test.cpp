@@ -94,14 +94,12 @@ class TextsFitTest : public QObject, protected FakeDesktop {
     TAlarmRec rec = MakeAlarm(At(2026, 10, 26, 12), kRepeatWeekly, QStringLiteral("Meeting"));
     rec.RemindAfter = kFlagOn;
     core.SetAlarms({rec});
-    core.Announcement.CurrentIndex = 0;
     core.Announcement.AnnouncementBusy = true;
     for (int language = 0; language < core.Values.LanguageFiles.size(); ++language) {
       ApplyLanguage(core, language);
       for (const AnnouncementKind kind : {AnnouncementKind::Alarm, AnnouncementKind::Before, AnnouncementKind::After}) {
-        core.Announcement.Kind = kind;
-        TAlarmForm standard(core, sound);
-        TAlarmForm2 compact(core, sound);
+        TAlarmForm standard(core, sound, AnnouncementOf(core, 0, kind));
+        TAlarmForm2 compact(core, sound, AnnouncementOf(core, 0, kind));
         const QStringList cut = CutOffCaptions(standard) + CutOffCaptions(compact);
         QVERIFY2(cut.isEmpty(), qPrintable(core.Values.LanguageFiles[language] + ": " + cut.join("; ")));
       }

@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "platform/sqlite_registry.h"
 #include "test_environment.h"
+#include "ui/alarm/announcement_dialog.h"
 
 namespace chimeron::test {
 
@@ -68,6 +69,13 @@ class AlarmWindowFixture {
   FakePlayers players_;
   std::unique_ptr<AnnouncementSound> sound_;
 };
+
+// The alarm window on screen, or null.
+inline AnnouncementDialog* OpenAlarmWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<AnnouncementDialog*>(window); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
 
 // Returns once every event queued so far has been handled, and the events those handlers queued in
 // turn: the point after which "nothing happened" can be checked without waiting a fixed time.

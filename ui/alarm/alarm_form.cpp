@@ -72,8 +72,8 @@ void PaintBehind(QWidget* widget, const QColor& color) {
 
 }  // namespace
 
-TAlarmForm::TAlarmForm(Core& core, AnnouncementSound& sound)
-    : AnnouncementDialog(core, sound) {
+TAlarmForm::TAlarmForm(Core& core, AnnouncementSound& sound, const Announcement& announced)
+    : AnnouncementDialog(core, sound, announced) {
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientSize);
   // The design's 8-point font; the rows are 17 pixels apart.
@@ -217,7 +217,7 @@ void TAlarmForm::LayOutByKind() {
   if (repeating) {
     CBDelete->hide();
     MoveDown({CBAlarmPo, SEAlarmPo, LRemindMinutes, ImgNextAlarm, LRepeat}, kRowStep);
-    SetFittingText(LRepeat, NextAlarmLines(core_));
+    SetFittingText(LRepeat, NextAlarmLines(core_, announced_));
   } else {
     ImgNextAlarm->hide();
     LRepeat->hide();
@@ -288,7 +288,7 @@ void TAlarmForm::FormActivate() {
   SetTitle();
 }
 
-void TAlarmForm::SetTitle() { setWindowTitle(core_.Settings.WindowTitle ? KindTitle(core_) : QString()); }
+void TAlarmForm::SetTitle() { setWindowTitle(core_.Settings.WindowTitle ? KindTitle(core_, kind_) : QString()); }
 
 void TAlarmForm::TimerAlarmTimer() {
   const TAlarmRec& rec = Record();
@@ -341,7 +341,7 @@ void TAlarmForm::CBDeleteClick() {
 }
 
 void TAlarmForm::BtnOkClick() {
-  AnswerAlarmForm(core_, CBDelete->isChecked(), CBAlarmPo->isChecked(), SEAlarmPo->value());
+  AnswerAlarmForm(core_, announced_, CBDelete->isChecked(), CBAlarmPo->isChecked(), SEAlarmPo->value());
   accept();
 }
 

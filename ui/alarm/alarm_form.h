@@ -17,7 +17,7 @@ class TAlarmForm : public AnnouncementDialog {
   Q_OBJECT
 
  public:
-  TAlarmForm(Core& core, AnnouncementSound& sound);
+  TAlarmForm(Core& core, AnnouncementSound& sound, const Announcement& announced);
 
   // The controls, by their names, for the window's tests.
   QLabel* ImgPicture;

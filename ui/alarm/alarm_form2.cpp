@@ -32,8 +32,8 @@ constexpr int kMaxSnoozeMinutes = 180;
 
 }  // namespace
 
-TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound)
-    : AnnouncementDialog(core, sound) {
+TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound, const Announcement& announced)
+    : AnnouncementDialog(core, sound, announced) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setFixedSize(kClientSize);
   QFont small = font();
@@ -52,8 +52,8 @@ TAlarmForm2::TAlarmForm2(Core& core, AnnouncementSound& sound)
   Edit->setText(QString::number(rec.AfterMinutes));
   LayOutByKind();
 
-  LCaption->setText(core_.Settings.WindowTitle ? KindTitle(core_) : QString());
-  setWindowTitle(KindTitle(core_));
+  LCaption->setText(core_.Settings.WindowTitle ? KindTitle(core_, kind_) : QString());
+  setWindowTitle(KindTitle(core_, kind_));
   ApplyColors();
 
   connect(&TimerAlarm, &QTimer::timeout, this, &TAlarmForm2::TimerAlarmTimer);
@@ -125,7 +125,7 @@ void TAlarmForm2::FitBottomLines() {
   const int width = Edit->isHidden() ? 250 : 218;
   LTimeUp->resize(width, LTimeUp->height());
   LRepeat->resize(width, LRepeat->height());
-  if (!LRepeat->isHidden()) SetFittingText(LRepeat, NextAlarmLines(core_));
+  if (!LRepeat->isHidden()) SetFittingText(LRepeat, NextAlarmLines(core_, announced_));
 }
 
 void TAlarmForm2::ApplyColors() {
@@ -199,9 +199,9 @@ int TAlarmForm2::ShownMinutes() const { return Edit->text().toInt(); }
 void TAlarmForm2::SwitchSnooze() {
   // Switched off, the box is hidden but keeps its number, which switching on takes up again.
   if (IsSet(Record().RemindAfter))
-    SnoozeOff(core_);
+    SnoozeOff(core_, announced_);
   else
-    SnoozeOn(core_, ShownMinutes());
+    SnoozeOn(core_, announced_, ShownMinutes());
   Edit->setVisible(IsSet(Record().RemindAfter));
   FitBottomLines();
 }
@@ -212,7 +212,7 @@ void TAlarmForm2::StepMinutes(int delta) {
   // Each direction has its own bound: minutes above 180 set in the standard window can go down.
   const int minutes = rec.AfterMinutes + delta;
   if (delta > 0 ? minutes > kMaxSnoozeMinutes : minutes < 1) return;
-  SetSnoozeMinutes(core_, minutes);
+  SetSnoozeMinutes(core_, announced_, minutes);
   Edit->setText(QString::number(minutes));
 }
 
@@ -225,7 +225,7 @@ void TAlarmForm2::CompactClick(Qt::MouseButton button) {
   // Clicks while the window fades out have been answered already.
   if (!CompactNotYetClosed) return;
   CompactNotYetClosed = false;
-  AnswerCompactClick(core_, button == Qt::LeftButton, ShownMinutes());
+  AnswerCompactClick(core_, announced_, button == Qt::LeftButton, ShownMinutes());
   FadeOut();
 }
 

@@ -19,7 +19,7 @@ class TAlarmForm2 : public AnnouncementDialog {
   Q_OBJECT
 
  public:
-  TAlarmForm2(Core& core, AnnouncementSound& sound);
+  TAlarmForm2(Core& core, AnnouncementSound& sound, const Announcement& announced);
 
   QLabel* LCaption;
   QLabel* LDateTimeDay;

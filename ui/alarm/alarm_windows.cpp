@@ -1,6 +1,7 @@
 #include "ui/alarm/alarm_windows.h"
 
 #include <QImage>
+#include <memory>
 #include <utility>
 
 #include "platform/screen_saver.h"
@@ -11,48 +12,68 @@
 namespace chimeron {
 namespace {
 
-bool HoldsAnnouncedAlarm(const Core& core) {
-  const int index = core.Announcement.CurrentIndex;
-  return index >= 0 && index < int(core.Alarms.size());
-}
-
 template <class Form>
-void DrawOffScreen(Core& core, AnnouncementSound& sound) {
-  Form window(core, sound);
+void DrawOffScreen(Core& core, AnnouncementSound& sound, const Announcement& announcement) {
+  Form window(core, sound, announcement);
   QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
   window.render(&image);
 }
 
+std::unique_ptr<AnnouncementDialog> MakeWindow(int windowStyle, Core& core, AnnouncementSound& sound,
+                                               const Announcement& announcement) {
+  if (windowStyle == 1) return std::make_unique<TAlarmForm>(core, sound, announcement);
+  if (windowStyle == 2) return std::make_unique<TAlarmForm2>(core, sound, announcement);
+  return nullptr;
+}
+
 }  // namespace
 
-void AlarmWindows::ShowModal(int windowStyle, const std::function<void()>& onScreen) {
-  if (!HoldsAnnouncedAlarm(core_)) return;
+AlarmWindows::~AlarmWindows() { delete open_.data(); }
+
+bool AlarmWindows::Open(int windowStyle, const Announcement& announcement, std::function<void()> onScreen,
+                        std::function<void()> closed) {
+  if (open_) return false;
+  std::unique_ptr<AnnouncementDialog> window = MakeWindow(windowStyle, core_, sound_, announcement);
+  if (!window) return false;
   if (beforeOpening) beforeOpening();
-  bool ran = false;
-  const auto shown = [&] {
-    if (std::exchange(ran, true)) return;
+  // Shared by the window's two signals: whichever comes first runs it.
+  auto shown = std::make_shared<std::function<void()>>([this, onScreen = std::move(onScreen)] {
     onScreen();
     // Asked of the desktop over D-Bus, which may keep the window waiting.
     screenSaver_.InhibitForTheRun();
+  });
+  const auto runShown = [shown] {
+    if (*shown) std::exchange(*shown, nullptr)();
   };
-  if (windowStyle == 1) {
-    TAlarmForm window(core_, sound_);
-    window.WhenSounding(shown);
-    window.exec();
-  } else if (windowStyle == 2) {
-    TAlarmForm2 window(core_, sound_);
-    window.WhenSounding(shown);
-    window.exec();
-  }
-  shown();
+  window->WhenSounding(runShown);
+  open_ = window.get();
+  QObject::connect(open_, &QDialog::finished, open_, [this, runShown, closed = std::move(closed)] {
+    runShown();
+    AnnouncementDialog* finished = open_.data();
+    open_.clear();
+    finished->deleteLater();
+    if (!ending_) closed();
+    if (openChanged) openChanged(false);
+  });
+  if (openChanged) openChanged(true);
+  // The main window is blocked by the program itself rather than by the window's modality, which
+  // would block the tray icon too.
+  window.release()->show();
+  return true;
 }
 
-void AlarmWindows::Rehearse(int windowStyle) {
-  if (!HoldsAnnouncedAlarm(core_)) return;
+void AlarmWindows::CloseOpen() {
+  if (!open_) return;
+  ending_ = true;
+  open_->reject();
+  ending_ = false;
+}
+
+void AlarmWindows::Rehearse(int windowStyle, const Announcement& announcement) {
   if (windowStyle == 1)
-    DrawOffScreen<TAlarmForm>(core_, sound_);
+    DrawOffScreen<TAlarmForm>(core_, sound_, announcement);
   else if (windowStyle == 2)
-    DrawOffScreen<TAlarmForm2>(core_, sound_);
+    DrawOffScreen<TAlarmForm2>(core_, sound_, announcement);
 }
 
 }  // namespace chimeron

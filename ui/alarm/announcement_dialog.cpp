@@ -42,8 +42,8 @@ class AtFirstExposure final : public QObject {
 
 }  // namespace
 
-AnnouncementDialog::AnnouncementDialog(Core& core, AnnouncementSound& sound)
-    : core_(core), sound_(sound), kind_(core.Announcement.Kind) {
+AnnouncementDialog::AnnouncementDialog(Core& core, AnnouncementSound& sound, const Announcement& announced)
+    : core_(core), sound_(sound), announced_(announced), kind_(announced.kind) {
   SetAccessibleRole(this, QAccessible::AlertMessage);
   soundWithoutExposure_.setSingleShot(true);
   connect(&soundWithoutExposure_, &QTimer::timeout, this, &AnnouncementDialog::StartSoundOnce);
@@ -76,26 +76,24 @@ void AnnouncementDialog::changeEvent(QEvent* event) {
 }
 
 void AnnouncementDialog::PrepareSound() {
-  if (!soundStarted_ && !closed_) sound_.PrepareAnnouncementSound();
+  if (!soundStarted_ && !closed_) sound_.PrepareAnnouncementSound(kind_);
 }
 
 void AnnouncementDialog::StartSoundOnce() {
   soundWithoutExposure_.stop();
   if (soundStarted_ || closed_) return;
   soundStarted_ = true;
-  sound_.StartAnnouncementSound();
+  sound_.StartAnnouncementSound(kind_);
   if (whenSounding_) std::exchange(whenSounding_, nullptr)();
 }
 
 void AnnouncementDialog::DescribeForScreenReaders(const QString& when) {
   // Named by its kind also when the title bar stays empty (the setting WindowTitle off).
-  setAccessibleName(KindTitle(core_));
+  setAccessibleName(KindTitle(core_, kind_));
   setAccessibleDescription(when + QStringLiteral(". ") + ContentText(Record()));
 }
 
-const TAlarmRec& AnnouncementDialog::Record() const {
-  return core_.Alarms[std::size_t(core_.Announcement.CurrentIndex)];
-}
+const TAlarmRec& AnnouncementDialog::Record() const { return announced_.alarm; }
 
 void AnnouncementDialog::done(int result) {
   if (!closed_) {

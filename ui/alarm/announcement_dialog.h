@@ -10,7 +10,8 @@ namespace chimeron {
 
 class AnnouncementSound;
 
-// What both alarm windows share: the announced record, its kind, the per-second and
+// What both alarm windows share: the announcement (the alarm as announced, which the window
+// shows to the end, and its kind), the per-second and
 // stay-on-top timers, the sound started once the window is on screen, and the closing steps
 // (timers stopped, sound ended) that run once however the window closes.
 class AnnouncementDialog : public QDialog {
@@ -21,7 +22,7 @@ class AnnouncementDialog : public QDialog {
   void WhenSounding(std::function<void()> action) { whenSounding_ = std::move(action); }
 
  protected:
-  AnnouncementDialog(Core& core, AnnouncementSound& sound);
+  AnnouncementDialog(Core& core, AnnouncementSound& sound, const Announcement& announced);
   void done(int result) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -32,6 +33,8 @@ class AnnouncementDialog : public QDialog {
 
   Core& core_;
   AnnouncementSound& sound_;
+  // Changed by the window's answers alike with the alarm in the list.
+  Announcement announced_;
   const AnnouncementKind kind_;
   QTimer TimerAlarm;
   QTimer TimerWindowStayOnTop;

@@ -37,9 +37,9 @@ int KindNumber(AnnouncementKind kind) {
   }
 }
 
-QString KindTitle(const Core& core) {
+QString KindTitle(const Core& core, AnnouncementKind kind) {
   const OptionsFormTexts& names = core.texts.OptionsForm;
-  switch (core.Announcement.Kind) {
+  switch (kind) {
     case AnnouncementKind::Before:
       return names.CBGraphic2;
     case AnnouncementKind::After:
@@ -57,9 +57,10 @@ void FillBackground(QWidget* widget, const QColor& color) {
   widget->setAutoFillBackground(true);
 }
 
-QStringList NextAlarmLines(const Core& core) {
+QStringList NextAlarmLines(const Core& core, const Announcement& announced) {
   const QString label = core.texts.AlarmForm.StrNextAlarm + QStringLiteral(": ");
-  return {label + NextAlarmText(core, QLocale::LongFormat), label + NextAlarmText(core, QLocale::ShortFormat)};
+  return {label + NextAlarmText(core, announced, QLocale::LongFormat),
+          label + NextAlarmText(core, announced, QLocale::ShortFormat)};
 }
 
 }  // namespace chimeron

@@ -17,10 +17,10 @@ inline QColor ReminderBoxColor() { return QColor(255, 198, 198); }
 int KindNumber(AnnouncementKind kind);
 
 // The kind's name as the window title: "Alarm", "Remind me before" or "Remind me after".
-QString KindTitle(const Core& core);
+QString KindTitle(const Core& core, AnnouncementKind kind);
 
 // The "Next alarm: ..." line with the long date, then with the short one for a narrow place.
-QStringList NextAlarmLines(const Core& core);
+QStringList NextAlarmLines(const Core& core, const Announcement& announced);
 
 // A child widget at a place of the window's design, in pixels.
 template <typename W>

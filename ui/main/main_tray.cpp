@@ -55,7 +55,6 @@ MainTray::MainTray() {
   icon_.setContextMenu(&PopupMenu);
   icon_.setToolTip(QStringLiteral("Chimeron"));
   OfferShow(true);
-  AnswerBehindModalWindows();
 }
 
 void MainTray::Activated(QSystemTrayIcon::ActivationReason reason) {
@@ -67,17 +66,6 @@ void MainTray::Activated(QSystemTrayIcon::ActivationReason reason) {
 }
 
 bool MainTray::Embedded() { return IconWindow() != nullptr; }
-
-void MainTray::AnswerBehindModalWindows() {
-  // An alarm window or a dialog blocks the icon's own window, whose clicks Qt then drops.
-  blockedClicks_ = WatchBlockedClicks([](std::uintptr_t window) {
-    const QWidget* icon = IconWindow();
-    return icon && icon->internalWinId() == window;
-  });
-  if (!blockedClicks_) return;
-  connect(blockedClicks_.get(), &BlockedClicks::rightPressed, this, [this](const QPoint& at) { PopupMenu.popup(at); });
-  connect(blockedClicks_.get(), &BlockedClicks::leftDoubleClicked, this, [this] { PopupMenu.defaultAction()->trigger(); });
-}
 
 void MainTray::SetTexts(const MainFormTexts& texts) {
   PShow->setText(texts.TrayPopupMenuShow);

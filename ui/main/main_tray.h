@@ -5,10 +5,8 @@
 #include <QMenu>
 #include <QObject>
 #include <QSystemTrayIcon>
-#include <memory>
 #include <optional>
 
-#include "platform/blocked_clicks.h"
 
 namespace chimeron {
 
@@ -55,11 +53,9 @@ class MainTray : public QObject {
   // Whether the icon sits in an XEmbed tray (Qt's own icon window) rather than being a
   // StatusNotifierItem the desktop's tray draws.
   static bool Embedded();
-  void AnswerBehindModalWindows();
 
   QSystemTrayIcon icon_{this};
   std::optional<bool> assumedAvailable_;
-  std::unique_ptr<BlockedClicks> blockedClicks_;
 };
 
 }  // namespace chimeron

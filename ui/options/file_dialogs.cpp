@@ -20,17 +20,33 @@ QString QtFilter(const QString& filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+// The chosen file, or empty. Modal to its own window only: an alarm window that opens meanwhile,
+// and the tray icon, still take clicks.
+QString ChosenFile(QFileDialog& dialog) {
+  dialog.setWindowModality(Qt::WindowModal);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
 QString QtFileDialogs::OpenFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
-  return QFileDialog::getOpenFileName(parent, title, folder, QtFilter(filter));
+  QFileDialog dialog(parent, title, folder, QtFilter(filter));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return ChosenFile(dialog);
 }
 
 QString QtFileDialogs::SaveFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
                                 const QString& proposedName, bool& firstFilterChosen) {
   const QString filters = QtFilter(filter);
-  QString selected = filters.section(QStringLiteral(";;"), 0, 0);
-  const QString chosen = QFileDialog::getSaveFileName(parent, title, QDir(folder).filePath(proposedName), filters,
-                                                      &selected, QFileDialog::DontConfirmOverwrite);
-  firstFilterChosen = selected == filters.section(QStringLiteral(";;"), 0, 0);
+  QFileDialog dialog(parent, title, QDir(folder).filePath(proposedName), filters);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.selectNameFilter(filters.section(QStringLiteral(";;"), 0, 0));
+  const QString chosen = ChosenFile(dialog);
+  firstFilterChosen = dialog.selectedNameFilter() == filters.section(QStringLiteral(";;"), 0, 0);
   return chosen;
 }
 
