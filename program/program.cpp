@@ -270,7 +270,8 @@ void Program::EndSession() {
 }
 
 void Program::EndRun() {
-  // Closed with no answer: the alarm it announced stays due and rings again at the next start.
+  // Closed with no answer, as if the program had ended with it open: a repeating alarm it
+  // announced has not moved on, and rings again at the next start.
   alarmWindows_.CloseOpen();
   core_.SaveBeforeExit();
   emit quitRequested();

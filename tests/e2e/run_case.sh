@@ -118,6 +118,51 @@ case_alarm_window() {
   running "$CHIMERON_PID" || fail "the program ended"
 }
 
+# An alarm window open: an alarm added from the terminal is taken and saved at once, and, due as
+# well, it rings once the open window has been answered.
+case_add_while_alarm_window_open() {
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Take the cake out"
+  start_chimeron
+  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
+  local first
+  first=$(xdotool search --onlyvisible --name '^Alarm$' | head -1)
+  timeout 30 "$CHIMERON" --add "$(date +'%Y-%m-%d %H:%M')" "Turn the oven off" >"$E2E_ROOT/add.out" 2>&1 ||
+    fail "--add was refused while an alarm window was open: $(cat "$E2E_ROOT/add.out")"
+  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q "Turn the oven off" || fail "the added alarm is not in the file"
+  xdotool search --onlyvisible --name '^Alarm$' | grep -qx "$first" || fail "the open window went away"
+  click_ok_in "$first"
+  wait_for 30 sh -c "xdotool search --onlyvisible --name '^Alarm$' | grep -vqx '$first'" ||
+    fail "the added alarm did not ring after the open one"
+  running "$CHIMERON_PID" || fail "the program ended"
+}
+
+# QUIT while an alarm window rings: the copy ends by itself, and the player the alarm paused
+# plays again.
+case_quit_while_alarm_rings() {
+  "$FAKE_SERVICE" player music Playing >"$E2E_ROOT/player.out" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 30 grep -q ready "$E2E_ROOT/player.out" || fail "the fake player did not start"
+  player_status() {
+    gdbus call --session --dest org.mpris.MediaPlayer2.music --object-path /org/mpris/MediaPlayer2 \
+      --method org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2.Player PlaybackStatus
+  }
+  mkdir -p "$DATA_DIR"
+  "$ALARM_TOOL" plant "$ALARMS_FILE" 0 D "Boil the eggs"
+  start_chimeron
+  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
+  wait_for 30 sh -c "$(declare -f player_status); player_status | grep -q Paused" ||
+    fail "the alarm did not pause the player: $(player_status)"
+  local asked=$SECONDS
+  timeout 30 "$CHIMERON" QUIT || fail "the quitting start did not end with 0"
+  wait_for 30 ended "$CHIMERON_PID" || fail "the copy with an alarm window open did not quit"
+  wait "$CHIMERON_PID" || fail "the quit copy did not end with 0"
+  echo "ended within $((SECONDS - asked)) s of the QUIT"
+  player_status | grep -q Playing || fail "the player was not resumed: $(player_status)"
+  # Not answered, the daily alarm has not moved on: the next start rings it again.
+  "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q "$(date +%Y-%m-%d)" || fail "the unanswered alarm moved on"
+}
+
 case_quit_during_start_up() {
   local round
   for round in 1 2 3; do
