@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "app/announcement_answers.h"
+#include "app/command_line.h"
 #include "app/editor_commands.h"
+#include "app/terminal_commands.h"
 #include "fakes.h"
 #include "platform/timerfd_wall_clock.h"
 #include "schedule/clock_tick.h"
@@ -199,6 +201,37 @@ TEST_F(Scheduler, SameMinuteAlarmsAreAnnouncedOneAfterTheOther) {
   timer.Fire(clock);
   EXPECT_EQ(windows.shown.size(), 3u);
   EXPECT_EQ(timer.armed, At(2026, 12, 15, 0, 0, 0, 1));  // nothing due before the new day
+}
+
+// Two alarms of the same minute, and a third added from the terminal while the first window is
+// open (sorted in before the others): three windows one after another, each answer reaching the
+// alarm its window announced.
+TEST_F(Scheduler, AnAlarmAddedWhileAWindowIsOpenIsAnnouncedAfterItAndEachAnswerFindsItsAlarm) {
+  core.SetAlarms({MakeAlarm(At(2026, 12, 14, 7, 0), kRepeatDaily, QStringLiteral("first")),
+                  MakeAlarm(At(2026, 12, 14, 7, 0), kRepeatNone, QStringLiteral("second"))});
+  StartAt(At(2026, 12, 14, 6, 59, 30));
+  const auto remindIn = [](int minutes) {
+    return [minutes](Core& c, Announcement& a) { AnswerAlarmForm(c, a, false, true, minutes); };
+  };
+  windows.answers = {[&](Core& c, Announcement& a) {
+                       const TerminalAnswer added = AnswerTerminalRequest(
+                           c, TerminalRequest(ParseCommandLine({"--add", "2026-12-14 06:58", "added"})));
+                       EXPECT_EQ(added.status, kExitDone) << qPrintable(added.err);
+                       remindIn(5)(c, a);
+                     },
+                     remindIn(6), remindIn(7)};
+  while (timer.armed < At(2026, 12, 14, 7, 1)) timer.Fire(clock);
+
+  EXPECT_EQ(ShownContents(), QStringList({"first", "added", "second"}));
+  const auto remindedAt = [this](const char* text) {
+    for (const TAlarmRec& rec : core.Alarms)
+      if (ContentText(rec) == QLatin1String(text)) return IsSet(rec.RemindAfter) ? Format(rec.AfterDate) : QString();
+    return QStringLiteral("gone");
+  };
+  EXPECT_EQ(remindedAt("first"), "2026-12-14 07:05");
+  EXPECT_EQ(remindedAt("added"), "2026-12-14 07:06");
+  EXPECT_EQ(remindedAt("second"), "2026-12-14 07:07");
+  EXPECT_EQ(FileAlarms(), core.Alarms);
 }
 
 TEST(TimerfdWallClock, TimePastFiresOnTheNextTurnOfTheEventLoop) {

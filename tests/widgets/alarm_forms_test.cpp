@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "app/announcement_sound.h"
+#include "app/command_line.h"
+#include "app/terminal_commands.h"
 #include "schedule/clock_tick.h"
 #include "ui/alarm/alarm_windows.h"
 #include "fakes.h"
@@ -15,6 +17,7 @@
 #include "test_environment.h"
 #include "ui/alarm/alarm_form.h"
 #include "ui/alarm/alarm_form2.h"
+#include "ui/message_boxes.h"
 #include "widget_test.h"
 
 using namespace chimeron;
@@ -517,6 +520,95 @@ class AlarmFormsTest : public QObject, protected AlarmWindowFixture {
       QApplication::sendEvent(&form, &wheel);
     }
     QCOMPARE(core().Alarms[0].AfterMinutes, 21);
+  }
+
+  // An alarm added from the terminal while a window is open sorts in before the announced one:
+  // the window goes on showing its own alarm, and "remind me in 5 minutes" reaches that alarm.
+  void terminalAddWhileAWindowIsOpenLeavesItItsOwnAlarm_data() { AddWindowStyles(); }
+  void terminalAddWhileAWindowIsOpenLeavesItItsOwnAlarm() {
+    QFETCH(int, style);
+    clock().Set(At(2026, 12, 14, 10, 0, 20));
+    SetSetting(core(), &TSettings::WindowStyle, style);
+    TAlarmRec tea = MakeAlarm(At(2026, 12, 14, 10), kRepeatDaily, QStringLiteral("Tea"));
+    tea.AfterMinutes = 5;
+    core().SetAlarms({tea});
+    CountingScreenSaver screenSaver;
+    AlarmWindows windows(core(), *sound_, screenSaver);
+    ClockTick tick(core(), windows);
+    tick.TimerTimer();
+    const QPointer<AnnouncementDialog> window = OpenAlarmWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    const TerminalAnswer added =
+        AnswerTerminalRequest(core(), TerminalRequest(ParseCommandLine({"--add", "2026-12-14 09:30", "Coffee"})));
+    QCOMPARE(added.status, kExitDone);
+    QCOMPARE(ContentText(fixture_->FileAlarms().at(0)), QStringLiteral("Coffee"));
+    QCOMPARE(ContentText(core().Alarms.at(0)), QStringLiteral("Coffee"));
+    QVERIFY(window);
+
+    clock().Set(At(2026, 12, 14, 10, 2, 10));
+    if (auto* standard = qobject_cast<TAlarmForm*>(window.data())) {
+      QCOMPARE(standard->RichEdit->toPlainText(), QStringLiteral("Tea"));
+      standard->CBAlarmPo->click();
+      standard->BtnOkClick();
+    } else {
+      auto* compact = qobject_cast<TAlarmForm2*>(window.data());
+      QCOMPARE(compact->LBody->text(), QStringLiteral("Tea"));
+      QTest::mouseClick(compact->LBody, Qt::MiddleButton);
+      QTest::mouseClick(compact->LBody, Qt::LeftButton);
+    }
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(core().Alarms.size(), std::size_t(2));
+    const TAlarmRec& coffee = core().Alarms[std::size_t(core().IndexOfAlarm(core().Alarms[0].Id))];
+    QCOMPARE(ContentText(coffee), QStringLiteral("Coffee"));
+    QCOMPARE(coffee.RemindAfter, kFlagOff);
+    const TAlarmRec& answered = core().Alarms[1];
+    QCOMPARE(ContentText(answered), QStringLiteral("Tea"));
+    QCOMPARE(answered.RemindAfter, kFlagOn);
+    QCOMPARE(Format(answered.AfterDate), QStringLiteral("2026-12-14 10:07"));
+    QCOMPARE(Format(answered.AlarmDate), QStringLiteral("2026-12-15 10:00"));  // moved on once closed
+    QCOMPARE(fixture_->FileAlarms(), core().Alarms);
+  }
+
+  // A question that waits for its answer blocks only the main window: an alarm window that opens
+  // meanwhile takes clicks, and is answered before the question is.
+  void anAlarmWindowThatOpensDuringAQuestionTakesClicks() {
+    MessageBoxes boxes;
+    core().SetAlarms({MakeAlarm(At(2026, 12, 14, 10), kRepeatNone, QStringLiteral("Tea"))});
+    GiveEveryKindASound();
+    CountingScreenSaver screenSaver;
+    AlarmWindows windows(core(), *sound_, screenSaver);
+    ClockTick tick(core(), windows);
+    QPointer<AnnouncementDialog> opened;
+    bool answeredDuringQuestion = false;
+    QTimer::singleShot(0, this, [&] {
+      tick.TimerTimer();
+      opened = OpenAlarmWindow();
+    });
+    const auto closeQuestion = [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->reject();
+    };
+    // A click the question blocks leaves the window open: after a while the question is closed
+    // all the same, and the case fails.
+    int clicks = 0;
+    QTimer step;
+    connect(&step, &QTimer::timeout, this, [&] {
+      auto* window = qobject_cast<TAlarmForm*>(opened.data());
+      if (window && window->isVisible() && window->windowHandle()->isExposed()) {
+        // Through the window system, which drops the clicks on a window a modal one blocks.
+        const QPoint ok = window->BtnOk->mapTo(window, window->BtnOk->rect().center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, ok);
+        answeredDuringQuestion = opened.isNull() || !window->isVisible();
+        if (answeredDuringQuestion || ++clicks > 100) closeQuestion();
+      }
+    });
+    step.start(20);
+    boxes.Question(QStringLiteral("Chimeron"), QStringLiteral("Go on?"));
+    step.stop();
+    QVERIFY(answeredDuringQuestion);
+    QTRY_VERIFY(!core().Announcement.AnnouncementBusy);
   }
 
  private:
