@@ -106,5 +106,11 @@ press_return_in() {
   xdotool key Return
 }
 
+# wait_for_alarm_window: waits for an alarm window to show; ALARM_WINDOW holds it.
+wait_for_alarm_window() {
+  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
+  ALARM_WINDOW=$(xdotool search --onlyvisible --name '^Alarm$' | head -1)
+}
+
 # Clicks OK in the standard alarm window (369 x 299, OK at 277,268 80 x 23).
 click_ok_in() { xdotool mousemove --window "$1" 317 279 click 1; }

@@ -105,9 +105,8 @@ case_alarm_window() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Take the cake out"
   start_chimeron
-  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
-  local window
-  window=$(xdotool search --onlyvisible --name '^Alarm$' | head -1)
+  wait_for_alarm_window
+  local window=$ALARM_WINDOW
   # The alarm's sound (the default file) came through the audio module.
   grep -q chimeron-audio.so "/proc/$CHIMERON_PID/maps" || fail "the alarm's sound did not load the audio module"
   # Tick "Delete", then OK (positions inside the 369 x 299 window).
@@ -124,9 +123,8 @@ case_add_while_alarm_window_open() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Take the cake out"
   start_chimeron
-  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
-  local first
-  first=$(xdotool search --onlyvisible --name '^Alarm$' | head -1)
+  wait_for_alarm_window
+  local first=$ALARM_WINDOW
   timeout 30 "$CHIMERON" --add "$(date +'%Y-%m-%d %H:%M')" "Turn the oven off" >"$E2E_ROOT/add.out" 2>&1 ||
     fail "--add was refused while an alarm window was open: $(cat "$E2E_ROOT/add.out")"
   "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q "Turn the oven off" || fail "the added alarm is not in the file"
@@ -150,7 +148,7 @@ case_quit_while_alarm_rings() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 0 D "Boil the eggs"
   start_chimeron
-  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
+  wait_for_alarm_window
   wait_for 30 sh -c "$(declare -f player_status); player_status | grep -q Paused" ||
     fail "the alarm did not pause the player: $(player_status)"
   local asked=$SECONDS

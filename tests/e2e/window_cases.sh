@@ -42,9 +42,8 @@ case_compact_window_slides_in() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Water the plants"
   start_chimeron
-  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
-  local window
-  window=$(xdotool search --onlyvisible --name '^Alarm$' | head -1)
+  wait_for_alarm_window
+  local window=$ALARM_WINDOW
   corner() { xdotool getwindowgeometry "$window" | grep -q 'Position: 1012,642'; }
   wait_for 20 corner || fail "the window is not in the corner: $(xdotool getwindowgeometry "$window")"
   xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window has a taskbar entry"
@@ -58,9 +57,8 @@ case_standard_window_centred_with_close_box() {
   mkdir -p "$DATA_DIR"
   "$ALARM_TOOL" plant "$ALARMS_FILE" 0 0 "Stretch your legs"
   start_chimeron
-  wait_for 90 xdotool search --onlyvisible --name '^Alarm$' >/dev/null || fail "no alarm window appeared"
-  local window
-  window=$(xdotool search --onlyvisible --name '^Alarm$' | head -1)
+  wait_for_alarm_window
+  local window=$ALARM_WINDOW
   centred() {
     local extents left=0 right=0 top=0 bottom=0 X Y W H
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' || true)
