@@ -160,6 +160,7 @@ void TAlarmForm2::SlideIn() {
   if (slide_ && slide_->state() == QAbstractAnimation::Running) return;
   const QRect target = CornerPlace();
   if (pos() == target.topLeft()) {
+    inCorner_ = true;
     TimerWindowStayOnTop.start(100);
     return;
   }
@@ -169,7 +170,10 @@ void TAlarmForm2::SlideIn() {
   slide_->setStartValue(start);
   slide_->setEndValue(target.topLeft());
   slide_->setDuration(steps * kSlidePauseMs);
-  connect(slide_, &QAbstractAnimation::finished, this, [this] { TimerWindowStayOnTop.start(100); });
+  connect(slide_, &QAbstractAnimation::finished, this, [this] {
+    inCorner_ = true;
+    TimerWindowStayOnTop.start(100);
+  });
   slide_->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
@@ -177,6 +181,17 @@ void TAlarmForm2::showEvent(QShowEvent* event) {
   AnnouncementDialog::showEvent(event);
   // Also when the desktop does not activate it (focus-stealing prevention), the window rises.
   QTimer::singleShot(0, this, &TAlarmForm2::SlideIn);
+}
+
+void TAlarmForm2::moveEvent(QMoveEvent* event) {
+  AnnouncementDialog::moveEvent(event);
+  // A window manager that places the window as it maps it can answer a step of the slide after
+  // the slide has ended, leaving the window part off the screen: it goes back to its corner.
+  constexpr int kMostCornerReturns = 5;
+  const QPoint corner = CornerPlace().topLeft();
+  if (!inCorner_ || pos() == corner || cornerReturns_ >= kMostCornerReturns) return;
+  ++cornerReturns_;
+  QTimer::singleShot(0, this, [this] { move(CornerPlace().topLeft()); });
 }
 
 void TAlarmForm2::changeEvent(QEvent* event) {

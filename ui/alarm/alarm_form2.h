@@ -40,6 +40,7 @@ class TAlarmForm2 : public AnnouncementDialog {
   void wheelEvent(QWheelEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -61,6 +62,9 @@ class TAlarmForm2 : public AnnouncementDialog {
   QColor frameColor_;
   bool CompactNotYetClosed = true;
   QPointer<QPropertyAnimation> slide_;
+  // The window has reached its corner; how often it was put back there since.
+  bool inCorner_ = false;
+  int cornerReturns_ = 0;
 };
 
 }  // namespace chimeron
