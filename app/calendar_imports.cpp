@@ -17,7 +17,11 @@ CalendarImports::~CalendarImports() {
     link_->owner = nullptr;
   }
   // A file still being read holds up nothing: its thread is let go, and what it reads is dropped.
-  if (reader_.joinable()) reader_.detach();
+  if (!reader_.joinable()) return;
+  if (Reading())
+    reader_.detach();
+  else
+    reader_.join();
 }
 
 void CalendarImports::Import(const QString& path, Done done, Abandoned abandoned) {
@@ -38,6 +42,7 @@ void CalendarImports::StartNext() {
   }
   if (!running_) return;
   if (reader_.joinable()) reader_.join();
+  link_->done = false;
   try {
     // Everything the thread reads is its own copy: the list goes on changing meanwhile.
     reader_ = std::thread([link = link_, path = running_->path, now = core_.clock.now(), existing = core_.Alarms,
@@ -53,6 +58,7 @@ void CalendarImports::StartNext() {
       if (CalendarImports* owner = link->owner)
         QMetaObject::invokeMethod(owner, [owner, read = std::move(read)]() mutable { owner->Read(std::move(read)); },
                                   Qt::QueuedConnection);
+      link->done = true;
     });
   } catch (const std::system_error&) {
     ICalImport refused;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <deque>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -27,7 +28,7 @@ class CalendarImports : public QObject {
   using Done = std::function<void(const ICalImportOutcome& outcome)>;
 
   explicit CalendarImports(Core& core);
-  // A file being read adds nothing; its reading ends by itself, unwaited for.
+  // A file being read adds nothing; its reading is not waited for.
   ~CalendarImports() override;
 
   // Whether whoever asked for an import has stopped waiting for it (a terminal that gave up).
@@ -39,6 +40,8 @@ class CalendarImports : public QObject {
   void Import(const QString& path, Done done, Abandoned abandoned = {});
   // The same for a window: the user is told how it went.
   void ImportAndTell(const QString& path);
+  // A file is being read on its thread.
+  bool Reading() const { return reader_.joinable() && !link_->done; }
 
  private:
   struct Request {
@@ -58,6 +61,7 @@ class CalendarImports : public QObject {
   struct ReaderLink {
     std::mutex mutex;
     CalendarImports* owner = nullptr;
+    std::atomic<bool> done = false;
   };
   std::shared_ptr<ReaderLink> link_ = std::make_shared<ReaderLink>();
 };

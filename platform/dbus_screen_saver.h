@@ -7,8 +7,7 @@
 
 namespace chimeron {
 
-// org.freedesktop.ScreenSaver on the session bus. The inhibition lasts while the program runs:
-// the bus releases it when the program's connection ends.
+// org.freedesktop.ScreenSaver on the session bus. The inhibition lasts while the program runs.
 class DBusScreenSaver final : public ScreenSaver {
  public:
   DBusScreenSaver() = default;

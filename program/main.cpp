@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/command_line.h"
 #include "app/terminal_commands.h"
@@ -125,7 +127,15 @@ int main(int argc, char* argv[]) {
                           [reply](const TerminalAnswer& answer) { reply(EncodeAnswer(answer)); });
   });
   const int status = QApplication::exec();
-  // Everything was written as the run ended; what a failed write left is tried once more.
+  // Everything was written as the run ended; what a failed write left is tried once more. A
+  // copy started next may take over at once.
   program.core().SaveBeforeExit();
+  instance.Release();
+  // A calendar file still being read on its thread would go on using what the ending process
+  // takes down: the process ends without taking anything down, as everything is written.
+  if (program.calendarImports().Reading()) {
+    std::fflush(nullptr);
+    std::quick_exit(status);
+  }
   return status;
 }

@@ -18,8 +18,8 @@ class AnnouncementWindows {
   // window style, or a window still open).
   virtual bool Open(int windowStyle, const Announcement& announcement, std::function<void()> onScreen,
                     std::function<void()> closed) = 0;
-  // Closes the open window with no answer, as the program ends: its sound stops at once, and
-  // `closed` does not run.
+  // Closes the open window as the program ends: its sound stops at once, and `closed` runs only
+  // for a window the user has answered already.
   virtual void CloseOpen() = 0;
   // Builds and draws the window Open would show, off screen and never shown, and drops it: what
   // the real one needs (fonts, pictures, code and memory that has rested) is then at hand.

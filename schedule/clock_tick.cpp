@@ -1,6 +1,7 @@
 #include "schedule/clock_tick.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/clock.h"
@@ -100,12 +101,13 @@ void ClockTick::Tick(bool scan) {
   }
   core_.BeginWriteBatch();
   const TDateTime nowDays = FromQDateTime(now);
-  scanMinute_ = TruncToMinute(nowDays);
-  if (scan && !core_.Editor.EditMode && AnyScanHasWork()) {
-    RunScan(&ClockTick::CheckBeforeReminders);
-    if (core_.Settings.Filtr) RunScan(&ClockTick::CheckMissedAlarms);
-    RunScan(&ClockTick::CheckAlarms);
-    RunScan(&ClockTick::CheckAfterReminders);
+  const TDateTime minute = TruncToMinute(nowDays);
+  // A window that closed in an earlier minute leaves the rest of that minute to be looked at
+  // first: a reminder due in it would otherwise pass unseen.
+  const std::optional<TDateTime> resume = std::exchange(resumeMinute_, std::nullopt);
+  if (scan && !core_.Editor.EditMode) {
+    if (resume && IsBefore(*resume, minute)) ScanAt(*resume);
+    if (!Announcing()) ScanAt(minute);
   }
   const bool changedSomething = changed_;
   // A window just opened saves once it is on screen: the save does not hold up its first paint.
@@ -119,6 +121,15 @@ void ClockTick::Tick(bool scan) {
     core_.Announcement.LastRefreshDate = today;
     core_.view.RefreshStatusBar();
   }
+}
+
+void ClockTick::ScanAt(TDateTime minute) {
+  scanMinute_ = minute;
+  if (!AnyScanHasWork()) return;
+  RunScan(&ClockTick::CheckBeforeReminders);
+  if (core_.Settings.Filtr) RunScan(&ClockTick::CheckMissedAlarms);
+  RunScan(&ClockTick::CheckAlarms);
+  RunScan(&ClockTick::CheckAfterReminders);
 }
 
 void ClockTick::RunScan(void (ClockTick::*scan)()) {
@@ -187,6 +198,7 @@ void ClockTick::MoveOn(const Announcement& announced) {
 
 void ClockTick::WindowClosed(const Announcement& announced) {
   core_.Announcement.AnnouncementBusy = false;
+  resumeMinute_ = TruncToMinute(core_.Now());
   core_.BeginWriteBatch();
   MoveOn(announced);
   NoteChange();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <optional>
 
 #include "state/core.h"
 
@@ -28,6 +29,8 @@ class ClockTick {
   void QuietTick();
   // An alarm window is open: nothing is checked until it has closed.
   bool Announcing() const { return core_.Announcement.AnnouncementBusy; }
+  // An alarm window closed in a minute the next tick is to look at before its own.
+  bool ResumePending() const { return resumeMinute_.has_value(); }
   // The last tick that ran its scans changed the list.
   bool LastTickChanged() const { return lastTickChanged_; }
   // The system clock was set: the status bar and the summary are brought up to date.
@@ -44,6 +47,8 @@ class ClockTick {
 
  private:
   void Tick(bool scan);
+  // The scans, comparing with `minute`.
+  void ScanAt(TDateTime minute);
   void RunScan(void (ClockTick::*scan)());
   void CheckBeforeReminders();
   void CheckMissedAlarms();
@@ -70,6 +75,8 @@ class ClockTick {
   QDateTime nextCheck_;
   // The minute the scans compare with.
   TDateTime scanMinute_ = 0;
+  // The minute an alarm window closed in, which the next tick looks at before its own.
+  std::optional<TDateTime> resumeMinute_;
   bool lastTickChanged_ = false;
   // Alarms changed by this tick and not yet sorted, saved and shown in the list.
   bool changed_ = false;

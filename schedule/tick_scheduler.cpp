@@ -33,7 +33,8 @@ void TickScheduler::RunTick() {
   // needs no scan of its own.
   const bool lookedAhead = !quiet_ && !tick_.Announcing();
   if (lookedAhead) LookAhead(minute);
-  if (quiet_ && minute >= quietFrom_ && QuietMinute(minute, firstWork_)) {
+  // A minute left unfinished by an alarm window is looked at whatever the look ahead found.
+  if (quiet_ && !tick_.ResumePending() && minute >= quietFrom_ && QuietMinute(minute, firstWork_)) {
     tick_.QuietTick();
     // What a failed write left unsaved keeps the ticks coming, each trying again.
     if (tick_.LastTickChanged()) quiet_ = false;

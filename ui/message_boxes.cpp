@@ -9,18 +9,19 @@ namespace {
 
 QString CaptionOrName(const QString& caption) { return caption.isEmpty() ? QStringLiteral("Chimeron") : caption; }
 
-// The program's main window while it is on screen: a question stands on it.
-QWidget* ShownMainWindow() {
+// The program's main window while it is on screen and usable: a question stands on it. One an
+// alarm window holds disabled would pass that on to the question.
+QWidget* UsableMainWindow() {
   const QWidgetList windows = QApplication::topLevelWidgets();
   const auto found = std::find_if(windows.begin(), windows.end(), [](const QWidget* w) {
-    return qobject_cast<const QMainWindow*>(w) && w->isVisible();
+    return qobject_cast<const QMainWindow*>(w) && w->isVisible() && w->isEnabled();
   });
   return found == windows.end() ? nullptr : *found;
 }
 
 int Ask(QMessageBox::Icon icon, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons) {
   QApplication::beep();
-  QMessageBox box(icon, CaptionOrName(caption), text, buttons, ShownMainWindow());
+  QMessageBox box(icon, CaptionOrName(caption), text, buttons, UsableMainWindow());
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   // Modal to the main window only: an alarm window that opens while the question waits, and the
   // tray icon, still take clicks.
@@ -31,10 +32,12 @@ int Ask(QMessageBox::Icon icon, const QString& caption, const QString& text, QMe
 }  // namespace
 
 QMessageBox* ShowPassingBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-  // While a modal window is open (an alarm window, a question) a box of its own would take no
-  // click until that window closed: it goes above that window instead, as its child, and stays
-  // on the screen after that window has gone.
+  // While a window modal to the whole program is open, a box of its own would take no click until
+  // that window closed: it goes above that window instead, as its child, and stays on the screen
+  // after that window has gone. The program's own dialogs block only the main window, which a box
+  // of its own stays clear of.
   QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal->windowModality() != Qt::ApplicationModal) modal = nullptr;
   auto* box = new QMessageBox(icon, CaptionOrName(caption), text, QMessageBox::Ok, modal);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::NonModal);

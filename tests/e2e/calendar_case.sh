@@ -112,6 +112,7 @@ case_large_import_holds_nothing() {
   running "$import" || fail "the import was over before the alarm rang: nothing was shown"
   timeout 30 "$CHIMERON" QUIT || fail "the quitting start did not end with 0"
   wait_for 5 ended "$CHIMERON_PID" || fail "the QUIT waited for the import"
+  wait "$CHIMERON_PID" || fail "the copy quit during the import did not end with 0"
   "$ALARM_TOOL" dump "$ALARMS_FILE" | grep -q "Rings during the import" || fail "the alarms file is not whole"
   wait "$import" && fail "the import client said it was done though the program ended"
   grep -q "ended before it answered" "$ERR" || fail "the import client did not say the program ended: $(cat "$ERR")"

@@ -32,9 +32,12 @@ bool ScriptedWindows::Open(int windowStyle, const Announcement& announcement, st
                            std::function<void()> closed) {
   if (open_ || (windowStyle != 1 && windowStyle != 2)) return false;
   shown.push_back(Seen(windowStyle, announcement));
-  open_ = OpenWindow{announcement, std::move(closed)};
-  onScreen();
+  open_ = OpenWindow{announcement, std::move(onScreen), std::move(closed)};
   return true;
+}
+
+void ScriptedWindows::PutOnScreen() {
+  if (open_ && open_->onScreen) std::exchange(open_->onScreen, nullptr)();
 }
 
 void ScriptedWindows::Rehearse(int windowStyle, const Announcement& announcement) {
@@ -47,6 +50,8 @@ void ScriptedWindows::AnswerOpen() {
 }
 
 void ScriptedWindows::AnswerOpen(const Answer& answer) {
+  PutOnScreen();
+  // Whatever ran as the window came on screen may have closed it.
   if (!open_) return;
   OpenWindow window = *std::exchange(open_, std::nullopt);
   if (answer) answer(core_, window.announcement);

@@ -164,7 +164,8 @@ class RecordingView final : public MainView {
 // Alarms[index] as a window of this kind announces it.
 Announcement AnnouncementOf(const Core& core, int index, AnnouncementKind kind);
 
-// An alarm window that answers as a user would: it records what each opening announced and
+// An alarm window that answers as a user would: it records what each opening announced, comes
+// on screen when the test says so (as the event loop would put it there after the tick), and
 // stays open until the test answers it, with the next scripted answer (or none); rehearsals are
 // recorded apart.
 class ScriptedWindows final : public AnnouncementWindows {
@@ -178,7 +179,9 @@ class ScriptedWindows final : public AnnouncementWindows {
   void Rehearse(int windowStyle, const Announcement& announcement) override;
 
   bool IsOpen() const { return open_.has_value(); }
-  // The open window takes the answer scripted for its opening and closes.
+  // The open window is on screen and sounding.
+  void PutOnScreen();
+  // The open window (put on screen first) takes the answer scripted for its opening and closes.
   void AnswerOpen();
   // The same with this answer.
   void AnswerOpen(const Answer& answer);
@@ -197,6 +200,7 @@ class ScriptedWindows final : public AnnouncementWindows {
  private:
   struct OpenWindow {
     Announcement announcement;
+    std::function<void()> onScreen;
     std::function<void()> closed;
   };
 

@@ -73,6 +73,7 @@ TEST_F(Tick, LateOneTimeAlarmIsSetAsideOnlyWhenMoreThanTheFilterHoursLate) {
   core.SetAlarms({eight});
   TickAt(At(2026, 12, 14, 9, 0, 0, 300));  // exactly one hour late: still announced
   EXPECT_EQ(ShownContents(), QStringList({"eight"}));
+  TickAt(At(2026, 12, 14, 9, 0, 1, 300));  // the tick after the window closed
 
   core.SetAlarms({eight});
   windows.shown.clear();
@@ -385,7 +386,10 @@ TEST_F(Tick, WriteFailureGivesOneBoxAndTicksDuringItChangeNothing) {
   AnswerAlways(DismissWithoutReminder);
   messages.whileErrorShown = [&] {
     // The box stays up a while; the timer fires meanwhile.
-    for (int s = 1; s <= 3; ++s) TickAt(At(2026, 12, 14, 7, 0, s));
+    for (int s = 1; s <= 3; ++s) {
+      clock.Set(At(2026, 12, 14, 7, 0, s));
+      tick.TimerTimer();
+    }
   };
   {
     const FileSizeLimit full(20);  // no log line and no record fits

@@ -186,14 +186,16 @@ TEST_F(Scheduler, SameMinuteAlarmsAreAnnouncedOneAfterTheOther) {
                   MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("third"))});
   // The first window stays open for 20 seconds and deletes its record; each closing brings the
   // next tick a second later, which announces the next alarm.
-  windows.answers = {[this](Core& c, Announcement& a) {
-    clock.Advance(20000);
-    AnswerAlarmForm(c, a, true, false, 15);
-  }};
+  timer.afterWake = nullptr;
   StartAt(At(2026, 12, 14, 6, 59, 30));
   timer.Fire(clock);
   EXPECT_EQ(ShownContents(), QStringList({"first"}));
+  windows.PutOnScreen();
+  timer.Fire(clock);  // a second later: the window is still open
+  clock.Set(At(2026, 12, 14, 7, 0, 20));
+  windows.AnswerOpen([](Core& c, Announcement& a) { AnswerAlarmForm(c, a, true, false, 15); });
   EXPECT_EQ(timer.armed, NextSecondStart(clock.now()));
+  timer.afterWake = [this] { windows.AnswerOpen(); };
   timer.Fire(clock);
   EXPECT_EQ(ShownContents(), QStringList({"first", "second"}));
   timer.Fire(clock);
@@ -232,6 +234,32 @@ TEST_F(Scheduler, AnAlarmAddedWhileAWindowIsOpenIsAnnouncedAfterItAndEachAnswerF
   EXPECT_EQ(remindedAt("added"), "2026-12-14 07:06");
   EXPECT_EQ(remindedAt("second"), "2026-12-14 07:07");
   EXPECT_EQ(FileAlarms(), core.Alarms);
+}
+
+// A window open across the minute: the wakes meanwhile only keep the clock going; closed in the
+// last second of the minute, the next wake still shows the other reminder due in that minute.
+TEST_F(Scheduler, AWindowClosedLateInAMinuteLeavesThatMinutesOtherRemindersToTheNextWake) {
+  const auto afterReminderAtSeven = [](const char* text) {
+    TAlarmRec rec = MakeAlarm(At(2026, 12, 14, 6, 30), kRepeatNone, QString::fromLatin1(text));
+    rec.AlarmDone = rec.RemindAfter = kFlagOn;
+    rec.AfterDate = Days(2026, 12, 14, 7, 0);
+    return rec;
+  };
+  core.SetAlarms({afterReminderAtSeven("first"), afterReminderAtSeven("second")});
+  timer.afterWake = nullptr;
+  StartAt(At(2026, 12, 14, 6, 59, 30));
+  timer.Fire(clock);
+  EXPECT_EQ(ShownContents(), QStringList({"first"}));
+  windows.PutOnScreen();
+  timer.Fire(clock);
+  EXPECT_EQ(timer.armed, At(2026, 12, 14, 7, 1, 0, 1));
+  EXPECT_EQ(ShownContents(), QStringList({"first"}));
+
+  clock.Set(At(2026, 12, 14, 7, 0, 59, 600));
+  windows.AnswerOpen();
+  timer.Fire(clock);
+  EXPECT_EQ(view.clockText, "07:01");
+  EXPECT_EQ(ShownContents(), QStringList({"first", "second"}));
 }
 
 TEST(TimerfdWallClock, TimePastFiresOnTheNextTurnOfTheEventLoop) {

@@ -29,6 +29,8 @@ class TAlarmForm2 : public AnnouncementDialog {
   QLineEdit* Edit;
 
   void CompactClick(Qt::MouseButton button);
+  // Answered by its first left or right click, it fades out before it closes.
+  bool Answered() const override { return !CompactNotYetClosed; }
   void TimerAlarmTimer();
   // Moves the window up into the corner of the work area, 20 pixels per 10 ms.
   void SlideIn();

@@ -39,14 +39,15 @@ bool AlarmWindows::Open(int windowStyle, const Announcement& announcement, std::
   // Shared by the window's two signals: whichever comes first runs it.
   auto shown = std::make_shared<std::function<void()>>([this, onScreen = std::move(onScreen)] {
     onScreen();
-    // Asked of the desktop over D-Bus, which may keep the window waiting.
-    screenSaver_.InhibitForTheRun();
+    // Asked of the desktop over D-Bus, which may keep the window waiting; not on the way out.
+    if (!ending_) screenSaver_.InhibitForTheRun();
   });
   const auto runShown = [shown] {
     if (*shown) std::exchange(*shown, nullptr)();
   };
   window->WhenSounding(runShown);
   open_ = window.get();
+  // Once: a second done() before the window is deleted finds nothing more to do.
   QObject::connect(open_, &QDialog::finished, open_, [this, runShown, closed = std::move(closed)] {
     runShown();
     AnnouncementDialog* finished = open_.data();
@@ -54,7 +55,7 @@ bool AlarmWindows::Open(int windowStyle, const Announcement& announcement, std::
     finished->deleteLater();
     if (!ending_) closed();
     if (openChanged) openChanged(false);
-  });
+  }, Qt::SingleShotConnection);
   if (openChanged) openChanged(true);
   // The main window is blocked by the program itself rather than by the window's modality, which
   // would block the tray icon too.
@@ -64,7 +65,8 @@ bool AlarmWindows::Open(int windowStyle, const Announcement& announcement, std::
 
 void AlarmWindows::CloseOpen() {
   if (!open_) return;
-  ending_ = true;
+  // A window answered already (fading out) closes with its answer followed through.
+  ending_ = !open_->Answered();
   open_->reject();
   ending_ = false;
 }

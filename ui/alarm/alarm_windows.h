@@ -37,7 +37,7 @@ class AlarmWindows final : public AnnouncementWindows {
   AnnouncementSound& sound_;
   ScreenSaver& screenSaver_;
   QPointer<AnnouncementDialog> open_;
-  // The open window closes as the program ends: nothing follows from it.
+  // The open window closes unanswered as the program ends: nothing follows from it.
   bool ending_ = false;
 };
 

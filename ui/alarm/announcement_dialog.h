@@ -20,6 +20,8 @@ class AnnouncementDialog : public QDialog {
  public:
   // Runs `action` right after the sound has begun; not at all when the window closes first.
   void WhenSounding(std::function<void()> action) { whenSounding_ = std::move(action); }
+  // The user has answered, and the window is on its way out.
+  virtual bool Answered() const { return false; }
 
  protected:
   AnnouncementDialog(Core& core, AnnouncementSound& sound, const Announcement& announced);
