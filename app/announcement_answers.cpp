@@ -24,6 +24,7 @@ int IndexNow(const Core& core, const Announcement& announced) {
 
 template <class Change>
 void ChangeAnnounced(Core& core, Announcement& announced, const Change& change) {
+  const CoreBatch batch(core);
   change(announced.alarm);
   core.UpdateAlarm(IndexNow(core, announced), change);
 }
@@ -33,6 +34,7 @@ bool IsBeforeReminder(const Announcement& announced) { return announced.kind == 
 }  // namespace
 
 void DeleteAnnouncedAlarm(Core& core, Announcement& announced) {
+  const CoreBatch batch(core);
   const int index = IndexNow(core, announced);
   if (index < 0) return;
   if (core.Settings.LogEvent2) core.WriteLog(index, kMarkRemoved);
@@ -57,6 +59,7 @@ void DismissWithoutReminder(Core& core, Announcement& announced) {
 }
 
 void AnswerAlarmForm(Core& core, Announcement& announced, bool deleteTicked, bool remindTicked, int minutes) {
+  const CoreBatch batch(core);
   if (IsBeforeReminder(announced)) {
     if (deleteTicked) SkipComingAlarm(core, IndexNow(core, announced));
     return;
@@ -70,6 +73,7 @@ void AnswerAlarmForm(Core& core, Announcement& announced, bool deleteTicked, boo
 }
 
 void SnoozeOn(Core& core, Announcement& announced, int minutes) {
+  const CoreBatch batch(core);
   SetReminder(core, announced, minutes);
   ChangeAnnounced(core, announced, [](TAlarmRec& rec) { rec.SyncShownDate = kFlagOff; });
 }
@@ -88,6 +92,7 @@ void SetSnoozeMinutes(Core& core, Announcement& announced, int minutes) {
 }
 
 void AnswerCompactClick(Core& core, Announcement& announced, bool leftButton, int shownMinutes) {
+  const CoreBatch batch(core);
   if (!leftButton) {
     DismissWithoutReminder(core, announced);
     if (IsBeforeReminder(announced)) SkipComingAlarm(core, core.IndexOfAlarm(announced.alarmId));

@@ -8,7 +8,8 @@ struct Announcement;
 // What the user's answer in an alarm window does to the announced alarm. Each answer reaches the
 // alarm through its id, as the alarm is now (sorted, edited or moved on meanwhile), and changes
 // the window's own copy alike, which the window goes on showing; an answer for an alarm removed
-// meanwhile is dropped. Sorting, saving and moving on happen once the window has closed.
+// meanwhile is dropped. Each answer is one change of the list, saved and shown once; sorting and
+// moving on happen once the window has closed.
 
 // Removes the announced alarm, logging it.
 void DeleteAnnouncedAlarm(Core& core, Announcement& announced);

@@ -20,6 +20,8 @@ ProfileFile CurrentLanguageFile(const Core& core) {
 }  // namespace
 
 void ApplyLanguage(Core& core, int index) {
+  // The list and the status bar are shown again once, in the new language.
+  const CoreBatch batch(core);
   const QStringList& files = core.Values.LanguageFiles;
   core.UpdateSettings([&](TSettings& s) { s.Language = index >= 0 && index < files.size() ? index : 0; });
   const ProfileFile file = CurrentLanguageFile(core);
@@ -33,7 +35,6 @@ void ApplyLanguage(Core& core, int index) {
     ReadTexts(file, OptionsDialogKeys(), core.texts);
     core.view.ApplyTexts();
   }
-  core.view.RefreshStatusBar();
 }
 
 void ReadOptionsTexts(Core& core) {

@@ -24,9 +24,11 @@ bool ConfirmNoDuplicate(Core& core, const EditorFields& fields) {
   return core.messages.Question(t.TitleConfirmation, t.TextAlarmExist1 + QStringLiteral("\r\n") + t.TextAlarmExist2);
 }
 
-bool AddAlarm(Core& core, const EditorFields& fields) { return AddRecords(core, {RecordFromFields(fields, kFlagOn)}); }
+namespace {
 
-bool AddRecords(Core& core, const std::vector<TAlarmRec>& records) {
+// Appends the records, logs them and sorts the list; an alarm being changed in the editor stays
+// the one loaded.
+void AppendSorted(Core& core, const std::vector<TAlarmRec>& records) {
   const EditorState& editor = core.Editor;
   const bool holding = editor.EditMode && editor.EditIndex >= 0 && editor.EditIndex < int(core.Alarms.size());
   const TAlarmRec held = holding ? core.Alarms[std::size_t(editor.EditIndex)] : TAlarmRec();
@@ -37,10 +39,20 @@ bool AddRecords(Core& core, const std::vector<TAlarmRec>& records) {
   // Records equal in every field are interchangeable, so the first equal one is the one loaded.
   if (holding)
     core.SetEditor({true, int(std::find(core.Alarms.begin(), core.Alarms.end(), held) - core.Alarms.begin())});
-  const bool saved = core.SaveAlarms();
-  core.view.RefillAlarmList();
-  return saved;
 }
+
+}  // namespace
+
+bool AddAlarm(Core& core, const EditorFields& fields) { return AddRecords(core, {RecordFromFields(fields, kFlagOn)}); }
+
+bool AddRecords(Core& core, const std::vector<TAlarmRec>& records) {
+  {
+    const CoreBatch batch(core);
+    AppendSorted(core, records);
+  }
+  return core.AlarmsSaved();
+}
+
 
 bool AddOrChangeAlarm(Core& core, const EditorFields& fields) {
   const EditorState& editor = core.Editor;
@@ -55,14 +67,13 @@ bool AddOrChangeAlarm(Core& core, const EditorFields& fields) {
   if (!editor.EditMode) {
     AddAlarm(core, fields);
   } else {
+    const CoreBatch batch(core);
     const int i = editor.EditIndex;
     if (core.Settings.LogEvent2) core.WriteLog(i, kMarkRemoved);
     core.UpdateAlarm(i, [&fields](TAlarmRec& rec) { rec = RecordFromFields(fields, rec.Active); });
     if (core.Settings.LogEvent1) core.WriteLog(i, kMarkAdded);
     core.SortAlarms();
-    core.SaveAlarms();
     core.SetEditor({false, i});
-    core.view.RefillAlarmList();
   }
   StoreContentHistory(core, fields.content);
   return true;
@@ -70,14 +81,12 @@ bool AddOrChangeAlarm(Core& core, const EditorFields& fields) {
 
 EditorFields BeginChange(Core& core, int index) {
   core.SetEditor({true, index});
-  core.view.RefillAlarmList();
   return FieldsFromRecord(core.Alarms[std::size_t(index)]);
 }
 
 void EndChange(Core& core) {
   if (!core.Editor.EditMode) return;
   core.SetEditor({false, core.Editor.EditIndex});
-  core.view.RefillAlarmList();
 }
 
 }  // namespace chimeron

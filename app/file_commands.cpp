@@ -9,7 +9,6 @@
 #include "i18n/captions.h"
 #include "log/log_line.h"
 #include "platform/user_messages.h"
-#include "schedule/next_alarm_summary.h"
 #include "state/core.h"
 #include "state/main_view.h"
 
@@ -47,11 +46,13 @@ void ImportAlarms(Core& core, const QString& chosenPath) {
   }
   // The imported list replaces the one the editor's index points into: leave change mode, so
   // that a later "Change" can never write into another record.
-  EndChange(core);
-  core.LoadAlarms();
-  core.view.RefillAlarmList();
-  core.SaveAlarms();
-  NextAlarmSummary(core);
+  {
+    const CoreBatch batch(core);
+    EndChange(core);
+    core.LoadAlarms();
+    // Written at once with the ids its alarms take now.
+    core.SaveAlarms();
+  }
   core.messages.Notice(texts.TitleInformation, texts.TextImport);
   if (core.Settings.LogEvent3)
     core.WriteLog(kMarkFile, PlainCaption(core.texts.OptionsForm.BtnImport) + QStringLiteral(": ") + chosenPath);

@@ -13,7 +13,6 @@
 #include "platform/private_module.h"
 #include "platform/user_messages.h"
 #include "schedule/calendar.h"
-#include "schedule/next_alarm_summary.h"
 #include "state/core.h"
 
 namespace chimeron {
@@ -90,13 +89,13 @@ ICalImportOutcome AddImportedAlarms(Core& core, const QString& path, ICalImport 
   outcome.read = std::move(read);
   if (!outcome.read.error.isEmpty()) return outcome;
   // Thousands of additions are one change: a failing log or file is told once.
-  core.BeginWriteBatch();
-  if (!outcome.read.alarms.empty()) {
-    outcome.saved = AddRecords(core, outcome.read.alarms);
-    NextAlarmSummary(core);
+  {
+    const CoreBatch batch(core);
+    if (!outcome.read.alarms.empty()) AddRecords(core, outcome.read.alarms);
+    if (core.Settings.LogEvent3)
+      core.WriteLog(kMarkFile, PlainCaption(core.texts.OptionsForm.BtnImport) + QStringLiteral(": ") + path);
   }
-  if (core.Settings.LogEvent3) core.WriteLog(kMarkFile, PlainCaption(core.texts.OptionsForm.BtnImport) + QStringLiteral(": ") + path);
-  core.EndWriteBatch();
+  if (!outcome.read.alarms.empty()) outcome.saved = core.AlarmsSaved();
   return outcome;
 }
 

@@ -11,27 +11,20 @@ namespace {
 
 bool Valid(const Core& core, int row) { return row >= 0 && row < int(core.Alarms.size()); }
 
-void RedrawAndSave(Core& core) {
-  core.view.RefillAlarmList();
-  core.view.RefreshStatusBar();
-  core.SaveAlarms();
-}
-
 // Any byte other than '1' counts as paused, here as in the clock and the list.
-bool SetActive(Core& core, const std::vector<int>& rows, bool active) {
-  if (core.Editor.EditMode) return false;
-  bool changed = false;
+void SetActive(Core& core, const std::vector<int>& rows, bool active) {
+  if (core.Editor.EditMode) return;
+  const CoreBatch batch(core);
   for (const int row : rows) {
     if (!Valid(core, row) || IsSet(core.Alarms[std::size_t(row)].Active) == active) continue;
     core.UpdateAlarm(row, [active](TAlarmRec& rec) { rec.Active = Flag(active); });
-    changed = true;
   }
-  return changed;
 }
 
 }  // namespace
 
 void DeleteSelectedAlarms(Core& core, const std::vector<int>& rows) {
+  const CoreBatch batch(core);
   std::vector<int> sorted = rows;
   std::sort(sorted.begin(), sorted.end(), std::greater<>());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
@@ -40,9 +33,6 @@ void DeleteSelectedAlarms(Core& core, const std::vector<int>& rows) {
     if (core.Settings.LogEvent2) core.WriteLog(row, kMarkRemoved);
     core.RemoveAlarm(row);
   }
-  core.view.RefillAlarmList();
-  core.view.RefreshStatusBar();
-  core.SaveAlarms();
 }
 
 std::vector<QUuid> AlarmIdsOfRows(const Core& core, const std::vector<int>& rows) {
@@ -60,18 +50,14 @@ std::vector<int> RowsOfAlarms(const Core& core, const std::vector<QUuid>& ids) {
   return rows;
 }
 
-void PauseSelectedAlarms(Core& core, const std::vector<int>& rows) {
-  if (SetActive(core, rows, false)) RedrawAndSave(core);
-}
+void PauseSelectedAlarms(Core& core, const std::vector<int>& rows) { SetActive(core, rows, false); }
 
-void ResumeSelectedAlarms(Core& core, const std::vector<int>& rows) {
-  if (SetActive(core, rows, true)) RedrawAndSave(core);
-}
+void ResumeSelectedAlarms(Core& core, const std::vector<int>& rows) { SetActive(core, rows, true); }
 
 void ToggleSelectedAlarms(Core& core, const std::vector<int>& rows) {
   if (rows.empty() || core.Editor.EditMode) return;
+  const CoreBatch batch(core);
   for (const int row : rows) core.UpdateAlarm(row, [](TAlarmRec& rec) { rec.Active = Flag(!IsSet(rec.Active)); });
-  RedrawAndSave(core);
 }
 
 QString CopySelectedContents(const Core& core, const std::vector<int>& rows) {

@@ -9,16 +9,15 @@ namespace chimeron {
 
 void RestoreDefaults(Core& core, const TSettings& defaults, const std::function<void()>& showSettings) {
   MainView& view = core.view;
+  const CoreBatch batch(core);
   view.StopSound();
   core.registry.DeleteKey(BaseKey(core.Values.AppVersion));
   core.UpdateSettings([&defaults](TSettings& s) { s = RestoredSettings(s, defaults); });
   view.ColourMinuteBoxes();
   if (showSettings) showSettings();
-  view.RefillAlarmList();
   view.UpdateLockCaptions();
   view.UpdateAppIcon();
   view.LoadContentHistory();
-  view.RefreshStatusBar();
   core.messages.Notice(core.texts.Messages.TitleInformation, core.texts.Messages.TextSettingsRestore);
 }
 

@@ -104,6 +104,9 @@ void Program::Start() {
       DefaultSettings(DefaultSoundFile(core_.Values.ProgramDir),
                       DefaultLanguage(languages, core_.Values.LanguageFiles, LocaleLanguageName()));
   bool firstStart = false;
+  // Settings, language and list are shown once, as the list is loaded (which also plans the
+  // warm-up and works out the tray hint).
+  core_.BeginWriteBatch();
   core_.UpdateSettings(
       [&](TSettings& s) { firstStart = !LoadSettings(core_.registry, core_.Values.AppVersion, defaults, s); });
   if (firstStart) helpLinks_.OpenQuickHelp();
@@ -127,10 +130,8 @@ void Program::Start() {
   core_.Values.AlarmsFilePath = AlarmsFilePathFor(core_.Settings, core_.Values.DataDir);
   core_.Values.LogFilePath = LogFilePathFor(core_.Values.DataDir);
   LoadAlarmsFile();
+  core_.EndWriteBatch();
   scheduler_.Start();
-  // The list is not refilled at start, which plans the warm-up on every other change.
-  warmUp_.Plan();
-  NextAlarmSummary(core_);
   WaitForTray();
   // Asked once the program runs, in the language just applied; a later start never asks again.
   if (firstStart) QTimer::singleShot(0, this, [this] { OfferKAlarmImport(core_, imports_, KAlarmCalendarFiles()); });
@@ -285,9 +286,7 @@ void Program::ToggleLock() {
   UpdateLockCaptions();
   emit lockToggled();
   core_.SaveSettings();
-  RefillAlarmList();
   UpdateAppIcon();
-  NextAlarmSummary(core_);
 }
 
 bool Program::OptionsAllowed() const { return !optionsForm_ && !core_.Announcement.AnnouncementBusy; }

@@ -7,7 +7,6 @@
 #include "platform/clock.h"
 #include "schedule/announcement_windows.h"
 #include "schedule/calendar.h"
-#include "schedule/next_alarm_summary.h"
 #include "schedule/occurrences.h"
 #include "state/main_view.h"
 
@@ -111,7 +110,8 @@ void ClockTick::Tick(bool scan) {
   }
   const bool changedSomething = changed_;
   // A window just opened saves once it is on screen: the save does not hold up its first paint.
-  if (!Announcing()) SaveChanges();
+  if (Announcing()) core_.HoldAlarmsSave();
+  SaveChanges();
   core_.EndWriteBatch();
   // What a failed write left unsaved keeps the ticks coming, each trying again.
   lastTickChanged_ = changedSomething || core_.HasUnsaved();
@@ -140,21 +140,18 @@ void ClockTick::RunScan(void (ClockTick::*scan)()) {
 }
 
 void ClockTick::SaveChanges() {
-  // Once per tick, however many alarms changed: a catch-up of thousands of alarms is one save.
+  // Once per tick, however many alarms changed: a catch-up of thousands of alarms is one save
+  // and one redraw, at the end of the tick's batch.
   if (!std::exchange(changed_, false)) {
     // A save that failed in an earlier tick (a full disk) is tried again; the log lines that
     // wait with it follow at the end of the batch.
     if (core_.HasUnsaved()) core_.RetryUnsaved();
     return;
   }
-  core_.SortSaveRefill();
-  NextAlarmSummary(core_);
+  core_.SortAlarms();
 }
 
-void ClockTick::NoteChange() {
-  changed_ = true;
-  core_.MarkAlarmsUnsaved();
-}
+void ClockTick::NoteChange() { changed_ = true; }
 
 void ClockTick::TimeChanged() { core_.view.RefreshStatusBar(); }
 
@@ -208,7 +205,7 @@ void ClockTick::WindowClosed(const Announcement& announced) {
 
 void ClockTick::SaveInBatch() {
   core_.BeginWriteBatch();
-  SaveChanges();
+  core_.RetryUnsaved();
   core_.EndWriteBatch();
 }
 

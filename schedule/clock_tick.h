@@ -63,10 +63,11 @@ class ClockTick {
   // What follows an announcement once answered: an alarm moves on to its next occurrence.
   void MoveOn(const Announcement& announced);
   void WindowClosed(const Announcement& announced);
+  // Writes what the tick that opened a window held back.
   void SaveInBatch();
   bool ClockJumped(const QDateTime& now);
   void SaveChanges();
-  // The tick changed the list: it is sorted, saved and redrawn at the tick's end.
+  // The tick changed the list: it is sorted at the tick's end, and saved and redrawn with it.
   void NoteChange();
 
   Core& core_;

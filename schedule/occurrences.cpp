@@ -5,7 +5,6 @@
 #include "i18n/date_format.h"
 #include "log/log_line.h"
 #include "schedule/calendar.h"
-#include "schedule/next_alarm_summary.h"
 #include "state/core.h"
 #include "state/main_view.h"
 
@@ -74,6 +73,7 @@ void SkipComingAlarm(Core& core, int index) {
 
 void SkipSelectedAlarms(Core& core, const std::vector<int>& selectedRows) {
   if (selectedRows.empty() || core.Editor.EditMode) return;
+  const CoreBatch batch(core);
   std::vector<bool> selected(core.Alarms.size(), false);
   for (const int row : selectedRows)
     if (row >= 0 && row < int(selected.size())) selected[std::size_t(row)] = true;
@@ -85,8 +85,7 @@ void SkipSelectedAlarms(Core& core, const std::vector<int>& selectedRows) {
     });
     if (IsRepeating(core.Alarms[std::size_t(i)].RepeatKind)) AdvanceOccurrence(core, i);
   }
-  core.SortSaveRefill();
-  NextAlarmSummary(core);
+  core.SortAlarms();
 }
 
 QString NextAlarmText(const Core& core, const Announcement& announced, QLocale::FormatType format) {

@@ -21,7 +21,7 @@ TickScheduler::~TickScheduler() {
 void TickScheduler::Start() {
   timer_.onDue = [this] { RunTick(); };
   timer_.onClockChanged = [this] { ClockWasSet(); };
-  core_.SetChangeListener([this] { CheckSoon(); });
+  core_.SetChangeListener([this](Changes) { CheckSoon(); });
   CheckSoon();
 }
 

@@ -27,7 +27,7 @@ TDateTime Core::Now() const { return FromQDateTime(clock.now()); }
 void Core::SetAlarms(AlarmList list) {
   alarms_ = std::move(list);
   GiveMissingIds(alarms_);
-  AlarmsOrSettingsChanged();
+  Changed(Change::Alarms);
 }
 
 void Core::AppendAlarms(const std::vector<TAlarmRec>& records) {
@@ -35,18 +35,18 @@ void Core::AppendAlarms(const std::vector<TAlarmRec>& records) {
   alarms_.insert(alarms_.end(), records.begin(), records.end());
   for (std::size_t i = first; i < alarms_.size(); ++i) alarms_[i].Id = QUuid();
   GiveMissingIds(alarms_, first);
-  AlarmsOrSettingsChanged();
+  ListChanged();
 }
 
 void Core::RemoveAlarm(int index) {
   if (index < 0 || index >= int(alarms_.size())) return;
   alarms_.erase(alarms_.begin() + index);
-  AlarmsOrSettingsChanged();
+  ListChanged();
 }
 
 void Core::SortAlarms() {
   SortAlarmList(alarms_);
-  AlarmsOrSettingsChanged();
+  ListChanged();
 }
 
 int Core::IndexOfAlarm(const QUuid& id) const {
@@ -56,7 +56,7 @@ int Core::IndexOfAlarm(const QUuid& id) const {
 
 void Core::SetEditor(const EditorState& editor) {
   editor_ = editor;
-  AlarmsOrSettingsChanged();
+  Changed(Change::Editor);
 }
 
 void Core::LoadAlarms() {
@@ -93,26 +93,53 @@ bool Core::WriteAlarms(const AlarmList& list) {
   return false;
 }
 
-void Core::SetChangeListener(std::function<void()> listener) { changeListener_ = std::move(listener); }
+void Core::SetChangeListener(std::function<void(Changes)> listener) { changeListener_ = std::move(listener); }
 
-void Core::AlarmsOrSettingsChanged() {
-  if (changeListener_) changeListener_();
+void Core::ListChanged() {
+  saveWanted_ = true;
+  Changed(Change::Alarms);
+}
+
+void Core::Changed(Change change) {
+  pendingChanges_ |= change;
+  if (writeBatchDepth_ > 0) return;
+  SaveChangedList();
+  TellChanges();
+}
+
+void Core::SaveChangedList() {
+  const bool hold = std::exchange(holdAlarmsSave_, false);
+  if (!std::exchange(saveWanted_, false)) return;
+  if (hold)
+    alarmsUnsaved_ = true;
+  else
+    SaveAlarms();
+}
+
+void Core::TellChanges() {
+  const Changes changes = std::exchange(pendingChanges_, {});
+  if (!changes) return;
+  view.RefillAlarmList();
+  if (changeListener_) changeListener_(changes);
 }
 
 void Core::BeginWriteBatch() { ++writeBatchDepth_; }
 
 void Core::EndWriteBatch() {
-  // A batch within another (a window put on screen during the tick that opened it) ends with it.
+  // A batch begun within another (a write that some step of a batch asks for) ends with the outer one.
   if (writeBatchDepth_ > 1) {
     --writeBatchDepth_;
     return;
   }
+  // Saved within the batch, so that a failure is told with the batch's others.
+  SaveChangedList();
   WriteWaitingLogLines();
   writeBatchDepth_ = 0;
   if (std::exchange(writeErrorPending_, false) && !std::exchange(failureTold_, true))
     messages.Error(texts.Messages.TextWriteFileError);
   for (const QString& text : std::exchange(storeNoticesPending_, {}))
     messages.Notice(texts.Messages.TitleInformation, text);
+  TellChanges();
 }
 
 void Core::ReportWriteError() {
@@ -155,12 +182,6 @@ void Core::SaveBeforeExit() {
   writeBatchDepth_ = 0;
   writeErrorPending_ = false;
   storeNoticesPending_.clear();
-}
-
-void Core::SortSaveRefill() {
-  SortAlarms();
-  SaveAlarms();
-  view.RefillAlarmList();
 }
 
 void Core::WriteLog(int index, char mark) {

@@ -27,6 +27,11 @@ struct AnnouncementState {
   TDateTime LastRefreshDate = 0;
 };
 
+// What a change touched.
+enum class Change : unsigned { Alarms = 1, Settings = 2, Editor = 4 };
+Q_DECLARE_FLAGS(Changes, Change)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Changes)
+
 // The editor's change mode and the index of the alarm loaded for changing.
 struct EditorState {
   bool EditMode = false;
@@ -34,12 +39,14 @@ struct EditorState {
 };
 
 // The program-wide state, owned by the program (program/) and handed to the windows, with the
-// operations that every part of the program runs after it changes something.
+// operations that change it.
 //
 // The alarm list, the settings and the editor's change mode decide what the clock tick does, so
-// they are read through const references and changed only through the operations below, each of
-// which tells the change listener once. Saving is a separate step: a change that is never saved
-// (a failed write, a batch still going) has woken the tick all the same.
+// they are read through const references and changed only through the operations below. Each
+// change is followed up once, at the end of the batch it belongs to (at once outside a batch): a
+// list that an operation changed is saved, the view shows the list again with the status bar and
+// the tray hint, and the change listener hears what changed. A list replaced as a whole (a file
+// loaded) is shown, not saved; settings are saved by SaveSettings.
 class Core {
   // Declared first: registry refers to it.
   KeptRegistry keptRegistry_;
@@ -79,14 +86,14 @@ class Core {
   void RemoveAlarm(int index);
   // Alarms[index] changed in place by change(record), which may replace the whole record: the
   // alarm keeps its id. False when there is no such record.
-  template <class Change>
-  bool UpdateAlarm(int index, Change&& change) {
+  template <class Edit>
+  bool UpdateAlarm(int index, Edit&& change) {
     if (index < 0 || index >= int(alarms_.size())) return false;
     TAlarmRec& rec = alarms_[std::size_t(index)];
     const QUuid id = rec.Id;
-    std::forward<Change>(change)(rec);
+    std::forward<Edit>(change)(rec);
     rec.Id = id;
-    AlarmsOrSettingsChanged();
+    ListChanged();
     return true;
   }
   void SortAlarms();
@@ -94,10 +101,10 @@ class Core {
   int IndexOfAlarm(const QUuid& id) const;
 
   // Changes the settings through change(settings); SaveSettings stores them.
-  template <class Change>
-  void UpdateSettings(Change&& change) {
-    std::forward<Change>(change)(settings_);
-    AlarmsOrSettingsChanged();
+  template <class Edit>
+  void UpdateSettings(Edit&& change) {
+    std::forward<Edit>(change)(settings_);
+    Changed(Change::Settings);
   }
 
   // Enters or leaves the editor's change mode, or moves the index of the alarm being changed.
@@ -107,18 +114,18 @@ class Core {
   void LoadAlarms();
   // A failed save leaves the list marked unsaved: RetryUnsaved writes it later.
   bool SaveAlarms();
+  // Whether the list as it is now is on disk.
+  bool AlarmsSaved() const { return !alarmsUnsaved_; }
   // Saves the list as it will be once sorted, leaving the list's order alone: a scan that is still
   // going through the list keeps its indices, and nothing changed so far is lost if the program
   // ends while a window is open.
   bool SaveSortedCopy();
-  // The step after every change of dates: sort, save, redraw.
-  void SortSaveRefill();
 
   // Within a batch (one clock tick) log lines wait and are written in one go at its end, and a
   // failed write is told once at its end, however many writes failed, with what befell the
   // settings store: an alarm window is never held up behind a box. While the same failure goes
-  // on (the disk stays full), later batches tell nothing more. A batch begun within another is
-  // part of it.
+  // on (the disk stays full), later batches tell nothing more. The changes of a batch are followed
+  // up once at its end. A batch begun within another is part of it.
   void BeginWriteBatch();
   void EndWriteBatch();
 
@@ -132,8 +139,9 @@ class Core {
   // Writes the log lines that are waiting; false when that failed.
   bool WriteWaitingLogLines();
 
-  // The list was changed and is not on disk yet (a clock tick saves at its end).
-  void MarkAlarmsUnsaved() { alarmsUnsaved_ = true; }
+  // The list this batch changes is saved later, by RetryUnsaved: an alarm window just opened is
+  // on screen before anything is written.
+  void HoldAlarmsSave() { holdAlarmsSave_ = true; }
   // Whether a change of the list or a log line has not reached its file.
   bool HasUnsaved() const { return alarmsUnsaved_ || !waitingLogLines_.isEmpty(); }
   // Writes what is not on disk yet: the list (as it will be once sorted) and the waiting log
@@ -147,10 +155,16 @@ class Core {
 
   // Whoever runs the clock tick listens here: the list, the settings or the editor's change mode
   // changed, so the tick's answer may have changed too.
-  void SetChangeListener(std::function<void()> listener);
+  void SetChangeListener(std::function<void(Changes)> listener);
 
  private:
-  void AlarmsOrSettingsChanged();
+  // A change of the list by one of the operations above: it is saved when the batch ends.
+  void ListChanged();
+  void Changed(Change change);
+  // The follow-up of the changes so far: the list saved when an operation changed it, then the
+  // view and the listener told.
+  void SaveChangedList();
+  void TellChanges();
   bool WriteAlarms(const AlarmList& list);
   void ReportWriteError();
   void ReportStoreTrouble(StoreTrouble trouble, const QString& movedAsideTo);
@@ -158,7 +172,10 @@ class Core {
   void WrittenAll();
 
   int writeBatchDepth_ = 0;
-  std::function<void()> changeListener_;
+  std::function<void(Changes)> changeListener_;
+  Changes pendingChanges_;
+  bool saveWanted_ = false;
+  bool holdAlarmsSave_ = false;
   bool writeErrorPending_ = false;
   // What a batch has to tell of the settings store at its end.
   QStringList storeNoticesPending_;
@@ -167,6 +184,19 @@ class Core {
   bool alarmsUnsaved_ = false;
   QList<QByteArray> waitingLogLines_;
   qsizetype waitingLogBytes_ = 0;
+};
+
+// One batch of the core's for as long as it lives: the changes and writes made meanwhile are
+// followed up, and their failures told, once as it ends.
+class CoreBatch {
+ public:
+  explicit CoreBatch(Core& core) : core_(core) { core_.BeginWriteBatch(); }
+  ~CoreBatch() { core_.EndWriteBatch(); }
+  CoreBatch(const CoreBatch&) = delete;
+  CoreBatch& operator=(const CoreBatch&) = delete;
+
+ private:
+  Core& core_;
 };
 
 }  // namespace chimeron

@@ -56,7 +56,7 @@ void PlantAlarms(Core& core, const QStringList& texts) {
                   MakeAlarm(At(2026, 12, 15, 9, 0), kRepeatWeekly, texts[2]),
                   MakeAlarm(At(2026, 12, 28, 8, 0), kRepeatMonthly, texts[3]),
                   MakeAlarm(At(2027, 3, 2, 9, 0), kRepeatYearly, texts[4])});
-  core.SortSaveRefill();
+  core.SortAlarms();
 }
 
 }  // namespace

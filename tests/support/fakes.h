@@ -129,7 +129,11 @@ class RecordingShell final : public Shell {
 
 class RecordingView final : public MainView {
  public:
-  void RefillAlarmList() override { ++refills; }
+  // As the program's view: the list, then the status bar and the tray hint.
+  void RefillAlarmList() override {
+    ++refills;
+    RefreshStatusBar();
+  }
   void RefreshStatusBar() override {
     ++statusRefreshes;
     if (onStatusRefresh) onStatusRefresh();

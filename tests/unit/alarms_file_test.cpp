@@ -113,10 +113,10 @@ TEST_F(AlarmsFile, FailedSaveKeepsTheOldFileAndReportsIt) {
   ASSERT_TRUE(core.SaveAlarms());
   const QByteArray before = ReadFile(AlarmsPath());
 
-  core.AppendAlarms({MakeAlarm(At(2026, 5, 5, 10))});
   {
     FileSizeLimit diskFull(400);  // room for one record, not for two
-    EXPECT_FALSE(core.SaveAlarms());
+    core.AppendAlarms({MakeAlarm(At(2026, 5, 5, 10))});  // saved as it changes
+    EXPECT_FALSE(core.AlarmsSaved());
   }
   EXPECT_EQ(ReadFile(AlarmsPath()), before);
   EXPECT_EQ(core.Alarms.size(), 2u);

@@ -122,6 +122,7 @@ TEST_F(Tick, UnfilteredKindIsNotRewrittenEverySecond) {
   TAlarmRec paused = MakeAlarm(At(2026, 12, 4, 9), kRepeatMonthly);  // FiltrM is off
   paused.Active = kFlagOff;
   core.SetAlarms({paused});
+  view.refills = 0;
   for (int s = 0; s < 5; ++s) TickAt(At(2026, 12, 14, 10, 0, s));
   EXPECT_EQ(view.refills, 0);
   EXPECT_FALSE(QFileInfo::exists(AlarmsPath()));
@@ -297,6 +298,7 @@ TEST_F(Tick, CatchUpOfManyAlarmsIsSavedAndRedrawnOncePerTick) {
   TAlarmRec paused = MakeAlarm(At(2026, 12, 12, 9), kRepeatDaily);
   paused.Active = kFlagOff;
   core.SetAlarms(AlarmList(200, paused));
+  view.refills = 0;
   TickAt(At(2026, 12, 14, 10));
   EXPECT_EQ(view.refills, 1);
   const AlarmList saved = FileAlarms();
@@ -429,6 +431,7 @@ TEST_F(Tick, RecordsWithDatesThatAreNotFiniteAreLeftAlone) {
                   withDates(kRepeatWeekly, "before year one", -1e9, seven, seven)});
   core.SaveAlarms();
   const QByteArray saved = ReadFile(AlarmsPath());
+  view.refills = 0;
   AnswerAlways(DismissWithoutReminder);
 
   for (int s = 0; s < 5; ++s) TickAt(At(2026, 12, 14, 7, 0, s));

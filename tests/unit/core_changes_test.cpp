@@ -4,8 +4,12 @@
 #include <functional>
 #include <type_traits>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "app/editor_commands.h"
 #include "app/list_commands.h"
+#include "schedule/occurrences.h"
 #include "fakes.h"
 
 namespace chimeron {
@@ -45,36 +49,65 @@ static_assert(!CanWriteAlarmList<Core> && !CanWriteRecord<Core> && !CanWriteSett
 class CoreChanges : public ::testing::Test, public CoreFixture {
  protected:
   void SetUp() override {
+    QFile::remove(AlarmsPath());
     core.SetAlarms({MakeAlarm(At(2026, 12, 14, 9), kRepeatDaily, QStringLiteral("b")),
                     MakeAlarm(At(2026, 12, 14, 7), kRepeatNone, QStringLiteral("a"))});
-    core.SetChangeListener([this] { ++told; });
+    core.SetChangeListener([this](Changes changes) {
+      ++told;
+      heard |= changes;
+    });
+    told = 0;
+    heard = {};
+    view.refills = view.statusRefreshes = 0;
+    view.trayHint.clear();
   }
   int told = 0;
+  Changes heard;
 };
 
-TEST_F(CoreChanges, EveryChangeOfListSettingsOrEditorTellsTheListenerOnce) {
+// Each kind of change, alone or many in one batch, is followed up once: the list saved when an
+// operation of the list changed it, the list, status bar and tray hint shown again, and the
+// listener told what changed.
+TEST_F(CoreChanges, EachKindOfChangeIsFollowedUpOncePerBatch) {
+  const auto pause = [](Core& c) { c.UpdateAlarm(0, [](TAlarmRec& r) { r.Active = kFlagOff; }); };
   const struct {
     const char* name;
     std::function<void(Core&)> change;
+    Changes told;
+    bool saved;
+    bool redrawn;
   } changes[] = {
-      {"set", [](Core& c) { c.SetAlarms({}); }},
+      {"list replaced", [](Core& c) { c.SetAlarms({}); }, Change::Alarms, false, true},
       {"append",
-       [](Core& c) {
-         c.AppendAlarms({MakeAlarm(At(2026, 12, 15, 8)), MakeAlarm(At(2026, 12, 16, 8))});
-       }},
-      {"remove", [](Core& c) { c.RemoveAlarm(1); }},
-      {"update", [](Core& c) { c.UpdateAlarm(0, [](TAlarmRec& r) { r.Active = kFlagOff; }); }},
-      {"sort", [](Core& c) { c.SortAlarms(); }},
-      {"settings", [](Core& c) { c.UpdateSettings([](TSettings& s) { s.AlarmsNo = true; }); }},
-      {"editor",
-       [](Core& c) {
-         c.SetEditor({true, 0});
-       }},
+       [](Core& c) { c.AppendAlarms({MakeAlarm(At(2026, 12, 15, 8)), MakeAlarm(At(2026, 12, 16, 8))}); },
+       Change::Alarms, true, true},
+      {"remove", [](Core& c) { c.RemoveAlarm(1); }, Change::Alarms, true, true},
+      {"update", pause, Change::Alarms, true, true},
+      {"sort", [](Core& c) { c.SortAlarms(); }, Change::Alarms, true, true},
+      {"settings", [](Core& c) { c.UpdateSettings([](TSettings& s) { s.AlarmsNo = true; }); }, Change::Settings,
+       false, true},
+      {"editor", [](Core& c) { c.SetEditor({true, 0}); }, Change::Editor, false, true},
+      {"a batch of many",
+       [&pause](Core& c) {
+         const CoreBatch batch(c);
+         for (int i = 0; i < 50; ++i) pause(c);
+         c.SortAlarms();
+         c.SetEditor({false, 0});
+         c.UpdateSettings([](TSettings& s) { s.AlarmsNo = false; });
+       },
+       Changes(Change::Alarms) | Change::Editor | Change::Settings, true, true},
   };
-  for (const auto& [name, change] : changes) {
-    told = 0;
-    change(core);
-    EXPECT_EQ(told, 1) << name;
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.change(core);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(heard, c.told);
+    EXPECT_EQ(QFileInfo::exists(AlarmsPath()), c.saved);
+    if (c.saved) EXPECT_EQ(FileAlarms(), core.Alarms);
+    EXPECT_EQ(view.refills, c.redrawn ? 1 : 0);
+    EXPECT_EQ(view.statusRefreshes, c.redrawn ? 1 : 0);
+    EXPECT_EQ(view.trayHint.isEmpty(), !c.redrawn);
   }
 }
 
@@ -87,27 +120,33 @@ TEST_F(CoreChanges, SavingTellsNothingAndAnIndexOutOfRangeChangesNothing) {
   EXPECT_FALSE(core.UpdateAlarm(-1, [](TAlarmRec& r) { r.Active = kFlagOff; }));
   core.RemoveAlarm(2);
   EXPECT_EQ(told, 0);
+  EXPECT_EQ(view.refills, 0);
   EXPECT_EQ(core.Alarms, before);
 }
 
-TEST_F(CoreChanges, TheListCommandsTellTheListenerOfWhatTheyChange) {
+// The commands change the list in one batch: one save, one redraw, one notice, however many
+// rows they touch.
+TEST_F(CoreChanges, TheListCommandsAreFollowedUpOnce) {
   const struct {
     const char* name;
     std::function<void(Core&)> command;
+    bool saved;
   } commands[] = {
-      {"delete", [](Core& c) { DeleteSelectedAlarms(c, {1}); }},
-      {"pause", [](Core& c) { PauseSelectedAlarms(c, {0}); }},
-      {"toggle",
-       [](Core& c) {
-         ToggleSelectedAlarms(c, {0, 1});
-       }},
-      {"begin change", [](Core& c) { BeginChange(c, 0); }},
+      {"delete", [](Core& c) { DeleteSelectedAlarms(c, {1, 1}); }, true},
+      {"pause", [](Core& c) { PauseSelectedAlarms(c, {0, 1}); }, true},
+      {"toggle", [](Core& c) { ToggleSelectedAlarms(c, {0, 1}); }, true},
+      {"skip", [](Core& c) { SkipSelectedAlarms(c, {0, 1}); }, true},
+      {"add", [](Core& c) { AddRecords(c, {MakeAlarm(At(2026, 12, 20, 8)), MakeAlarm(At(2026, 12, 19, 8))}); },
+       true},
+      {"begin change", [](Core& c) { BeginChange(c, 0); }, false},
   };
-  for (const auto& [name, command] : commands) {
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.name);
     SetUp();
-    told = 0;
-    command(core);
-    EXPECT_GE(told, 1) << name;
+    c.command(core);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(view.refills, 1);
+    EXPECT_EQ(QFileInfo::exists(AlarmsPath()), c.saved);
   }
 }
 

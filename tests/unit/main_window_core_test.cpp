@@ -147,6 +147,7 @@ TEST_F(ListCommands, DeleteLogsTheLastRowFirstAndKeepsTheOrder) {
 
 TEST_F(ListCommands, PauseResumeAndToggle) {
   core.UpdateAlarm(1, [&](TAlarmRec& r) { r.Active = kFlagOff; });
+  view.refills = 0;
   PauseSelectedAlarms(core, {0, 1});
   EXPECT_EQ(core.Alarms[0].Active, kFlagOff);
   EXPECT_EQ(view.refills, 1);
@@ -171,6 +172,7 @@ TEST_F(ListCommands, AnyByteOtherThanOneIsPaused) {
   core.UpdateAlarm(0, [&](TAlarmRec& r) { r.Active = '\0'; });
   core.UpdateAlarm(1, [&](TAlarmRec& r) { r.Active = 'x'; });
   core.UpdateAlarm(2, [&](TAlarmRec& r) { r.Active = '2'; });
+  view.refills = 0;
   PauseSelectedAlarms(core, {0, 1, 2});
   EXPECT_EQ(view.refills, 0);  // all of them are paused already
   ResumeSelectedAlarms(core, {0});

@@ -99,6 +99,7 @@ TEST_F(Occurrences, SkipSelectedMovesOnePeriodEvenWhenStillLate) {
   core.SetAlarms({late, MakeAlarm(At(2026, 12, 20, 7), kRepeatNone, QStringLiteral("once")),
                   MakeAlarm(At(2026, 12, 21, 7), kRepeatWeekly, QStringLiteral("untouched"))});
   clock.Set(At(2026, 12, 14, 12));
+  view.refills = 0;
 
   SkipSelectedAlarms(core, {0, 1});
 
@@ -115,11 +116,12 @@ TEST_F(Occurrences, SkipSelectedMovesOnePeriodEvenWhenStillLate) {
 TEST_F(Occurrences, SkipSelectedDoesNothingWhileEditingOrWithoutSelection) {
   core.SetAlarms({MakeAlarm(At(2026, 12, 11, 7), kRepeatDaily)});
   core.SetEditor({true, 0});
+  view.refills = 0;
   SkipSelectedAlarms(core, {0});
   core.SetEditor({false, 0});
   SkipSelectedAlarms(core, {});
   EXPECT_EQ(Format(Only().AlarmDate), "2026-12-11 07:00");
-  EXPECT_EQ(view.refills, 0);
+  EXPECT_EQ(view.refills, 1);  // the end of change mode, nothing else
 }
 
 TEST_F(Occurrences, NextAlarmText) {

@@ -27,6 +27,7 @@ class TerminalCommands : public ::testing::Test, public CoreFixture {
 TEST_F(TerminalCommands, AddWorksAsTheEditorAndPrintsTheAlarm) {
   SetSetting(core, &TSettings::History, true);
   SetSetting(core, &TSettings::HistoryValue, 10);
+  view.refills = 0;
   const TerminalAnswer answer =
       Run({"--add", "2026-12-24 18:00", "Call home", "--repeat", "yearly", "--only", "fri", "--after", "20"});
   EXPECT_EQ(answer.status, kExitDone);

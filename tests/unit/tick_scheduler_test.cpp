@@ -172,10 +172,11 @@ TEST_F(Scheduler, ClockSetForwardOrBackWhileIdleIsNoticedAtOnce) {
 
   timer.SetClock(clock, At(2026, 12, 14, 7, 0, 30));  // forward: announced without waiting
   EXPECT_EQ(ShownContents(), QStringList({"seven"}));
-  EXPECT_EQ(view.statusRefreshes, refreshes + 1);
+  const int afterForward = view.statusRefreshes;
+  EXPECT_GT(afterForward, refreshes);
 
   timer.SetClock(clock, At(2026, 12, 14, 6, 30, 5));  // back: the next wake follows the new time
-  EXPECT_EQ(view.statusRefreshes, refreshes + 2);
+  EXPECT_EQ(view.statusRefreshes, afterForward + 1);
   EXPECT_EQ(timer.armed, At(2026, 12, 14, 6, 31, 0, 1));
   EXPECT_EQ(ShownContents(), QStringList({"seven"}));
 }

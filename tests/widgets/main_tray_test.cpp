@@ -402,7 +402,6 @@ class MainTrayTest : public QObject, protected FakeDesktop {
     QSystemTrayIcon* icon = program->tray().findChild<QSystemTrayIcon*>();
     QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\nNo alarms"));
     program->core().AppendAlarms({MakeAlarm(At(2026, 3, 2, 9, 0), kRepeatNone, "Call back")});
-    program->core().SortSaveRefill();
     const QString summary = NextAlarmSummaryText(program->core().Alarms, program->core().Settings,
                                                  program->core().texts.MainForm, program->core().Now());
     QCOMPARE(icon->toolTip(), QStringLiteral("Chimeron\n") + summary);

@@ -157,7 +157,6 @@ void TAboutForm::LEmail2Click() { shell_.Open(MailtoAddress(core_.Values.MakerEm
 
 void TAboutForm::ImageLogoDblClick() {
   core_.UpdateSettings([](TSettings& s) { s.ListColorize = !s.ListColorize; });
-  core_.view.RefillAlarmList();
   core_.SaveSettings();
 }
 

@@ -76,11 +76,9 @@ void TOptionsForm::ApplySettings() {
   MainView& view = core_.view;
   core_.SaveSettings();
   view.LoadContentHistory();
-  view.RefillAlarmList();
   view.UpdateLockCaptions();
   view.UpdateAppIcon();
   view.SetContentBoxStyle();
-  view.RefreshStatusBar();
   PurgeLog(core_);
 }
 
