@@ -108,10 +108,13 @@ void ClockTick::Tick(bool scan) {
     if (resume && IsBefore(*resume, minute)) ScanAt(*resume);
     if (!Announcing()) ScanAt(minute);
   }
-  const bool changedSomething = changed_;
+  // The scans sorted what they changed; the list is saved and redrawn once, at the batch's end.
+  const bool changedSomething = std::exchange(changed_, false);
   // A window just opened saves once it is on screen: the save does not hold up its first paint.
   if (Announcing()) core_.HoldAlarmsSave();
-  SaveChanges();
+  // A save that failed in an earlier tick (a full disk) is tried again; the log lines that wait
+  // with it follow at the end of the batch.
+  if (!changedSomething && core_.HasUnsaved()) core_.RetryUnsaved();
   core_.EndWriteBatch();
   // What a failed write left unsaved keeps the ticks coming, each trying again.
   lastTickChanged_ = changedSomething || core_.HasUnsaved();
@@ -137,18 +140,6 @@ void ClockTick::RunScan(void (ClockTick::*scan)()) {
   (this->*scan)();
   // Each scan meets the list in date order, so due items are announced in the order of their dates.
   if (changed_) core_.SortAlarms();
-}
-
-void ClockTick::SaveChanges() {
-  // Once per tick, however many alarms changed: a catch-up of thousands of alarms is one save
-  // and one redraw, at the end of the tick's batch.
-  if (!std::exchange(changed_, false)) {
-    // A save that failed in an earlier tick (a full disk) is tried again; the log lines that
-    // wait with it follow at the end of the batch.
-    if (core_.HasUnsaved()) core_.RetryUnsaved();
-    return;
-  }
-  core_.SortAlarms();
 }
 
 void ClockTick::NoteChange() { changed_ = true; }
@@ -196,17 +187,15 @@ void ClockTick::MoveOn(const Announcement& announced) {
 void ClockTick::WindowClosed(const Announcement& announced) {
   core_.Announcement.AnnouncementBusy = false;
   resumeMinute_ = TruncToMinute(core_.Now());
-  core_.BeginWriteBatch();
+  const CoreBatch batch(core_);
   MoveOn(announced);
-  NoteChange();
-  SaveChanges();
-  core_.EndWriteBatch();
+  // The answer may have moved the alarm too (a skipped occurrence).
+  core_.SortAlarms();
 }
 
 void ClockTick::SaveInBatch() {
-  core_.BeginWriteBatch();
+  const CoreBatch batch(core_);
   core_.RetryUnsaved();
-  core_.EndWriteBatch();
 }
 
 bool ClockTick::AnyScanHasWork() const {

@@ -66,8 +66,7 @@ class ClockTick {
   // Writes what the tick that opened a window held back.
   void SaveInBatch();
   bool ClockJumped(const QDateTime& now);
-  void SaveChanges();
-  // The tick changed the list: it is sorted at the tick's end, and saved and redrawn with it.
+  // The tick changed the list: the scan sorts it, and the tick's batch saves and redraws it.
   void NoteChange();
 
   Core& core_;

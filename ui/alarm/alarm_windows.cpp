@@ -36,20 +36,13 @@ bool AlarmWindows::Open(int windowStyle, const Announcement& announcement, std::
   std::unique_ptr<AnnouncementDialog> window = MakeWindow(windowStyle, core_, sound_, announcement);
   if (!window) return false;
   if (beforeOpening) beforeOpening();
-  // Shared by the window's two signals: whichever comes first runs it.
-  auto shown = std::make_shared<std::function<void()>>([this, onScreen = std::move(onScreen)] {
-    onScreen();
-    // Asked of the desktop over D-Bus, which may keep the window waiting; not on the way out.
-    if (!ending_) screenSaver_.InhibitForTheRun();
-  });
-  const auto runShown = [shown] {
-    if (*shown) std::exchange(*shown, nullptr)();
-  };
-  window->WhenSounding(runShown);
+  // Whichever comes first, the sound or the window's closing, runs it.
+  onScreen_ = std::move(onScreen);
+  window->WhenSounding([this] { RunOnScreen(); });
   open_ = window.get();
   // Once: a second done() before the window is deleted finds nothing more to do.
-  QObject::connect(open_, &QDialog::finished, open_, [this, runShown, closed = std::move(closed)] {
-    runShown();
+  QObject::connect(open_, &QDialog::finished, open_, [this, closed = std::move(closed)] {
+    RunOnScreen();
     AnnouncementDialog* finished = open_.data();
     open_.clear();
     finished->deleteLater();
@@ -61,6 +54,14 @@ bool AlarmWindows::Open(int windowStyle, const Announcement& announcement, std::
   // would block the tray icon too.
   window.release()->show();
   return true;
+}
+
+void AlarmWindows::RunOnScreen() {
+  const std::function<void()> onScreen = std::exchange(onScreen_, nullptr);
+  if (!onScreen) return;
+  onScreen();
+  // Asked of the desktop over D-Bus, which may keep the window waiting; not on the way out.
+  if (!ending_) screenSaver_.InhibitForTheRun();
 }
 
 void AlarmWindows::CloseOpen() {

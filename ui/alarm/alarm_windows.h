@@ -33,10 +33,14 @@ class AlarmWindows final : public AnnouncementWindows {
   std::function<void(bool open)> openChanged;
 
  private:
+  // The open window's `onScreen`, once.
+  void RunOnScreen();
+
   Core& core_;
   AnnouncementSound& sound_;
   ScreenSaver& screenSaver_;
   QPointer<AnnouncementDialog> open_;
+  std::function<void()> onScreen_;
   // The open window closes unanswered as the program ends: nothing follows from it.
   bool ending_ = false;
 };
